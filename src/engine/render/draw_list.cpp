@@ -1,0 +1,75 @@
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+void DrawList::clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  cameras_.clear();
+}
+
+DrawList::Command& DrawList::batchFor(const DrawState& state) {
+  if (commands_.empty() || commands_.back().type != CommandType::Triangles ||
+      !(commands_.back().state == state)) {
+    Command c;
+    c.state = state;
+    c.first = static_cast<uint32_t>(indices_.size());
+    commands_.push_back(c);
+  }
+  return commands_.back();
+}
+
+void DrawList::addQuad(const DrawState& state, const Vertex (&quad)[4]) {
+  Command& batch = batchFor(state);
+  auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), quad, quad + 4);
+  for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(base + i);
+  batch.count += 6;
+}
+
+void DrawList::addTriangles(const DrawState& state, std::span<const Vertex> vertices,
+                            std::span<const uint16_t> indices) {
+  if (indices.empty()) return;
+  Command& batch = batchFor(state);
+  auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (uint16_t i : indices) indices_.push_back(base + i);
+  batch.count += static_cast<uint32_t>(indices.size());
+}
+
+void DrawList::setCamera(const glm::mat4& viewProjection) {
+  Command c;
+  c.type = CommandType::Camera;
+  c.cameraIndex = static_cast<int>(cameras_.size());
+  cameras_.push_back(viewProjection);
+  commands_.push_back(c);
+}
+
+void DrawList::beginClip(float alphaThreshold) {
+  Command c;
+  c.type = CommandType::ClipBegin;
+  c.alphaThreshold = alphaThreshold;
+  commands_.push_back(c);
+}
+
+void DrawList::clipMask(bool inverted) {
+  Command c;
+  c.type = CommandType::ClipMask;
+  c.inverted = inverted;
+  commands_.push_back(c);
+}
+
+void DrawList::endClip() {
+  Command c;
+  c.type = CommandType::ClipEnd;
+  commands_.push_back(c);
+}
+
+size_t DrawList::drawCalls() const {
+  size_t n = 0;
+  for (const Command& c : commands_) n += c.type == CommandType::Triangles && c.count > 0;
+  return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+class Texture;
+class ShaderProgram;
+
+/// A vertex in world space (design points). The colour is premultiplied by its alpha.
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  Color4B color;
+};
+
+/// Colours in the draw list are premultiplied, so "normal" is one-minus-source-alpha over.
+enum class BlendMode : uint8_t { Normal, Additive, Multiply, Screen };
+
+/// Everything that must match for two pieces of geometry to share one draw call.
+struct DrawState {
+  const Texture* texture = nullptr;       // null draws untextured (vertex colour only)
+  const ShaderProgram* shader = nullptr;  // null is the standard textured shader
+  BlendMode blend = BlendMode::Normal;
+  bool operator==(const DrawState&) const = default;
+};
+
+/// One frame's drawing, built by visiting the scene and executed by a backend. Consecutive geometry
+/// with the same state is merged into one draw call. Building a steady frame allocates nothing: the
+/// list keeps its capacity from frame to frame.
+class DrawList {
+ public:
+  enum class CommandType : uint8_t {
+    Triangles,  // indices [first, first + count) with `state`
+    Camera,     // sets the view-projection from `matrix`
+    ClipBegin,  // what follows, up to ClipMask, is the stencil shape (alpha below `alphaThreshold` is cut)
+    ClipMask,   // the stencil is complete; content follows, kept inside (or outside, `inverted`) it
+    ClipEnd,    // restores the stencil of the enclosing clip
+  };
+
+  struct Command {
+    CommandType type = CommandType::Triangles;
+    DrawState state;
+    uint32_t first = 0;
+    uint32_t count = 0;
+    bool inverted = false;
+    float alphaThreshold = 1;
+    int cameraIndex = 0;  // into cameras(), for Camera
+    float time = 0;       // seconds, handed to custom shaders
+  };
+
+  void clear();
+
+  /// Appends a quad given in the order bottom-left, bottom-right, top-left, top-right.
+  void addQuad(const DrawState& state, const Vertex (&quad)[4]);
+  /// Appends indexed triangles; `indices` count from the first of `vertices`.
+  void addTriangles(const DrawState& state, std::span<const Vertex> vertices,
+                    std::span<const uint16_t> indices);
+
+  void setCamera(const glm::mat4& viewProjection);
+  void beginClip(float alphaThreshold);
+  void clipMask(bool inverted);
+  void endClip();
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<uint32_t>& indices() const { return indices_; }
+  const std::vector<Command>& commands() const { return commands_; }
+  const std::vector<glm::mat4>& cameras() const { return cameras_; }
+  /// The number of Triangles commands: what a backend turns into draw calls.
+  size_t drawCalls() const;
+
+ private:
+  Command& batchFor(const DrawState& state);
+
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<Command> commands_;
+  std::vector<glm::mat4> cameras_;
+};
+
+/// What a node needs while it adds itself to the draw list.
+class RenderContext {
+ public:
+  explicit RenderContext(DrawList& target) : list(target) {}
+
+  DrawList& list;
+  /// The flag of the camera now drawing; a node draws itself when its mask has it.
+  uint16_t cameraFlag = 1;
+  /// World-space area the camera sees; geometry entirely outside it is skipped.
+  Rect cullRect{{-1e9f, -1e9f}, {2e9f, 2e9f}};
+  /// Seconds since the engine started, for shaders that move.
+  float time = 0;
+
+  bool culled(const Rect& worldBounds) const { return !cullRect.intersects(worldBounds); }
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+
+Scene::Scene() {
+  Size visible = Director::instance().visibleSize();
+  setContentSize(visible);
+  defaultCamera_ = Camera::createOrthographic(visible);
+}
+
+Ref<Scene> Scene::create() {
+  return make<Scene>();
+}
+
+void Scene::addCamera(Ref<Camera> camera) {
+  if (!camera) return;
+  cameras_.push_back(camera);
+  addChild(std::move(camera));
+}
+
+void Scene::removeCamera(Camera* camera) {
+  std::erase_if(cameras_, [camera](const Ref<Camera>& c) { return c.get() == camera; });
+  removeChild(camera);
+}
+
+std::vector<Camera*> Scene::camerasInDrawOrder() const {
+  std::vector<Camera*> order;
+  for (const Ref<Camera>& c : cameras_) order.push_back(c.get());
+  order.push_back(defaultCamera_.get());
+  return order;
+}
+
+Camera* Scene::cameraFor(const Node& node) const {
+  if (node.cameraMask() & defaultCamera_->flag()) return defaultCamera_.get();
+  for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
+    if (node.cameraMask() & (*it)->flag()) return it->get();
+  }
+  return nullptr;
+}
+
+void Scene::render(DrawList& list, float time) {
+  RenderContext context(list);
+  context.time = time;
+  auto pass = [&](const Camera& camera) {
+    list.setCamera(camera.viewProjection());
+    context.cameraFlag = camera.flag();
+    context.cullRect = camera.visibleWorldRect();
+    visit(context, Inherited{});
+  };
+  for (const Ref<Camera>& c : cameras_) pass(*c);
+  pass(*defaultCamera_);
+}
+
+}  // namespace engine

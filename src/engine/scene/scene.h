@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class DrawList;
+
+/// The root of what is on screen. It has the visible size and owns its cameras: added cameras
+/// draw first and the default camera last, so what only the default camera sees lies on top.
+class Scene : public Node {
+ public:
+  Scene();
+  static Ref<Scene> create();
+
+  Camera& defaultCamera() const { return *defaultCamera_; }
+  void addCamera(Ref<Camera> camera);
+  void removeCamera(Camera* camera);
+  /// Added cameras in order, then the default camera.
+  std::vector<Camera*> camerasInDrawOrder() const;
+  /// The camera that draws `node` on top (the last in draw order whose flag is in its mask).
+  Camera* cameraFor(const Node& node) const;
+
+  /// Adds the scene to `list`, once per camera.
+  void render(DrawList& list, float time);
+
+ private:
+  Ref<Camera> defaultCamera_;
+  std::vector<Ref<Camera>> cameras_;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/notifications.h"
+#include "support/scene_test.h"
+
+namespace engine {
+namespace {
+
+using SchedulerTest = testing::SceneTest;
+
+TEST_F(SchedulerTest, ChildrenDrawByZThenArrival) {
+  auto a = Node::create(), b = Node::create(), c = Node::create(), d = Node::create();
+  scene->addChild(a, 5);
+  scene->addChild(b, -1);
+  scene->addChild(c, 5);
+  scene->addChild(d, 0);
+  const auto& order = scene->sortedChildren();
+  std::vector<Node*> got;
+  for (const auto& n : order) got.push_back(n.get());
+  // The default camera is not a child; the four nodes are.
+  EXPECT_EQ(got, (std::vector<Node*>{b.get(), d.get(), a.get(), c.get()}));
+  a->setLocalZOrder(5);  // unchanged z keeps its place
+  c->setLocalZOrder(-1);
+  EXPECT_EQ(scene->sortedChildren()[1].get(), c.get());
+}
+
+TEST_F(SchedulerTest, TagZeroIsRealAndNoTagMatchesNothing) {
+  auto zero = Node::create(), untagged = Node::create();
+  scene->addChild(untagged);
+  scene->addChild(zero, 0, 0);
+  EXPECT_EQ(scene->childByTag(0), zero);
+  EXPECT_EQ(scene->childByTag(kNoTag), nullptr);
+}
+
+TEST_F(SchedulerTest, IntervalTimerDoesNotDrift) {
+  auto n = Node::create();
+  scene->addChild(n);
+  int calls = 0;
+  n->schedule(
+      "tick", [&](float) { ++calls; }, 0.02f);
+  seconds(10);  // 600 frames of 1/60 s hold exactly 500 intervals of 0.02 s
+  EXPECT_EQ(calls, 500);
+}
+
+TEST_F(SchedulerTest, SchedulingTwiceDoesNotDouble) {
+  auto n = Node::create();
+  scene->addChild(n);
+  int calls = 0;
+  n->schedule(
+      "tick", [&](float) { ++calls; }, 1.0f);
+  n->schedule(
+      "tick", [&](float) { ++calls; }, 1.0f);
+  seconds(3);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(SchedulerTest, TimersWaitUntilTheNodeRunsAndRemovalCancels) {
+  auto n = Node::create();
+  int calls = 0;
+  n->scheduleOnce(
+      "later", [&](float) { ++calls; }, 0.5f);
+  seconds(1);
+  EXPECT_EQ(calls, 0);  // not in the scene yet
+  scene->addChild(n);
+  seconds(1);
+  EXPECT_EQ(calls, 1);
+  n->schedule(
+      "again", [&](float) { ++calls; }, 0.1f);
+  n->removeFromParent();
+  scene->addChild(n);
+  seconds(1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerTest, CallbackMayRemoveItsOwnNodeAndOthers) {
+  auto parent = Node::create();
+  auto self = Node::create(), other = Node::create();
+  scene->addChild(parent);
+  parent->addChild(self);
+  parent->addChild(other);
+  Weak<Node> weakSelf = self, weakOther = other;
+  bool carriedOn = false;
+  int otherCalls = 0;
+  self->after(0.1f, [&, raw = self.get()] {
+    raw->removeFromParent();
+    weakOther.lock()->removeFromParent();
+    carriedOn = raw->name().empty();  // the node is still alive here
+  });
+  other->after(0.1f, [&] { ++otherCalls; });
+  self.reset();
+  other.reset();
+  seconds(0.5f);
+  EXPECT_TRUE(carriedOn);
+  EXPECT_EQ(otherCalls, 0);
+  EXPECT_TRUE(weakSelf.expired());
+  EXPECT_TRUE(weakOther.expired());
+}
+
+TEST_F(SchedulerTest, PerFrameUpdateSurvivesRemoval) {
+  struct Counter : Node {
+    int updates = 0;
+    void update(float) override { ++updates; }
+  };
+  auto c = make<Counter>();
+  c->scheduleUpdate();
+  scene->addChild(c);
+  frames(3);
+  c->removeFromParent();
+  frames(3);
+  scene->addChild(c);
+  frames(3);
+  EXPECT_EQ(c->updates, 6);
+}
+
+TEST_F(SchedulerTest, SceneIsReplacedBetweenFrames) {
+  std::vector<std::string> events;
+  struct Logged : Scene {
+    std::vector<std::string>* log;
+    std::string id;
+    Logged(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {
+      log->push_back("build " + id);
+    }
+    ~Logged() override { log->push_back("destroy " + id); }
+    void onEnter() override {
+      Scene::onEnter();
+      log->push_back("enter " + id);
+    }
+    void onExit() override {
+      log->push_back("exit " + id);
+      Scene::onExit();
+    }
+  };
+  Director::instance().replaceScene(make<Logged>(&events, "a"));
+  scene.reset();
+  frames(1);
+  Director::instance().replaceScene(make<Logged>(&events, "b"));
+  EXPECT_EQ(events.back(), "build b");
+  frames(1);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"build a", "enter a", "build b", "exit a", "destroy a", "enter b"}));
+  Director::instance().reset();  // before the log goes
+}
+
+TEST_F(SchedulerTest, PausedFramesDoNotMoveTimeAndTheNextStepIsOrdinary) {
+  auto n = Node::create();
+  scene->addChild(n);
+  float seen = 0;
+  n->schedule("frame", [&](float dt) { seen = dt; });
+  Director::instance().pause();
+  Director::instance().tick(5);
+  Director::instance().resume();
+  Director::instance().tick(5);  // the stall is not a frame
+  EXPECT_FLOAT_EQ(seen, 1.0f / 60);
+}
+
+TEST(Notifications, ObserversMayComeAndGoDuringDelivery) {
+  auto& center = NotificationCenter::instance();
+  int a = 0, b = 0, late = 0;
+  int ownerA, ownerB, ownerLate;
+  center.observe(&ownerA, "coinChange", [&](std::string_view) { a += 100; });
+  center.observe(&ownerB, "coinChange", [&](std::string_view) { ++b; });
+  // Observing the same name again replaces the handler: one owner, one observer.
+  center.observe(&ownerA, "coinChange", [&](std::string_view) {
+    ++a;
+    center.removeAll(&ownerB);
+    center.observe(&ownerLate, "coinChange", [&](std::string_view) { ++late; });
+  });
+  center.post("coinChange");
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(late, 0);
+  center.post("coinChange");
+  EXPECT_EQ(late, 1);
+  center.removeAll(&ownerA);
+  center.removeAll(&ownerLate);
+  EXPECT_EQ(center.observerCount("coinChange"), 0u);
+}
+
+TEST(Transform, AnchorAndIgnoredAnchor) {
+  auto parent = Node::create();
+  auto child = Node::create();
+  parent->addChild(child);
+  parent->setPosition(100, 100);
+  child->setContentSize({20, 10});
+  child->setAnchor({0.5f, 0.5f});
+  child->setPosition(10, 10);
+  EXPECT_EQ(child->toWorld({10, 5}), (Vec2{110, 110}));
+  child->setRotation(90);  // clockwise, about the anchor
+  Vec2 right = child->toWorld({20, 5});
+  EXPECT_NEAR(right.x, 110, 1e-4);
+  EXPECT_NEAR(right.y, 100, 1e-4);
+  child->setRotation(0);
+  child->setIgnoreAnchorForPosition(true);
+  EXPECT_EQ(child->toWorld({0, 0}), (Vec2{110, 110}));
+}
+
+}  // namespace
+}  // namespace engine
