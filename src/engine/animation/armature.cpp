@@ -1,6 +1,7 @@
 #include "engine/animation/armature.h"
 
 #include <fmt/format.h>
+
 #include <unordered_map>
 
 #include "engine/assets/asset_error.h"
@@ -36,7 +37,8 @@ std::string_view stem(std::string_view path) {
 
 }  // namespace
 
-Armature::Armature(Ref<const RigData> data, std::string name) : RigNode(std::move(data), 1), name_(std::move(name)) {}
+Armature::Armature(Ref<const RigData> data, std::string name)
+    : RigNode(std::move(data), 1), name_(std::move(name)) {}
 
 Ref<Armature> Armature::create(std::string_view name) {
   auto it = armatureNames().find(name);
@@ -55,7 +57,8 @@ void Armature::play(int index, std::optional<float> blend, std::optional<bool> l
 
 void Armature::play(std::string_view name, std::optional<float> blend, std::optional<bool> loop) {
   int index = rig().animationIndex(name);
-  if (index < 0) throw AssetError(rig().file, fmt::format("armature '{}' has no animation '{}'", name_, name));
+  if (index < 0)
+    throw AssetError(rig().file, fmt::format("armature '{}' has no animation '{}'", name_, name));
   play(index, blend, loop);
 }
 

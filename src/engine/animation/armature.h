@@ -16,7 +16,8 @@ class Armature : public RigNode {
  public:
   enum class Movement { Start, Complete, LoopComplete };
   using FrameEventHandler = std::function<void(Armature& armature, const std::string& event)>;
-  using MovementHandler = std::function<void(Armature& armature, Movement movement, const std::string& animation)>;
+  using MovementHandler =
+      std::function<void(Armature& armature, Movement movement, const std::string& animation)>;
 
   Armature(Ref<const RigData> data, std::string name);
 

@@ -34,10 +34,18 @@ float inOut(float (*in)(float), float t) {
   return t < 0.5f ? in(t * 2) / 2 : 1 - in((1 - t) * 2) / 2;
 }
 
-float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
-float quadIn(float t) { return t * t; }
-float cubicIn(float t) { return t * t * t; }
-float backIn(float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+float sineIn(float t) {
+  return 1 - std::cos(t * kPi / 2);
+}
+float quadIn(float t) {
+  return t * t;
+}
+float cubicIn(float t) {
+  return t * t * t;
+}
+float backIn(float t) {
+  return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+}
 
 constexpr std::array<std::pair<std::string_view, Ease>, 16> kNames{{
     {"linear", Ease::Linear},
@@ -64,23 +72,38 @@ float applyEase(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::Step: return 0;
-    case Ease::SineIn: return sineIn(t);
-    case Ease::SineOut: return 1 - sineIn(1 - t);
-    case Ease::SineInOut: return inOut(sineIn, t);
-    case Ease::QuadIn: return quadIn(t);
-    case Ease::QuadOut: return 1 - quadIn(1 - t);
-    case Ease::QuadInOut: return inOut(quadIn, t);
-    case Ease::CubicIn: return cubicIn(t);
-    case Ease::CubicOut: return 1 - cubicIn(1 - t);
-    case Ease::CubicInOut: return inOut(cubicIn, t);
-    case Ease::BackIn: return backIn(t);
-    case Ease::BackOut: return 1 - backIn(1 - t);
-    case Ease::BackInOut: return inOut(backIn, t);
+    case Ease::Linear:
+      return t;
+    case Ease::Step:
+      return 0;
+    case Ease::SineIn:
+      return sineIn(t);
+    case Ease::SineOut:
+      return 1 - sineIn(1 - t);
+    case Ease::SineInOut:
+      return inOut(sineIn, t);
+    case Ease::QuadIn:
+      return quadIn(t);
+    case Ease::QuadOut:
+      return 1 - quadIn(1 - t);
+    case Ease::QuadInOut:
+      return inOut(quadIn, t);
+    case Ease::CubicIn:
+      return cubicIn(t);
+    case Ease::CubicOut:
+      return 1 - cubicIn(1 - t);
+    case Ease::CubicInOut:
+      return inOut(cubicIn, t);
+    case Ease::BackIn:
+      return backIn(t);
+    case Ease::BackOut:
+      return 1 - backIn(1 - t);
+    case Ease::BackInOut:
+      return inOut(backIn, t);
     case Ease::ElasticOut:
       return std::pow(2.0f, -10 * t) * std::sin((t - kElasticPeriod / 4) * 2 * kPi / kElasticPeriod) + 1;
-    case Ease::BounceOut: return bounceOut(t);
+    case Ease::BounceOut:
+      return bounceOut(t);
   }
   return t;
 }

@@ -1,7 +1,8 @@
 #include "engine/animation/json_fields.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace engine {
 

@@ -1,7 +1,8 @@
 #include "engine/animation/layout.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -10,6 +11,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/assets/files.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_frame_cache.h"
 
 namespace engine {
 
@@ -62,7 +64,7 @@ class LayoutBuilder {
       built = type->build(spec, JsonFields(data_->file, where, spec.fields));
     } catch (const AssetError& e) {
       // A picture or nested file that fails is reported under the node that asked for it.
-      if (e.file() == data_->file) throw;
+      if (std::string_view(e.what()).starts_with(fmt::format("{}: {}", data_->file, where))) throw;
       throw AssetError(data_->file, fmt::format("{}: {}", where, e.what()));
     }
     dress(*built, index, type->takesSize);
@@ -144,6 +146,10 @@ Ref<LayoutRoot> createNode(std::string_view path) {
     throw AssetError(std::string(path), "the layout contains itself");
   }
   Ref<const LayoutData> data = load(path);
+  SpriteFrameCache& frames = SpriteFrameCache::instance();
+  for (const std::string& sheet : data->sheets) {
+    if (!frames.hasSheet(sheet)) frames.addSpriteFrames(sheet);
+  }
   building.emplace_back(path);
   try {
     Ref<LayoutRoot> root = LayoutBuilder(std::move(data)).build();

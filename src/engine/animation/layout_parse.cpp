@@ -1,6 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <utility>
 
 #include "engine/animation/json_fields.h"
@@ -25,8 +26,9 @@ constexpr std::array<std::pair<const char*, KeyedProperty>, 8> kProperties{{
 }};
 
 /// The fields every node has; the rest belong to the node's type.
-constexpr std::array kCommonFields{"type",    "name",    "tag",   "position", "anchor",   "size",  "scale",
-                                   "rotation", "visible", "opacity", "color",  "z", "children", "frames"};
+constexpr std::array kCommonFields{"type",  "name",  "tag",      "position", "anchor",
+                                   "size",  "scale", "rotation", "visible",  "opacity",
+                                   "color", "z",     "children", "frames"};
 
 uint8_t toOpacity(const JsonFields& f, float value) {
   if (value < 0 || value > 255) f.fail("opacity must be from 0 to 255");
@@ -44,8 +46,12 @@ Keyframe parseKey(const JsonFields& key, KeyedProperty property, const char* nam
   k.ease = stepped ? Ease::Step : key.ease("ease");
   switch (property) {
     case KeyedProperty::Position:
-    case KeyedProperty::Scale: k.vec = key.toVec2(value, name); break;
-    case KeyedProperty::Color: k.color = key.toColor(value, name); break;
+    case KeyedProperty::Scale:
+      k.vec = key.toVec2(value, name);
+      break;
+    case KeyedProperty::Color:
+      k.color = key.toColor(value, name);
+      break;
     case KeyedProperty::Visible:
       if (!value.is_boolean()) key.fail("a 'visible' value must be true or false");
       k.vec.x = value.get<bool>() ? 1 : 0;
@@ -78,7 +84,8 @@ class Parser {
     if (json.is_object() && json.contains("name") && json["name"].is_string()) {
       where = fmt::format("node '{}'", json["name"].get<std::string>());
     }
-    if (depth > kMaxDepth) throw AssetError(file_, fmt::format("{}: nested deeper than {}", where, kMaxDepth));
+    if (depth > kMaxDepth)
+      throw AssetError(file_, fmt::format("{}: nested deeper than {}", where, kMaxDepth));
     JsonFields f(file_, where, json);
 
     NodeSpec spec;

@@ -82,7 +82,8 @@ void RigNode::refreshSlots() {
     if (!frame) continue;
     if (sprite.spriteFrame() != *frame) sprite.setSpriteFrame(*frame);
     const BonePose& place = rig.slots[i].attachments[static_cast<size_t>(state.attachment)].place;
-    sprite.pose = scale * worlds[static_cast<size_t>(rig.slots[i].bone)] * Affine::translation(place.position) *
+    sprite.pose = scale * worlds[static_cast<size_t>(rig.slots[i].bone)] *
+                  Affine::translation(place.position) *
                   Affine::scaleRotate(place.scale.x, place.scale.y, place.rotation);
     sprite.setColor(state.color);
     sprite.setOpacity(state.opacity);

@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/animation/json_fields.h"
 #include "engine/animation/rig_data.h"
@@ -17,7 +18,9 @@ int indexByName(const std::vector<T>& items, std::string_view name) {
 }
 
 BonePose parsePose(const JsonFields& f) {
-  return {.position = f.vec2("position", {}), .rotation = f.number("rotation", 0), .scale = f.vec2("scale", {1, 1})};
+  return {.position = f.vec2("position", {}),
+          .rotation = f.number("rotation", 0),
+          .scale = f.vec2("scale", {1, 1})};
 }
 
 class Parser {
@@ -118,9 +121,11 @@ class Parser {
       if (index < 0) target.fail("is not in the rig");
       for (auto ch = it->begin(); ch != it->end(); ++ch) {
         RigTrack track{.target = index, .channel = channel(target, ch.key(), bones), .keys = {}};
-        if (!ch->is_array() || ch->empty()) target.fail(fmt::format("'{}' keys must be a non-empty list", ch.key()));
+        if (!ch->is_array() || ch->empty())
+          target.fail(fmt::format("'{}' keys must be a non-empty list", ch.key()));
         for (const nlohmann::json& k : *ch) {
-          track.keys.push_back(key(JsonFields(file_, where, k), track.channel, bones ? nullptr : &out_.slots[index]));
+          track.keys.push_back(
+              key(JsonFields(file_, where, k), track.channel, bones ? nullptr : &out_.slots[index]));
         }
         std::stable_sort(track.keys.begin(), track.keys.end(),
                          [](const RigKey& a, const RigKey& b) { return a.time < b.time; });
@@ -148,15 +153,25 @@ class Parser {
     k.ease = stepped ? Ease::Step : f.ease("ease");
     switch (channel) {
       case RigChannel::Position:
-      case RigChannel::Scale: k.vec = f.vec2("value", {}); break;
-      case RigChannel::Rotation: k.vec.x = f.number("value", 0); break;
+      case RigChannel::Scale:
+        k.vec = f.vec2("value", {});
+        break;
+      case RigChannel::Rotation:
+        k.vec.x = f.number("value", 0);
+        break;
       case RigChannel::Opacity:
         k.vec.x = f.number("value", 0);
         if (k.vec.x < 0 || k.vec.x > 255) f.fail("opacity must be from 0 to 255");
         break;
-      case RigChannel::Z: k.vec.x = static_cast<float>(f.integer("value", 0)); break;
-      case RigChannel::Color: k.color = f.color("value", colors::kWhite); break;
-      case RigChannel::Attachment: k.attachment = attachment(f, *slot, f.text("value", "")); break;
+      case RigChannel::Z:
+        k.vec.x = static_cast<float>(f.integer("value", 0));
+        break;
+      case RigChannel::Color:
+        k.color = f.color("value", colors::kWhite);
+        break;
+      case RigChannel::Attachment:
+        k.attachment = attachment(f, *slot, f.text("value", ""));
+        break;
     }
     return k;
   }

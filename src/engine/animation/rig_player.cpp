@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-/// Keys this close (seconds) to a time count as reached.
-constexpr double kTimeSlack = 1e-6;
+/// Steps of 1/60 s do not add up exactly: an end or a key this close (seconds) counts as reached.
+constexpr float kTimeSlack = 1e-5f;
 
 BonePose blend(const BonePose& a, const BonePose& b, float w) {
   return {.position = lerp(a.position, b.position, w),
@@ -25,7 +25,10 @@ uint8_t channel(uint8_t a, uint8_t b, float t) {
 }  // namespace
 
 RigPlayer::RigPlayer(Ref<const RigData> data)
-    : data_(std::move(data)), locals_(data_->bones.size()), worlds_(data_->bones.size()), slots_(data_->slots.size()) {}
+    : data_(std::move(data)),
+      locals_(data_->bones.size()),
+      worlds_(data_->bones.size()),
+      slots_(data_->slots.size()) {}
 
 RigPlayer::Track& RigPlayer::track(int index) {
   auto i = static_cast<size_t>(std::max(index, 0));
@@ -104,14 +107,14 @@ void RigPlayer::advanceTrack(int index, float dt, std::vector<RigSignal>& signal
   while (t.current) {
     Entry& entry = *t.current;
     float to = entry.time + dt;
-    bool switching = !t.queue.empty() && to >= t.queue.front().delay;
+    bool switching = !t.queue.empty() && to + kTimeSlack >= t.queue.front().delay;
     float until = switching ? std::max(t.queue.front().delay, entry.time) : to;
     play(index, entry, until, signals);
     if (!switching) {
       if (index > 0 && entry.completed && t.queue.empty()) t.current.reset();
       return;
     }
-    dt = to - until;
+    dt = std::max(to - until, 0.0f);
     t.current = t.queue.front();
     t.current->time = 0;
     t.queue.pop_front();
@@ -132,7 +135,7 @@ void RigPlayer::play(int index, Entry& entry, float to, std::vector<RigSignal>& 
   }
   float length = entry.animation->duration;
   if (!entry.loop || length <= 0) {
-    if (to < length) {
+    if (to + kTimeSlack < length) {
       events(index, entry, from, to, false, signals);
       return;
     }
@@ -141,17 +144,18 @@ void RigPlayer::play(int index, Entry& entry, float to, std::vector<RigSignal>& 
     signal(RigSignal::Kind::Complete);
     return;
   }
-  float local = from - std::floor(from / length) * length;
+  float local = std::fmod(from, length);
+  if (local + kTimeSlack >= length) local = 0;
   float remaining = to - from;
   for (;;) {
     float end = local + remaining;
-    if (end < length) {
+    if (end + kTimeSlack < length) {
       events(index, entry, local, end, false, signals);
       return;
     }
     events(index, entry, local, length, true, signals);
     signal(RigSignal::Kind::LoopComplete);
-    remaining = end - length;
+    remaining = std::max(end - length, 0.0f);
     local = 0;
   }
 }
@@ -212,16 +216,24 @@ void RigPlayer::applyTrack(const Track& track) {
   float length = entry.animation->duration;
   float time = entry.loop && length > 0 ? std::fmod(entry.time, length) : std::min(entry.time, length);
   for (const RigTrack& keyed : entry.animation->tracks) {
-    KeySegment<RigKey> seg =
-        segmentAt(keyed.keys, time, [](const RigKey& k) { return static_cast<double>(k.time); }, kTimeSlack);
+    KeySegment<RigKey> seg = segmentAt(
+        keyed.keys, time, [](const RigKey& k) { return static_cast<double>(k.time); }, kTimeSlack);
     const RigKey& a = *seg.from;
     const RigKey& b = *seg.to;
     auto target = static_cast<size_t>(keyed.target);
     switch (keyed.channel) {
-      case RigChannel::Position: locals_[target].position = lerp(a.vec, b.vec, seg.t); break;
-      case RigChannel::Rotation: locals_[target].rotation = lerp(a.vec.x, b.vec.x, seg.t); break;
-      case RigChannel::Scale: locals_[target].scale = lerp(a.vec, b.vec, seg.t); break;
-      case RigChannel::Attachment: slots_[target].attachment = a.attachment; break;
+      case RigChannel::Position:
+        locals_[target].position = lerp(a.vec, b.vec, seg.t);
+        break;
+      case RigChannel::Rotation:
+        locals_[target].rotation = lerp(a.vec.x, b.vec.x, seg.t);
+        break;
+      case RigChannel::Scale:
+        locals_[target].scale = lerp(a.vec, b.vec, seg.t);
+        break;
+      case RigChannel::Attachment:
+        slots_[target].attachment = a.attachment;
+        break;
       case RigChannel::Color:
         slots_[target].color = {channel(a.color.r, b.color.r, seg.t), channel(a.color.g, b.color.g, seg.t),
                                 channel(a.color.b, b.color.b, seg.t)};
@@ -229,7 +241,9 @@ void RigPlayer::applyTrack(const Track& track) {
       case RigChannel::Opacity:
         slots_[target].opacity = static_cast<uint8_t>(std::lround(lerp(a.vec.x, b.vec.x, seg.t)));
         break;
-      case RigChannel::Z: slots_[target].z = static_cast<int>(a.vec.x); break;
+      case RigChannel::Z:
+        slots_[target].z = static_cast<int>(a.vec.x);
+        break;
     }
   }
   if (entry.blend > 0 && entry.time < entry.blend && track.blendFrom.size() == locals_.size()) {

@@ -1,8 +1,9 @@
 #include "engine/animation/timeline.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/animation/keyframes.h"
 #include "engine/animation/layout.h"
@@ -152,20 +153,24 @@ void Timeline::applyTrack(size_t index, double frame) {
   Ref<Node> node = bound_[index].lock();
   if (!node) return;
   const KeyTrack& track = data_->tracks[index];
-  KeySegment<Keyframe> seg =
-      segmentAt(track.keys, frame, [](const Keyframe& k) { return static_cast<double>(k.frame); }, kFrameEpsilon);
+  KeySegment<Keyframe> seg = segmentAt(
+      track.keys, frame, [](const Keyframe& k) { return static_cast<double>(k.frame); }, kFrameEpsilon);
   const Keyframe& key = *seg.from;
   const Keyframe& to = *seg.to;
   float t = seg.t;
   int keyIndex = seg.index;
   switch (track.property) {
-    case KeyedProperty::Position: node->setPosition(lerp(key.vec, to.vec, t)); break;
+    case KeyedProperty::Position:
+      node->setPosition(lerp(key.vec, to.vec, t));
+      break;
     case KeyedProperty::Scale: {
       Vec2 s = lerp(key.vec, to.vec, t);
       node->setScale(s.x, s.y);
       break;
     }
-    case KeyedProperty::Rotation: node->setRotation(lerp(key.vec.x, to.vec.x, t)); break;
+    case KeyedProperty::Rotation:
+      node->setRotation(lerp(key.vec.x, to.vec.x, t));
+      break;
     case KeyedProperty::Opacity:
       node->setOpacity(static_cast<uint8_t>(std::lround(lerp(key.vec.x, to.vec.x, t))));
       break;
@@ -186,7 +191,8 @@ void Timeline::applyTrack(size_t index, double frame) {
         try {
           setNodePicture(*node, key.picture);
         } catch (const AssetError& e) {
-          throw AssetError(data_->file, fmt::format("node '{}' at frame {}: {}", node->name(), key.frame, e.what()));
+          throw AssetError(data_->file,
+                           fmt::format("node '{}' at frame {}: {}", node->name(), key.frame, e.what()));
         }
       }
       break;

@@ -72,8 +72,8 @@ class Timeline : public Action {
   bool unchanged(uint64_t epoch) const { return epoch == epoch_ && target_; }
 
   Ref<const LayoutData> data_;
-  std::vector<Weak<Node>> bound_;   // per track
-  std::vector<int> shownKey_;       // per track: the key last shown by a stepped property, or -1
+  std::vector<Weak<Node>> bound_;  // per track
+  std::vector<int> shownKey_;      // per track: the key last shown by a stepped property, or -1
   std::vector<FrameCallback> callbacks_;
   std::shared_ptr<const std::function<void()>> endCallback_;
   int from_ = 0, to_ = 0;

@@ -1,13 +1,14 @@
+#include "engine/animation/layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/animation/layout.h"
+#include "engine/animation/content_test.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/asset_error.h"
 #include "engine/scene/director.h"
-#include "engine/animation/content_test.h"
 
 namespace engine::testing {
 namespace {

@@ -1,16 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
 #include <string>
 #include <vector>
 
 #include "engine/animation/armature.h"
+#include "engine/animation/content_test.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_error.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
-#include "engine/animation/content_test.h"
 
 namespace engine::testing {
 namespace {
@@ -71,8 +71,8 @@ TEST_F(RigTest, ArmatureSendsFrameEventsInOrderAcrossLoopsWhileInTheScene) {
   scene->addChild(armature);
   armature->play("idle");  // loops, as its data says
   frames(120);
-  EXPECT_EQ(heard, (std::vector<std::string>{"start idle", "daiji1", "daiji2", "loop idle", "daiji1", "daiji2",
-                                             "loop idle"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"start idle", "daiji1", "daiji2", "loop idle", "daiji1",
+                                             "daiji2", "loop idle"}));
 
   // A pooled armature rests while out of the scene and plays on when it comes back.
   heard.clear();
@@ -97,7 +97,9 @@ TEST_F(RigTest, SkeletonTracksQueueAndListen) {
   int tick = 0;
   std::vector<std::string> heard;
   auto arm = [&] { return bird->player().locals()[1].rotation; };
-  bird->setStartListener([&](const Skeleton::Entry& e) { heard.push_back(fmt::format("{} start {} {}", tick, e.track, e.animation)); });
+  bird->setStartListener([&](const Skeleton::Entry& e) {
+    heard.push_back(fmt::format("{} start {} {}", tick, e.track, e.animation));
+  });
   bird->setCompleteListener([&](const Skeleton::Entry& e) {
     heard.push_back(fmt::format("{} complete {} {}", tick, e.track, e.animation));
     // As the pets do: when the one-shot on track 1 is over, queue a move on the base track.
@@ -118,7 +120,8 @@ TEST_F(RigTest, SkeletonTracksQueueAndListen) {
   run(75);
   EXPECT_EQ(heard, (std::vector<std::string>{"1 start 0 idle", "1 start 1 wave", "30 complete 1 wave",
                                              "60 complete 0 idle", "60 start 0 hop", "90 complete 0 hop"}));
-  EXPECT_NEAR(bird->boneTransform("root").ty, 50, 0.01) << "a finished one-shot on track 0 holds its last pose";
+  EXPECT_NEAR(bird->boneTransform("root").ty, 50, 0.01)
+      << "a finished one-shot on track 0 holds its last pose";
 
   // A positive delay counts from the start of the entry before; time scale speeds everything.
   heard.clear();
@@ -139,7 +142,8 @@ TEST_F(RigTest, MalformedRigsNameTheFileAndThePart) {
       {"[1, 2]", {"rig/bad.json", "object"}},
       {R"({"bones": []})", {"rig/bad.json", "bone"}},
       {R"({"bones": [{"name": "arm", "parent": "root"}, {"name": "root"}]})", {"bone 'arm'", "parent"}},
-      {R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "leg"}]})", {"slot 'body'", "leg"}},
+      {R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "leg"}]})",
+       {"slot 'body'", "leg"}},
       {R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "x"}]})",
        {"slot 'body'", "'x'"}},
       {R"({"bones": [{"name": "root"}], "animations": [{"name": "idle", "bones": {"leg": {"rotation": [{"time": 0, "value": 1}]}}}]})",
