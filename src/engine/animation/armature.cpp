@@ -4,8 +4,8 @@
 
 #include <unordered_map>
 
+#include "engine/animation/parsed_files.h"
 #include "engine/assets/asset_error.h"
-#include "engine/assets/files.h"
 #include "engine/render/sprite_frame_cache.h"
 
 namespace engine {
@@ -18,8 +18,8 @@ struct NameHash {
 };
 using RigMap = std::unordered_map<std::string, Ref<const RigData>, NameHash, std::equal_to<>>;
 
-RigMap& rigFiles() {
-  static RigMap files;
+ParsedFiles<RigData>& rigFiles() {
+  static ParsedFiles<RigData> files(parseRig, "no such rig file");
   return files;
 }
 
@@ -104,14 +104,7 @@ void clear() {
 namespace rigs {
 
 Ref<const RigData> load(std::string_view path) {
-  RigMap& files = rigFiles();
-  if (auto it = files.find(path); it != files.end()) return it->second;
-  std::string file(path);
-  std::optional<std::string> text = files::readText(path);
-  if (!text) throw AssetError(file, "no such rig file");
-  auto data = make<const RigData>(parseRig(file, *text));
-  files.emplace(file, data);
-  return data;
+  return rigFiles().load(path);
 }
 
 void clearCache() {

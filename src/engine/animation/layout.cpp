@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "engine/animation/layout_types.h"
+#include "engine/animation/parsed_files.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/asset_error.h"
 #include "engine/assets/files.h"
@@ -17,13 +17,8 @@ namespace engine {
 
 namespace {
 
-struct StringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-std::unordered_map<std::string, Ref<const LayoutData>, StringHash, std::equal_to<>>& cache() {
-  static std::unordered_map<std::string, Ref<const LayoutData>, StringHash, std::equal_to<>> layouts;
+ParsedFiles<LayoutData>& cache() {
+  static ParsedFiles<LayoutData> layouts(parseLayout, "no such layout file");
   return layouts;
 }
 
@@ -130,14 +125,7 @@ void setNodePicture(Node& node, std::string_view picture) {
 namespace layouts {
 
 Ref<const LayoutData> load(std::string_view path) {
-  auto& layouts = cache();
-  if (auto it = layouts.find(path); it != layouts.end()) return it->second;
-  std::string file(path);
-  std::optional<std::string> text = files::readText(path);
-  if (!text) throw AssetError(file, "no such layout file");
-  auto data = make<const LayoutData>(parseLayout(file, *text));
-  layouts.emplace(file, data);
-  return data;
+  return cache().load(path);
 }
 
 Ref<LayoutRoot> createNode(std::string_view path) {
