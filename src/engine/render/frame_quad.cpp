@@ -5,17 +5,21 @@
 namespace engine {
 
 FrameQuad::FrameQuad(const SpriteFrame& frame) : rotated_(frame.rotated) {
-  Size original = frame.originalSize.width > 0 ? frame.originalSize : frame.rect.size;
-  box_ = {{(original.width - frame.rect.size.width) / 2 + frame.offset.x,
-           (original.height - frame.rect.size.height) / 2 + frame.offset.y},
-          frame.rect.size};
-  Size tex = frame.texture ? frame.texture->size() : Size{};
+  const Size shown = shownSize(frame);
+  const Size original = frame.originalSize.width > 0 ? frame.originalSize : shown;
+  box_ = {{(original.width - shown.width) / 2 + frame.offset.x,
+           (original.height - shown.height) / 2 + frame.offset.y},
+          shown};
+  const Size tex = frame.texture ? frame.texture->size() : Size{};
   if (tex.width > 0 && tex.height > 0) {
-    // A rotated frame occupies the picture's height across and its width down.
-    Size stored = rotated_ ? Size{frame.rect.size.height, frame.rect.size.width} : frame.rect.size;
     texels_ = {{frame.rect.origin.x / tex.width, frame.rect.origin.y / tex.height},
-               {stored.width / tex.width, stored.height / tex.height}};
+               {frame.rect.size.width / tex.width, frame.rect.size.height / tex.height}};
   }
+}
+
+Size FrameQuad::shownSize(const SpriteFrame& frame) {
+  // A rotated frame's rectangle is as stored: the picture's height across and its width down.
+  return frame.rotated ? Size{frame.rect.size.height, frame.rect.size.width} : frame.rect.size;
 }
 
 Vec2 FrameQuad::uv(Vec2 f) const {

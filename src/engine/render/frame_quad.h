@@ -12,6 +12,8 @@ namespace engine {
 class FrameQuad {
  public:
   explicit FrameQuad(const SpriteFrame& frame);
+  /// The size of the picture as shown (trimmed, and turned upright when stored rotated).
+  static Size shownSize(const SpriteFrame& frame);
 
   /// The picture's box in node space (smaller than the content box when margins were trimmed).
   const Rect& box() const { return box_; }

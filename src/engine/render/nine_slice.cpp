@@ -1,6 +1,7 @@
 #include "engine/render/nine_slice.h"
 
 #include "engine/render/frame_quad.h"
+#include "engine/render/sprite.h"
 #include "engine/render/vertex_color.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ void cuts(float length, float picture, float low, float high, float (&at)[4], fl
 
 }  // namespace
 
+Ref<NineSlice> NineSlice::create(std::string_view picture, CapInsets insets) {
+  return createWithFrame(Sprite::create(picture)->spriteFrame(), insets);
+}
+
 NineSlice::NineSlice() {
   setAnchor({0.5f, 0.5f});
 }
@@ -31,7 +36,7 @@ Ref<NineSlice> NineSlice::createWithFrame(Ref<SpriteFrame> frame, CapInsets inse
 
 void NineSlice::setSpriteFrame(Ref<SpriteFrame> frame) {
   frame_ = std::move(frame);
-  if (frame_) setContentSize(frame_->rect.size);
+  if (frame_) setContentSize(FrameQuad::shownSize(*frame_));
 }
 
 void NineSlice::draw(RenderContext& context, const Affine& world) {
@@ -39,7 +44,7 @@ void NineSlice::draw(RenderContext& context, const Affine& world) {
   const Size size = contentSize();
   if (context.culled(world.applyRect({{}, size}))) return;
   const FrameQuad picture(*frame_);
-  const Size pictureSize = frame_->rect.size;
+  const Size pictureSize = FrameQuad::shownSize(*frame_);
   float xs[4], us[4], ys[4], vs[4];
   cuts(size.width, pictureSize.width, insets_.left, insets_.right, xs, us);
   cuts(size.height, pictureSize.height, insets_.bottom, insets_.top, ys, vs);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/render/frame_quad.h"
+#include "engine/render/sprite.h"
 #include "engine/render/vertex_color.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ ProgressBar::ProgressBar() {
   setAnchor({0.5f, 0.5f});
 }
 
+Ref<ProgressBar> ProgressBar::create(std::string_view picture, Type type) {
+  return createWithFrame(Sprite::create(picture)->spriteFrame(), type);
+}
+
 Ref<ProgressBar> ProgressBar::createWithFrame(Ref<SpriteFrame> frame, Type type) {
   auto bar = make<ProgressBar>();
   bar->type_ = type;
@@ -40,7 +45,8 @@ Ref<ProgressBar> ProgressBar::createWithFrame(Ref<SpriteFrame> frame, Type type)
 
 void ProgressBar::setSpriteFrame(Ref<SpriteFrame> frame) {
   frame_ = std::move(frame);
-  if (frame_) setContentSize(frame_->originalSize.width > 0 ? frame_->originalSize : frame_->rect.size);
+  if (frame_)
+    setContentSize(frame_->originalSize.width > 0 ? frame_->originalSize : FrameQuad::shownSize(*frame_));
 }
 
 void ProgressBar::setMidpoint(Vec2 midpoint) {

@@ -101,6 +101,17 @@ TEST(ProgressBarTest, BarGrowsFromItsMidpointAlongItsRate) {
   EXPECT_FLOAT_EQ(list.vertices()[3].uv.x, 0.25f);  // shows the left quarter of the picture, not squeezed
   bar->setMidpoint({0.5f, 0.5f});
   EXPECT_EQ(drawn(*bar).vertices()[0].position, (Vec2{75, 0}));
+
+  // The same picture packed turned a quarter anticlockwise: its left end is at the stored bottom.
+  auto turned = frame(20, 200);
+  turned->rotated = true;
+  turned->originalSize = {200, 20};
+  bar->setSpriteFrame(turned);
+  bar->setMidpoint({0, 0.5f});
+  DrawList rotated = drawn(*bar);
+  EXPECT_EQ(rotated.vertices()[3].position, (Vec2{50, 20}));
+  EXPECT_FLOAT_EQ(rotated.vertices()[3].uv.x, 0);
+  EXPECT_FLOAT_EQ(rotated.vertices()[3].uv.y, 0.75f);
 }
 
 TEST(DrawNodeTest, ShapesCoverTheirAreaInOneBatch) {
