@@ -46,6 +46,7 @@ Camera* Scene::cameraFor(const Node& node) const {
 void Scene::render(DrawList& list, float time) {
   RenderContext context(list);
   context.time = time;
+  list.setTime(time);
   auto pass = [&](const Camera& camera) {
     list.setCamera(camera.viewProjection());
     context.cameraFlag = camera.flag();
