@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/picture.h"
 
 namespace engine::ui {
 
@@ -33,14 +34,12 @@ void Layout::setBackgroundColor(Color3B color, uint8_t opacity) {
   background_ = Background{color, opacity};
 }
 
-void Layout::setBackgroundImage(std::string_view path) {
+void Layout::setBackgroundImage(std::string_view name, PictureSource source) {
   if (!backgroundImage_) {
-    backgroundImage_ = Sprite::create(path);
-    backgroundImage_->setAnchor({0, 0});
+    backgroundImage_ = Sprite::createEmpty();
     addChild(backgroundImage_, kBackgroundZ);
-  } else {
-    backgroundImage_->setTexture(path);
   }
+  showPicture(*backgroundImage_, name, source);
   fitBackgroundImage();
 }
 
@@ -55,11 +54,7 @@ void Layout::setContentSize(Size size) {
 }
 
 void Layout::fitBackgroundImage() {
-  if (!backgroundImage_) return;
-  Size picture = backgroundImage_->contentSize();
-  Size box = contentSize();
-  backgroundImage_->setScale(picture.width > 0 ? box.width / picture.width : 1,
-                             picture.height > 0 ? box.height / picture.height : 1);
+  if (backgroundImage_) fitPicture(*backgroundImage_, contentSize(), true);
 }
 
 void Layout::visit(RenderContext& context, const Inherited& parent) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -21,8 +22,7 @@ class Layout : public Widget {
   /// A solid background; `opacity` is the background's own, on top of the node's opacity.
   void setBackgroundColor(Color3B color, uint8_t opacity = 255);
   void clearBackgroundColor() { background_.reset(); }
-  /// A picture from a file, or from a frame of a loaded sheet when no such file exists.
-  void setBackgroundImage(std::string_view path);
+  void setBackgroundImage(std::string_view name, PictureSource source = PictureSource::File);
   void clearBackgroundImage();
 
   bool isClippingEnabled() const { return clipping_; }
