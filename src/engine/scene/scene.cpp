@@ -61,6 +61,7 @@ void Scene::update(float dt) {
 void Scene::render(DrawList& list, float time) {
   RenderContext context(list);
   context.time = time;
+  list.setTime(time);
   auto pass = [&](const Camera& camera) {
     list.setCamera(camera.viewProjection());
     context.cameraFlag = camera.flag();
