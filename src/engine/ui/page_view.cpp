@@ -8,6 +8,7 @@ namespace engine::ui {
 PageView::PageView() {
   setDirection(ScrollDirection::Horizontal);
   setBounceEnabled(true);
+  setScrollBarEnabled(false);
 }
 
 void PageView::addPage(Ref<Widget> page) {

@@ -24,6 +24,13 @@ constexpr float kRestDistance = 0.5f;
 constexpr double kVelocityWindow = 0.1;
 /// Scrolling to a place eases out with this power of the time left.
 constexpr float kEaseOutPower = 3;
+/// The scroll bar: thickness and distance from the edges, shortest length (points); an auto-hiding
+/// bar stays this long after the content stops, then fades out over the fade time (seconds).
+constexpr float kBarThickness = 6;
+constexpr float kBarMargin = 4;
+constexpr float kBarShortest = 20;
+constexpr float kBarHoldSeconds = 0.5f;
+constexpr float kBarFadeSeconds = 0.2f;
 
 std::optional<Vec2> viewPoint(const Node& view, Vec2 screen) {
   std::optional<Vec2> world = input::worldPointFor(view, screen);
@@ -131,6 +138,11 @@ void ScrollView::moveTo(Vec2 to) {
   Vec2 before = offset();
   if (to == before) return;
   inner_->setPosition(inner_->position() + (to - before));
+  if (barEnabled_ && barAutoHide_ && isRunning()) {
+    barShownFor_ = kBarHoldSeconds;
+    barFade_ = 1;
+    scheduleUpdate();
+  }
   if (!scrollHandler_) return;
   Ref<Node> keep = refOf(this);
   Rect range = offsetRange();
@@ -300,7 +312,54 @@ void ScrollView::update(float dt) {
     moveTo(at);
     if (restX && restY) gliding_ = false;
   }
-  if (!scrolling_ && !gliding_) unscheduleUpdate();
+  if (barFade_ > 0 && !drag_.active && !scrolling_ && !gliding_) {
+    if (barShownFor_ > 0) {
+      barShownFor_ -= dt;
+    } else {
+      barFade_ = std::max(0.0f, barFade_ - dt / kBarFadeSeconds);
+    }
+  }
+  bool barFading = barEnabled_ && barAutoHide_ && barFade_ > 0;
+  if (!scrolling_ && !gliding_ && !barFading) unscheduleUpdate();
+}
+
+uint8_t ScrollView::barAlpha() const {
+  if (!barEnabled_) return 0;
+  float shown = barAutoHide_ ? barFade_ : 1;
+  return static_cast<uint8_t>(static_cast<float>(barOpacity_) * shown *
+                              static_cast<float>(displayedOpacity()) / 255);
+}
+
+void ScrollView::visit(RenderContext& context, const Inherited& parent) {
+  Layout::visit(context, parent);
+  if (!isVisible() || !(cameraMask() & context.cameraFlag)) return;
+  if (uint8_t alpha = barAlpha()) drawBars(context, parent.world * localTransform(), alpha);
+}
+
+void ScrollView::drawBars(RenderContext& context, const Affine& world, uint8_t alpha) {
+  Size view = contentSize();
+  Size content = inner_->boundingBox().size;
+  Rect range = offsetRange();
+  Vec2 at = offset();
+  Color4B color{barColor_.r, barColor_.g, barColor_.b, alpha};
+  // The share of the track before the thumb: 0 with the top (or the left end) in view.
+  auto thumb = [](float track, float viewLength, float contentLength, float share) {
+    float length = std::max(kBarShortest, track * viewLength / contentLength);
+    return std::pair{std::clamp(share, 0.0f, 1.0f) * (track - length), length};
+  };
+  if (scrollsY() && content.height > view.height) {
+    float track = view.height - 2 * kBarMargin;
+    auto [before, length] = thumb(track, view.height, content.height, (at.y - range.minY()) / -range.minY());
+    Rect box{{view.width - kBarMargin - kBarThickness, view.height - kBarMargin - before - length},
+             {kBarThickness, length}};
+    addSolidQuad(context, world, box, color);
+  }
+  if (scrollsX() && content.width > view.width) {
+    float track = view.width - 2 * kBarMargin;
+    auto [before, length] = thumb(track, view.width, content.width, -at.x / -range.minX());
+    Rect box{{kBarMargin + before, kBarMargin}, {length, kBarThickness}};
+    addSolidQuad(context, world, box, color);
+  }
 }
 
 void ScrollView::onExit() {

@@ -69,9 +69,22 @@ class ScrollView : public Layout {
 
   void onScroll(ScrollHandler handler) { scrollHandler_ = std::move(handler); }
 
+  /// A thin bar along the right edge (and the bottom edge when scrolling sideways) shows where the
+  /// view is, on axes where the content is larger than the view. With auto-hide it shows while the
+  /// content moves and fades out shortly after.
+  bool scrollBarEnabled() const { return barEnabled_; }
+  void setScrollBarEnabled(bool on) { barEnabled_ = on; }
+  bool scrollBarAutoHides() const { return barAutoHide_; }
+  void setScrollBarAutoHide(bool on) { barAutoHide_ = on; }
+  uint8_t scrollBarOpacity() const { return barOpacity_; }
+  void setScrollBarOpacity(uint8_t opacity) { barOpacity_ = opacity; }
+  Color3B scrollBarColor() const { return barColor_; }
+  void setScrollBarColor(Color3B color) { barColor_ = color; }
+
   void setContentSize(Size size) override;
   void update(float dt) override;
   void onExit() override;
+  void visit(RenderContext& context, const Inherited& parent) override;
 
  protected:
   /// The finger let go of a drag (or of a touch); `velocity` in view points a second.
@@ -110,6 +123,9 @@ class ScrollView : public Layout {
   bool scrollsX() const { return direction_ != ScrollDirection::Vertical; }
   bool scrollsY() const { return direction_ != ScrollDirection::Horizontal; }
   Vec2 clampToRange(Vec2 offset) const;
+  /// The bar's opacity now, with auto-hide.
+  uint8_t barAlpha() const;
+  void drawBars(RenderContext& context, const Affine& world, uint8_t alpha);
 
   Ref<Layout> inner_;
   ScrollDirection direction_ = ScrollDirection::Vertical;
@@ -124,6 +140,13 @@ class ScrollView : public Layout {
   bool scrolling_ = false;
   Vec2 scrollFrom_, scrollTo_;
   float scrollSeconds_ = 0, scrollElapsed_ = 0;
+
+  bool barEnabled_ = true;
+  bool barAutoHide_ = true;
+  uint8_t barOpacity_ = 128;
+  Color3B barColor_{74, 37, 18};
+  float barShownFor_ = 0;  // seconds left before an auto-hiding bar starts to fade
+  float barFade_ = 0;      // 1 while shown, falling to 0 as it fades
 };
 
 }  // namespace engine::ui

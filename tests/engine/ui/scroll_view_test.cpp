@@ -145,6 +145,30 @@ TEST_F(ScrollViewTest, BounceLetsADragPastTheEndAndSpringsBack) {
   EXPECT_EQ(view->offset().y, 0);
 }
 
+TEST_F(ScrollViewTest, TheScrollBarShowsWhereTheViewIsAndHides) {
+  auto barQuads = [this] {
+    frames(1);
+    const auto& vertices = Director::instance().drawList().vertices();
+    std::vector<Rect> boxes;  // after the clipping stencil's quad
+    for (size_t i = 4; i + 3 < vertices.size(); i += 4) boxes.push_back({vertices[i].position, {}});
+    return boxes;
+  };
+  EXPECT_TRUE(barQuads().empty());  // auto-hiding, and nothing has moved yet
+
+  view->setScrollBarAutoHide(false);
+  // At the top: the thumb (600 / 2000 of the 592-point track) begins at the top of the track.
+  std::vector<Rect> shown = barQuads();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FLOAT_EQ(shown[0].origin.x, 100 + 400 - 4 - 6);
+  EXPECT_FLOAT_EQ(shown[0].origin.y, 100 + 600 - 4 - 592 * 0.3f);
+
+  view->setScrollBarAutoHide(true);
+  view->scrollToBottom();
+  EXPECT_EQ(barQuads().size(), 1u);
+  seconds(1);
+  EXPECT_TRUE(barQuads().empty());
+}
+
 class PageViewTest : public engine::testing::TouchTest {
  protected:
   void SetUp() override {
