@@ -18,7 +18,7 @@ def main() -> int:
 
     report = bake(STAGES, options.content.resolve(), options.out.resolve(), options.jobs)
     for error in report.errors:
-        print(f"bake: error: {error}", file=sys.stderr)
+        print(f"bake: error: {error}", file=sys.stderr, flush=True)
     print(
         f"bake: {len(report.baked)} baked, {report.current} up to date, "
         f"{len(report.removed)} removed, {len(report.errors)} failed in {report.seconds:.1f} s"

@@ -3,6 +3,7 @@
 The format is described in docs/content/audio.md.
 """
 
+import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -12,6 +13,7 @@ from .arrange import DRUM_PATTERNS, HOLD, REST, STYLES
 from .theory import Key
 
 KINDS = ("music", "jingle")
+COMMENT = re.compile(r"(?:^|\s)#(?:\s|$)")  # a lone '#'; '#4' is a sharp
 BEATS = {"w": 4.0, "h": 2.0, "q": 1.0, "e": 0.5, "s": 0.25, "t": 1.0 / 3.0}
 DOTTED = 1.5
 REQUIRED_PARTS = ("melody", "harmony", "bass")
@@ -175,7 +177,7 @@ class Reader:
 
     def read(self) -> Tune:
         for self.line, raw in enumerate(self.tune.path.read_text().splitlines(), start=1):
-            text = raw.split("#", 1)[0].strip()
+            text = COMMENT.split(raw, maxsplit=1)[0].strip()
             if not text:
                 continue
             word, _, rest = text.partition(" ")
