@@ -11,7 +11,7 @@ from PIL import Image, ImageDraw
 from baker.stages.audio.decode import decode
 
 WIDTH, WAVE_HEIGHT, SPECTRUM_HEIGHT, LABEL_HEIGHT = 1000, 120, 200, 16
-WINDOW = 2048
+LONGEST_WINDOW, SHORTEST_WINDOW = 2048, 128
 FLOOR_DB = -90.0
 BACKGROUND, WAVE_COLOUR, CLIP_COLOUR, TEXT = (18, 18, 26), (120, 200, 255), (255, 60, 60), (230, 230, 230)
 MAX_SECONDS = 12.0  # longer sounds show their first seconds, where the loop seam is too
@@ -32,12 +32,14 @@ def waveform(samples: np.ndarray, draw: ImageDraw.ImageDraw, top: int) -> None:
 def spectrogram(samples: np.ndarray, rate: int) -> Image.Image:
     """Log-frequency spectrogram, 40 Hz at the bottom to the Nyquist limit at the top."""
     mono = samples.mean(axis=1)
-    hop = max(1, (len(mono) - WINDOW) // WIDTH) if len(mono) > WINDOW else 1
-    padded = np.concatenate([mono, np.zeros(WINDOW)])
-    window = np.hanning(WINDOW)
-    frames = np.stack([padded[i * hop:i * hop + WINDOW] * window for i in range(WIDTH)])
+    # Short sounds get a short window, so that their few milliseconds of detail still show.
+    size = int(np.clip(2 ** np.floor(np.log2(max(1, len(mono) // 16))), SHORTEST_WINDOW, LONGEST_WINDOW))
+    hop = max(1, (len(mono) - size) // WIDTH) if len(mono) > size else 1
+    padded = np.concatenate([mono, np.zeros(size * 2 + hop * WIDTH)])
+    window = np.hanning(size)
+    frames = np.stack([padded[i * hop:i * hop + size] * window for i in range(WIDTH)])
     power = 20 * np.log10(np.abs(np.fft.rfft(frames, axis=1)) + 1e-9)
-    freqs = np.fft.rfftfreq(WINDOW, 1.0 / rate)
+    freqs = np.fft.rfftfreq(size, 1.0 / rate)
     rows = np.geomspace(40.0, rate / 2, SPECTRUM_HEIGHT)[::-1]
     bins = np.clip(np.searchsorted(freqs, rows), 0, len(freqs) - 1)
     level = power[:, bins].T - power.max()

@@ -8,11 +8,16 @@ from pathlib import Path
 import numpy as np
 
 from ...errors import BakeError
-from .pcm import SAMPLE_RATE, to_int16
+from .decode import decode
+from .pcm import SAMPLE_RATE, db_to_gain, peak_db, to_int16
 
 MP3_KBPS = {1: 96, 2: 128}
 OGG_QUALITY = 4
 OGG_SERIAL = 1  # a fixed stream serial number keeps the bytes repeatable
+# Lossy coding can overshoot a sharp attack by a dB or two; a file whose decoded peak passes the
+# ceiling is encoded again that much quieter, with a margin.
+CEILING_DB = -1.0
+RETRY_MARGIN_DB = 0.5
 
 
 def run_encoder(command: list[str], pcm: bytes, source: Path) -> None:
@@ -33,7 +38,19 @@ def write_wav(path: Path, pcm: np.ndarray, channels: int) -> None:
 
 
 def write(path: Path, samples: np.ndarray, source: Path) -> None:
-    """Encodes float samples, shape (n,) or (n, 2), into `path`; `source` is named on failure."""
+    """Encodes float samples, shape (n,) or (n, 2), into `path`, never louder than the ceiling
+    when decoded; `source` is named on failure."""
+    encode(path, samples, source)
+    if path.suffix.lower() == ".wav":
+        return
+    overshoot = peak_db(decode(path)[0]) - CEILING_DB
+    if overshoot > 0:
+        encode(path, samples * db_to_gain(-overshoot - RETRY_MARGIN_DB), source)
+        if peak_db(decode(path)[0]) > CEILING_DB:
+            raise BakeError(source, f"{path.name} clips when decoded, even {overshoot:.1f} dB quieter")
+
+
+def encode(path: Path, samples: np.ndarray, source: Path) -> None:
     channels = 1 if samples.ndim == 1 else samples.shape[1]
     pcm = to_int16(samples)
     partial = path.with_name(path.name + ".part")

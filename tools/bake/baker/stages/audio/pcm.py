@@ -6,7 +6,10 @@ SAMPLE_RATE = 44100
 FULL_SCALE = 32767
 MUSIC_PEAK_DB = -10.0  # music sits well under the effects
 EFFECT_PEAK_DB = -3.0
-EDGE_SECONDS = 0.004  # raised-cosine fade at a one-shot sound's ends, so it never clicks
+# Raised-cosine fades at a one-shot sound's ends, so that it never clicks: a short one in, to keep
+# the attack, and a longer one out, so that a ring cut short dies away instead of stopping.
+FADE_IN_SECONDS = 0.002
+FADE_OUT_SECONDS = 0.03
 
 
 def db_to_gain(db: float) -> float:
@@ -26,15 +29,19 @@ def normalise(samples: np.ndarray, peak: float) -> np.ndarray:
     return samples * (db_to_gain(peak) / top)
 
 
-def soften_edges(samples: np.ndarray, seconds: float = EDGE_SECONDS) -> np.ndarray:
-    count = min(int(seconds * SAMPLE_RATE), len(samples) // 2)
-    if count == 0:
-        return samples
+def fade(count: int, ndim: int) -> np.ndarray:
     ramp = 0.5 - 0.5 * np.cos(np.linspace(0.0, np.pi, count))
+    return ramp.reshape((count,) + (1,) * (ndim - 1))
+
+
+def soften_edges(samples: np.ndarray) -> np.ndarray:
+    fade_in = min(int(FADE_IN_SECONDS * SAMPLE_RATE), len(samples) // 4)
+    fade_out = min(int(FADE_OUT_SECONDS * SAMPLE_RATE), len(samples) // 4)
     shaped = samples.copy()
-    shape = (count,) + (1,) * (samples.ndim - 1)
-    shaped[:count] *= ramp.reshape(shape)
-    shaped[-count:] *= ramp[::-1].reshape(shape)
+    if fade_in:
+        shaped[:fade_in] *= fade(fade_in, samples.ndim)
+    if fade_out:
+        shaped[-fade_out:] *= fade(fade_out, samples.ndim)[::-1]
     return shaped
 
 
