@@ -140,7 +140,7 @@ DRUM_PATTERNS = {
     "soft": {"kick": (0, 2), "rim": (1, 3), "closed-hat": (0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5)},
     "brush": {"kick": (0, 2), "snare": (1, 3), "ride": (0, 1, 1.5, 2, 3, 3.5)},
     "shaker": {"kick": (0, 2.5), "shaker": (0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5), "clap": (1, 3)},
-    "march": {"kick": (0, 2), "snare": (1, 1.5, 3, 3.25, 3.5), "crash": ()},
+    "march": {"kick": (0, 2), "snare": (1, 1.5, 3, 3.25, 3.5)},
     "toms": {"low-tom": (0, 1.5, 2), "mid-tom": (2.5, 3), "high-tom": (3.5,), "kick": (0, 2)},
     "waltz": {"kick": (0,), "pedal-hat": (1, 2), "triangle": (0,)},
     "bells": {"triangle": (0, 2), "jingle-bell": (1, 3), "kick": (0,)},

@@ -17,7 +17,8 @@ SILENCE_DB = -60.0
 
 
 def load(path: Path):
-    name = f"effect_recipes_{path.stem}"
+    """The recipe module, loaded once per process for each version of the file."""
+    name = f"effect_recipes_{zlib.crc32(str(path).encode() + path.read_bytes()):08x}"
     if name in sys.modules:
         return sys.modules[name]
     spec = importlib.util.spec_from_file_location(name, path)

@@ -14,9 +14,10 @@ from .pcm import SAMPLE_RATE, db_to_gain, peak_db, to_int16
 MP3_KBPS = {1: 96, 2: 128}
 OGG_QUALITY = 4
 OGG_SERIAL = 1  # a fixed stream serial number keeps the bytes repeatable
-# Lossy coding can overshoot a sharp attack by a dB or two; a file whose decoded peak passes the
-# ceiling is encoded again that much quieter, with a margin.
+# Lossy coding can overshoot a sharp attack by a dB or two. A sound that peaks near the ceiling is
+# decoded after encoding, and if it passes the ceiling, encoded again that much quieter.
 CEILING_DB = -1.0
+OVERSHOOT_DB = 4.0  # quieter sounds than the ceiling less this cannot reach it
 RETRY_MARGIN_DB = 0.5
 
 
@@ -41,7 +42,7 @@ def write(path: Path, samples: np.ndarray, source: Path) -> None:
     """Encodes float samples, shape (n,) or (n, 2), into `path`, never louder than the ceiling
     when decoded; `source` is named on failure."""
     encode(path, samples, source)
-    if path.suffix.lower() == ".wav":
+    if path.suffix.lower() == ".wav" or peak_db(samples) < CEILING_DB - OVERSHOOT_DB:
         return
     overshoot = peak_db(decode(path)[0]) - CEILING_DB
     if overshoot > 0:

@@ -28,9 +28,7 @@ DRUM_CHANNEL = 9
 
 DRUMS = {
     "kick": 36, "rim": 37, "snare": 38, "clap": 39, "low-tom": 45, "mid-tom": 47, "high-tom": 50,
-    "closed-hat": 42, "pedal-hat": 44, "open-hat": 46, "ride": 51, "crash": 49, "tambourine": 54,
-    "cowbell": 56, "bongo-high": 60, "bongo-low": 61, "conga": 63, "maracas": 70, "claves": 75,
-    "triangle": 81, "shaker": 82, "jingle-bell": 83, "bell-tree": 84,
+    "closed-hat": 42, "pedal-hat": 44, "ride": 51, "triangle": 81, "shaker": 82, "jingle-bell": 83,
 }
 
 

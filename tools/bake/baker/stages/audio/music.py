@@ -11,7 +11,7 @@ from .pcm import EFFECT_PEAK_DB, MUSIC_PEAK_DB, SAMPLE_RATE, normalise, soften_e
 
 TAIL_SECONDS = 3.0  # rendered past the end, for releases and reverb
 MIN_MUSIC_SECONDS = 30.0
-JINGLE_FLOOR_DB = -60.0  # a jingle's tail is cut where it falls this far under its peak
+JINGLE_FLOOR_DB = -45.0  # a jingle's tail is cut where it falls this far under its peak
 
 
 def fold_loop(samples: np.ndarray, loop_frames: int) -> np.ndarray:
