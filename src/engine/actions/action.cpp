@@ -23,8 +23,9 @@ void FiniteAction::start(Node* target) {
 void FiniteAction::step(float dt) {
   stepped_ = true;
   elapsed_ += dt;
-  update(duration_ > 0 && elapsed_ + kTimeEpsilon < duration_ ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f)
-                                                              : 1.0f);
+  update(duration_ > 0 && !timeReached(elapsed_, duration_)
+             ? std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f)
+             : 1.0f);
 }
 
 }  // namespace engine

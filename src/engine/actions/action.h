@@ -37,28 +37,37 @@ class Action {
   int tag_ = kNoTag;
 };
 
+/// True when `seconds` of a part lasting `duration` have run, give or take the epsilon.
+inline bool timeReached(double seconds, double duration) {
+  return seconds + kTimeEpsilon >= duration;
+}
+
 /// An action with a duration. `update` receives progress from 0 to 1; time past the end is kept in
 /// `overshoot()` so that a sequence or repeat hands it on and does not drift. A one-second action
 /// started in one frame ends exactly sixty 1/60 s steps later; one of no duration ends at its first step.
+///
+/// Between `start` and `stop`, whoever drives the action (its own `step`, a composite or an easing)
+/// calls `update(1)` exactly once, last; an action of no duration acts then. `update` may run a
+/// callback that stops this action: a composite checks `target()` after each part.
 class FiniteAction : public Action {
  public:
   explicit FiniteAction(float duration);
 
   void start(Node* target) override;
   void step(float dt) override;
-  bool done() const override { return stepped_ && elapsed_ + kTimeEpsilon >= duration_; }
+  bool done() const override { return stepped_ && timeReached(elapsed_, duration_); }
 
   /// Sets progress directly: 0 is the start, 1 the end.
   virtual void update(float t) = 0;
 
   float duration() const { return duration_; }
-  float elapsed() const { return elapsed_; }
+  float elapsed() const { return static_cast<float>(elapsed_); }
   /// Seconds stepped past the end.
-  float overshoot() const { return elapsed_ > duration_ ? elapsed_ - duration_ : 0; }
+  float overshoot() const { return elapsed_ > duration_ ? static_cast<float>(elapsed_ - duration_) : 0; }
 
  protected:
   float duration_;
-  float elapsed_ = 0;
+  double elapsed_ = 0;  // a double, so that long chains of 1/60 s steps add up exactly enough
   bool stepped_ = false;
 };
 

@@ -14,6 +14,7 @@ DrawList::Command& DrawList::batchFor(const DrawState& state) {
       !(commands_.back().state == state)) {
     Command c;
     c.state = state;
+    c.time = time_;
     c.first = static_cast<uint32_t>(indices_.size());
     commands_.push_back(c);
   }

@@ -62,6 +62,8 @@ class DrawList {
   void addTriangles(const DrawState& state, std::span<const Vertex> vertices,
                     std::span<const uint16_t> indices);
 
+  /// The clock (seconds) given to custom shaders by the commands that follow.
+  void setTime(float seconds) { time_ = seconds; }
   void setCamera(const glm::mat4& viewProjection);
   void beginClip(float alphaThreshold);
   void clipMask(bool inverted);
@@ -81,6 +83,7 @@ class DrawList {
   std::vector<uint32_t> indices_;
   std::vector<Command> commands_;
   std::vector<glm::mat4> cameras_;
+  float time_ = 0;
 };
 
 /// What a node needs while it adds itself to the draw list.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics_world.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 
@@ -12,6 +13,8 @@ Scene::Scene() {
   setContentSize(visible);
   defaultCamera_ = Camera::createOrthographic(visible);
 }
+
+Scene::~Scene() = default;
 
 Ref<Scene> Scene::create() {
   return make<Scene>();
@@ -43,9 +46,22 @@ Camera* Scene::cameraFor(const Node& node) const {
   return nullptr;
 }
 
+PhysicsWorld& Scene::enablePhysics() {
+  if (!physics_) {
+    physics_ = std::make_unique<PhysicsWorld>();
+    scheduleUpdate();
+  }
+  return *physics_;
+}
+
+void Scene::update(float dt) {
+  if (physics_) physics_->step(dt);
+}
+
 void Scene::render(DrawList& list, float time) {
   RenderContext context(list);
   context.time = time;
+  list.setTime(time);
   auto pass = [&](const Camera& camera) {
     list.setCamera(camera.viewProjection());
     context.cameraFlag = camera.flag();

@@ -1,0 +1,162 @@
+#include "engine/animation/layout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/layout_types.h"
+#include "engine/animation/parsed_files.h"
+#include "engine/animation/timeline.h"
+#include "engine/assets/asset_error.h"
+#include "engine/assets/files.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_frame_cache.h"
+
+namespace engine {
+
+namespace {
+
+ParsedFiles<LayoutData>& cache() {
+  static ParsedFiles<LayoutData> layouts(parseLayout, "no such layout file");
+  return layouts;
+}
+
+/// The files whose trees are being built, outermost first: a file that nests itself is an error,
+/// not an endless recursion.
+std::vector<std::string>& filesBeingBuilt() {
+  static std::vector<std::string> stack;
+  return stack;
+}
+
+std::string describe(const NodeSpec& spec, uint32_t index) {
+  return spec.name.empty() ? fmt::format("node #{}", index) : fmt::format("node '{}'", spec.name);
+}
+
+}  // namespace
+
+/// Turns a parsed layout into nodes, one call per tree.
+class LayoutBuilder {
+ public:
+  explicit LayoutBuilder(Ref<const LayoutData> data) : data_(std::move(data)) {}
+
+  Ref<LayoutRoot> build() {
+    root_ = make<LayoutRoot>(data_);
+    root_->keyed_.resize(data_->nodes.size());
+    dress(*root_, 0, /*takesSize=*/true);
+    addChildren(*root_, 0);
+    return root_;
+  }
+
+ private:
+  Ref<Node> node(uint32_t index) {
+    const NodeSpec& spec = data_->nodes[index];
+    std::string where = describe(spec, index);
+    const LayoutNodeType* type = layoutNodeType(spec.type);
+    if (!type) throw AssetError(data_->file, fmt::format("{}: unknown type '{}'", where, spec.type));
+    Ref<Node> built;
+    try {
+      built = type->build(spec, JsonFields(data_->file, where, spec.fields));
+    } catch (const AssetError& e) {
+      // A picture or nested file that fails is reported under the node that asked for it.
+      if (std::string_view(e.what()).starts_with(fmt::format("{}: {}", data_->file, where))) throw;
+      throw AssetError(data_->file, fmt::format("{}: {}", where, e.what()));
+    }
+    dress(*built, index, type->takesSize);
+    addChildren(*built, index);
+    return built;
+  }
+
+  void addChildren(Node& parent, uint32_t index) {
+    for (uint32_t child : data_->nodes[index].children) {
+      const NodeSpec& spec = data_->nodes[child];
+      parent.addChild(node(child), spec.z, spec.tag.value_or(kNoTag));
+    }
+  }
+
+  void dress(Node& n, uint32_t index, bool takesSize) {
+    const NodeSpec& spec = data_->nodes[index];
+    n.setName(spec.name);
+    if (spec.tag) n.setTag(*spec.tag);
+    if (spec.anchor) n.setAnchor(*spec.anchor);
+    if (spec.size && takesSize) n.setContentSize(*spec.size);
+    n.setPosition(spec.position);
+    n.setScale(spec.scale.x, spec.scale.y);
+    n.setRotation(spec.rotation);
+    n.setVisible(spec.visible);
+    n.setOpacity(spec.opacity);
+    n.setColor(spec.color);
+    n.setCascadeOpacity(true);
+    n.setCascadeColor(true);
+    if (data_->keyed[index]) root_->keyed_[index] = refOf(&n);
+  }
+
+  Ref<const LayoutData> data_;
+  Ref<LayoutRoot> root_;
+};
+
+LayoutRoot::LayoutRoot(Ref<const LayoutData> data) : data_(std::move(data)) {}
+
+Ref<Node> LayoutRoot::keyedNode(uint32_t index) const {
+  return index < keyed_.size() ? keyed_[index].lock() : nullptr;
+}
+
+Ref<Node> findByTag(const Node& root, int tag) {
+  if (tag == kNoTag) return nullptr;
+  if (Ref<Node> direct = root.childByTag(tag)) return direct;
+  for (const Ref<Node>& c : root.children()) {
+    if (Ref<Node> deep = findByTag(*c, tag)) return deep;
+  }
+  return nullptr;
+}
+
+void setNodePicture(Node& node, std::string_view picture) {
+  if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+    if (files::exists(picture)) {
+      sprite->setTexture(picture);
+    } else {
+      sprite->setSpriteFrame(picture);
+    }
+    return;
+  }
+  throw AssetError(std::string(picture), fmt::format("node '{}' cannot show a picture", node.name()));
+}
+
+namespace layouts {
+
+Ref<const LayoutData> load(std::string_view path) {
+  return cache().load(path);
+}
+
+Ref<LayoutRoot> createNode(std::string_view path) {
+  auto& building = filesBeingBuilt();
+  if (std::find(building.begin(), building.end(), path) != building.end()) {
+    throw AssetError(std::string(path), "the layout contains itself");
+  }
+  Ref<const LayoutData> data = load(path);
+  SpriteFrameCache& frames = SpriteFrameCache::instance();
+  for (const std::string& sheet : data->sheets) {
+    if (!frames.hasSheet(sheet)) frames.addSpriteFrames(sheet);
+  }
+  building.emplace_back(path);
+  try {
+    Ref<LayoutRoot> root = LayoutBuilder(std::move(data)).build();
+    building.pop_back();
+    return root;
+  } catch (...) {
+    building.pop_back();
+    throw;
+  }
+}
+
+Ref<Timeline> createTimeline(std::string_view path) {
+  return make<Timeline>(load(path));
+}
+
+void clearCache() {
+  cache().clear();
+}
+
+}  // namespace layouts
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/json_fields.h"
+#include "engine/animation/layout_data.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// A kind of node that layout files may hold: how to make one from its spec. The common fields
+/// (name, tag, place, looks) are applied by the loader afterwards.
+struct LayoutNodeType {
+  std::string_view name;
+  Ref<Node> (*build)(const NodeSpec& spec, const JsonFields& fields);
+  /// Whether the spec's "size" sets the node's content size (a sprite takes its picture's size).
+  bool takesSize;
+};
+
+/// The type of that name, or null.
+const LayoutNodeType* layoutNodeType(std::string_view name);
+
+}  // namespace engine

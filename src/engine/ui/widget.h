@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/input/touch.h"
+#include "engine/scene/node.h"
+
+namespace engine::ui {
+
+/// The phases of a touch as a widget reports them. Ended is a release over the widget; a release
+/// elsewhere, a takeover by a scroll view and a lost touch are Cancelled.
+enum class TouchEvent { Began, Moved, Ended, Cancelled };
+
+/// The base of the interface widgets: a node that can take touches in its content box. Like a
+/// plain node it anchors at its corner; pictures and buttons anchor at their centre.
+///
+/// A widget takes a touch only while it is enabled, touch-enabled, visible under visible
+/// ancestors, and the touch falls in its content box and inside every ancestor that clips
+/// touches (scroll views, clipping layouts). It claims a touch that begins on it and, by default,
+/// swallows it. Moving off it un-highlights it and moving back highlights it again; releasing
+/// over it is a tap, releasing anywhere else is a cancel.
+///
+/// Before a widget handles a phase of its touch, its ancestor widgets hear of it, so that a scroll
+/// view can take a drag over from a button it contains.
+class Widget : public Node {
+ public:
+  using TouchHandler = std::function<void(Widget& sender, TouchEvent event)>;
+
+  static Ref<Widget> create() { return make<Widget>(); }
+
+  bool isEnabled() const { return enabled_; }
+  virtual void setEnabled(bool on);
+  bool isTouchEnabled() const { return touchEnabled_; }
+  void setTouchEnabled(bool on);
+  bool swallowsTouches() const { return swallows_; }
+  void setSwallowTouches(bool on);
+
+  /// Every phase of the widget's touches.
+  void onTouch(TouchHandler handler) { touchHandler_ = std::move(handler); }
+  /// A release over the widget, after the Ended phase.
+  void onTap(std::function<void()> handler) { tapHandler_ = std::move(handler); }
+
+  /// Whether a world point is in the content box and inside every ancestor that clips touches.
+  bool hitTest(Vec2 world) const;
+  /// Whether a world point is in the content box.
+  bool boxContains(Vec2 world) const;
+
+  /// A touch began on the widget and has not ended or been cancelled.
+  bool isPressed() const { return pressed_; }
+  /// Pressed with the finger over it.
+  bool isHighlighted() const { return highlighted_; }
+  /// World points of the widget's last touch: where it began and where it is (or ended).
+  Vec2 touchStartLocation() const { return startLocation_; }
+  Vec2 touchLocation() const { return location_; }
+
+  /// Ends the touch in progress as a cancel. The widget takes no further part in that touch, but
+  /// its ancestors still hear it.
+  void cancelTouch();
+
+  void onEnter() override;
+  void onExit() override;
+
+ protected:
+  /// The pressed or highlighted state changed.
+  virtual void highlightChanged() {}
+  /// Whether to claim a touch that begins on the widget, once the usual tests have passed.
+  virtual bool acceptsTouch(const input::Touch&) const { return true; }
+  /// A phase of the widget's own touch as the dispatcher delivers it (Cancelled only for a lost
+  /// touch), before the handler hears it.
+  virtual void ownTouch(TouchEvent, const input::Touch&) {}
+  /// A phase of a descendant's touch, before the descendant handles it.
+  virtual void childTouch(Widget& child, TouchEvent event, const input::Touch& touch);
+  /// Whether touches outside this widget's box are kept from its descendants.
+  virtual bool clipsTouches() const { return false; }
+
+ private:
+  bool began(input::Touch& touch);
+  void moved(input::Touch& touch);
+  void ended(input::Touch& touch, bool cancelled);
+  void tellAncestors(TouchEvent event, const input::Touch& touch);
+  void setHighlighted(bool on);
+  void emit(TouchEvent event);
+
+  Ref<input::TouchListener> listener_;
+  TouchHandler touchHandler_;
+  std::function<void()> tapHandler_;
+  bool enabled_ = true;
+  bool touchEnabled_ = false;
+  bool swallows_ = true;
+  bool tracking_ = false;  // the dispatcher delivers this touch to us
+  bool pressed_ = false;
+  bool highlighted_ = false;
+  Vec2 startLocation_;
+  Vec2 location_;
+};
+
+}  // namespace engine::ui
