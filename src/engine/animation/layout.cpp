@@ -10,7 +10,6 @@
 #include "engine/animation/timeline.h"
 #include "engine/assets/asset_error.h"
 #include "engine/assets/files.h"
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 
 namespace engine {
@@ -70,7 +69,11 @@ class LayoutBuilder {
   void addChildren(Node& parent, uint32_t index) {
     for (uint32_t child : data_->nodes[index].children) {
       const NodeSpec& spec = data_->nodes[child];
-      parent.addChild(node(child), spec.z, spec.tag.value_or(kNoTag));
+      if (!addLayoutChild(parent, node(child), spec.z, spec.tag.value_or(kNoTag))) {
+        throw AssetError(data_->file,
+                         fmt::format("{}: a page of a page view must be a widget, such as a panel",
+                                     describe(spec, child)));
+      }
     }
   }
 
@@ -108,18 +111,6 @@ Ref<Node> findByTag(const Node& root, int tag) {
     if (Ref<Node> deep = findByTag(*c, tag)) return deep;
   }
   return nullptr;
-}
-
-void setNodePicture(Node& node, std::string_view picture) {
-  if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
-    if (files::exists(picture)) {
-      sprite->setTexture(picture);
-    } else {
-      sprite->setSpriteFrame(picture);
-    }
-    return;
-  }
-  throw AssetError(std::string(picture), fmt::format("node '{}' cannot show a picture", node.name()));
 }
 
 namespace layouts {

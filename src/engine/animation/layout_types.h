@@ -20,4 +20,9 @@ struct LayoutNodeType {
 /// The type of that name, or null.
 const LayoutNodeType* layoutNodeType(std::string_view name);
 
+/// Adds a built child where its parent keeps children: a scroll view's inner container, a page
+/// view's pages, or the parent itself. False when the parent cannot take it (a page that is not a
+/// widget).
+bool addLayoutChild(Node& parent, Ref<Node> child, int z, int tag);
+
 }  // namespace engine

@@ -1,13 +1,15 @@
 #include "engine/assets/files.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 namespace engine::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr size_t kReadChunk = 64 * 1024;
 
 struct Lookup {
   std::vector<std::string> roots;
@@ -71,24 +73,27 @@ bool exists(std::string_view path) {
   return resolve(path).has_value();
 }
 
-std::optional<std::vector<uint8_t>> readBytes(std::string_view path) {
-  std::optional<std::string> full = resolve(path);
-  if (!full) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<std::vector<uint8_t>> readFile(const std::string& fullPath) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"), &std::fclose);
+  if (!file) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[kReadChunk];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  if (std::ferror(file.get())) return std::nullopt;
   return bytes;
 }
 
-std::optional<std::string> readText(std::string_view path) {
+std::optional<std::vector<uint8_t>> readBytes(std::string_view path) {
   std::optional<std::string> full = resolve(path);
   if (!full) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  return readFile(*full);
+}
+
+std::optional<std::string> readText(std::string_view path) {
+  std::optional<std::vector<uint8_t>> bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 std::string directoryOf(std::string_view path) {

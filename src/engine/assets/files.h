@@ -23,6 +23,8 @@ bool exists(std::string_view path);
 /// The whole file, or nothing when it is missing or unreadable.
 std::optional<std::vector<uint8_t>> readBytes(std::string_view path);
 std::optional<std::string> readText(std::string_view path);
+/// A file found already (by `resolve`), read as it stands; safe on any thread.
+std::optional<std::vector<uint8_t>> readFile(const std::string& fullPath);
 
 /// The folder part of a path, with its trailing slash ("a/b/c.png" -> "a/b/").
 std::string directoryOf(std::string_view path);

@@ -123,8 +123,11 @@ Mix_Chunk* Audio::effect(std::string_view path) {
   if (auto it = effects_.find(key); it != effects_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
   if (const auto file = soundFile(path)) {
-    chunk = Mix_LoadWAV(file->c_str());
+    // The file is closed here rather than by the mixer, which forgets to when it cannot decode it.
+    SDL_RWops* source = SDL_RWFromFile(file->c_str(), "rb");
+    chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
     if (!chunk) log::error("Cannot decode the sound {}: {}", path, Mix_GetError());
+    if (source) SDL_RWclose(source);
   }
   effects_.emplace(key, chunk);
   return chunk;

@@ -1,5 +1,7 @@
 #include "engine/render/bitmap_font.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <mutex>
 #include <vector>
@@ -35,18 +37,18 @@ class LineReader {
       : file_(file), line_(line), fields_(std::move(fields)) {}
 
   [[noreturn]] void fail(const std::string& reason) const {
-    throw AssetError(file_, "line " + std::to_string(line_) + ": " + reason);
+    throw AssetError(file_, fmt::format("line {}: {}", line_, reason));
   }
   void expectCount(size_t count) const {
     if (fields_.size() != count) {
-      fail("'" + std::string(fields_[0]) + "' takes " + std::to_string(count - 1) + " values");
+      fail(fmt::format("'{}' takes {} values", fields_[0], count - 1));
     }
   }
   float number(size_t i) const {
     float value = 0;
     std::string_view s = fields_[i];
     auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) fail("'" + std::string(s) + "' is not a number");
+    if (error != std::errc() || end != s.data() + s.size()) fail(fmt::format("'{}' is not a number", s));
     return value;
   }
   char32_t character(size_t i) const {
@@ -56,7 +58,7 @@ class LineReader {
       auto [end, error] = std::from_chars(s.data() + 2, s.data() + s.size(), value, 16);
       if (error == std::errc() && end == s.data() + s.size() && value <= 0x10FFFF) return value;
     }
-    fail("'" + std::string(s) + "' is not a character (U+ and a hexadecimal code)");
+    fail(fmt::format("'{}' is not a character (U+ and a hexadecimal code)", s));
   }
   std::string_view text(size_t i) const { return fields_[i]; }
 
@@ -120,7 +122,7 @@ Ref<BitmapFont> BitmapFont::parse(std::string_view text, const std::string& file
       in.expectCount(4);
       font->kerning_[pairKey(in.character(1), in.character(2))] = in.number(3);
     } else {
-      in.fail("unknown entry '" + std::string(key) + "'");
+      in.fail(fmt::format("unknown entry '{}'", key));
     }
   }
   if (!headerSeen) throw AssetError(file, "empty font file");
@@ -142,7 +144,7 @@ Ref<BitmapFont> BitmapFont::load(std::string_view path) {
   try {
     font->setPage(TextureCache::instance().get(picture));
   } catch (const AssetError& e) {
-    throw AssetError(key, std::string("its picture: ") + e.what());
+    throw AssetError(key, fmt::format("its picture: {}", e.what()));
   }
   std::lock_guard lock(cacheMutex);
   return cache().emplace(key, font).first->second;

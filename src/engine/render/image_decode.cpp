@@ -4,12 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/files.h"
 
 namespace engine {
 namespace {
@@ -49,10 +48,9 @@ DecodedImage decodeImage(std::span<const uint8_t> bytes, std::string_view name) 
 }
 
 DecodedImage loadImageFile(const std::string& fullPath, std::string_view name) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) throw AssetError(std::string(name), "picture file not found");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decodeImage(bytes, name);
+  std::optional<std::vector<uint8_t>> bytes = files::readFile(fullPath);
+  if (!bytes) throw AssetError(std::string(name), "picture file not found");
+  return decodeImage(*bytes, name);
 }
 
 }  // namespace engine

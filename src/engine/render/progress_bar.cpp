@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/frame_quad.h"
 #include "engine/render/sprite.h"
@@ -108,8 +109,11 @@ void ProgressBar::drawRadial(RenderContext& context, const Affine& world, Color4
     float a = angleOf(c);
     if (a > kAngleEpsilon && a < sweep - kAngleEpsilon) corners[cornerCount++] = {a, c};
   }
-  std::sort(corners.begin(), corners.begin() + static_cast<ptrdiff_t>(cornerCount),
-            [](const auto& x, const auto& y) { return x.first < y.first; });
+  // At most four, so a plain insertion keeps them in sweep order.
+  for (size_t i = 1; i < cornerCount; ++i) {
+    for (size_t k = i; k > 0 && corners[k].first < corners[k - 1].first; --k)
+      std::swap(corners[k], corners[k - 1]);
+  }
   for (size_t i = 0; i < cornerCount; ++i) points[count++] = corners[i].second;
   points[count++] = exitPoint(midpoint_, direction(sweep));
 

@@ -1,8 +1,17 @@
 #include "engine/ui/button.h"
 
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 
 namespace engine::ui {
+
+namespace {
+
+/// On the face: pictures under the title.
+constexpr int kPictureZ = 0;
+constexpr int kTitleZ = 1;
+
+}  // namespace
 
 Button::Button() {
   setAnchor({0.5f, 0.5f});
@@ -42,20 +51,56 @@ void Button::loadDisabled(std::string_view name, PictureSource source) {
   load(disabled_, name, source);
 }
 
-void Button::load(Ref<Sprite>& picture, std::string_view name, PictureSource source) {
-  if (name.empty()) {
-    if (picture) face_->removeChild(picture.get());
-    picture.reset();
-  } else {
-    if (!picture) {
-      picture = Sprite::createEmpty();
-      face_->addChild(picture);
-    }
-    showPicture(*picture, name, source);
-  }
-  if (!ownSize_) Widget::setContentSize(normal_ ? normal_->contentSize() : Size{});
+void Button::setNineSlice(std::optional<CapInsets> insets) {
+  insets_ = insets;
+  for (Picture* picture : {&normal_, &pressed_, &disabled_}) build(*picture);
   fit();
   refresh();
+}
+
+void Button::load(Picture& picture, std::string_view name, PictureSource source) {
+  picture.name = std::string(name);
+  picture.source = source;
+  build(picture);
+  fit();
+  refresh();
+}
+
+void Button::build(Picture& picture) {
+  if (picture.node) face_->removeChild(picture.node.get());
+  picture.node.reset();
+  if (picture.name.empty()) return;
+  Ref<Sprite> sprite = Sprite::createEmpty();
+  showPicture(*sprite, picture.name, picture.source);
+  if (insets_) {
+    picture.node = NineSlice::createWithFrame(sprite->spriteFrame(), *insets_);
+  } else {
+    picture.node = sprite;
+  }
+  face_->addChild(picture.node, kPictureZ);
+}
+
+void Button::setTitleFont(std::string_view fontPath, float size) {
+  setTitle(Label::createWithFontFile(fontPath, titleText_, size));
+}
+
+void Button::setTitleBitmapFont(std::string_view fontPath) {
+  setTitle(Label::createWithBitmapFont(fontPath, titleText_));
+}
+
+void Button::setTitle(Ref<Label> label) {
+  if (title_) {
+    label->setColor(title_->color());
+    face_->removeChild(title_.get());
+  }
+  title_ = std::move(label);
+  face_->addChild(title_, kTitleZ);
+  fit();
+}
+
+void Button::setTitleText(std::string_view text) {
+  titleText_ = std::string(text);
+  if (title_) title_->setString(text);
 }
 
 void Button::setContentSize(Size size) {
@@ -65,12 +110,19 @@ void Button::setContentSize(Size size) {
 }
 
 void Button::fit() {
+  if (!ownSize_) Widget::setContentSize(normal_.node ? normal_.node->contentSize() : Size{});
   Size size = contentSize();
   face_->setContentSize(size);
   face_->setPosition(size.width / 2, size.height / 2);
-  for (Sprite* picture : {normal_.get(), pressed_.get(), disabled_.get()}) {
-    if (picture) fitPicture(*picture, size, ownSize_);
+  for (const Picture* picture : {&normal_, &pressed_, &disabled_}) {
+    if (auto* slice = dynamic_cast<NineSlice*>(picture->node.get())) {
+      if (ownSize_) slice->setContentSize(size);
+      slice->setPosition(size.width / 2, size.height / 2);
+    } else if (auto* sprite = dynamic_cast<Sprite*>(picture->node.get())) {
+      fitPicture(*sprite, size, ownSize_);
+    }
   }
+  if (title_) title_->setPosition(size.width / 2, size.height / 2);
 }
 
 void Button::setZoomOnPress(bool on) {
@@ -87,18 +139,18 @@ void Button::highlightChanged() {
   refresh();
 }
 
-const Sprite* Button::shownPicture() const {
-  if (!isEnabled() && disabled_) return disabled_.get();
-  if (isHighlighted() && pressed_) return pressed_.get();
-  return normal_.get();
+const Node* Button::shownPicture() const {
+  if (!isEnabled() && disabled_.node) return disabled_.node.get();
+  if (isHighlighted() && pressed_.node) return pressed_.node.get();
+  return normal_.node.get();
 }
 
 void Button::refresh() {
-  const Sprite* shown = shownPicture();
-  for (Sprite* picture : {normal_.get(), pressed_.get(), disabled_.get()}) {
-    if (picture) picture->setVisible(picture == shown);
+  const Node* shown = shownPicture();
+  for (const Picture* picture : {&normal_, &pressed_, &disabled_}) {
+    if (picture->node) picture->node->setVisible(picture->node.get() == shown);
   }
-  face_->setColor(!isEnabled() && !disabled_ ? kDimmed : colors::kWhite);
+  face_->setColor(!isEnabled() && !disabled_.node ? kDimmed : colors::kWhite);
   bool zoomed = zoomOnPress_ && isEnabled() && isHighlighted();
   face_->setScale(zoomed ? 1 + zoomScale_ : 1);
 }

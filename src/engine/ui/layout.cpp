@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/render/vertex_color.h"
 #include "engine/ui/picture.h"
 
 namespace engine::ui {
@@ -65,7 +66,7 @@ void Layout::visit(RenderContext& context, const Inherited& parent) {
   // The stencil is the box itself, solid, so no alpha is cut.
   context.list.beginClip(0);
   Rect box{{0, 0}, contentSize()};
-  addSolidQuad(context, parent.world * localTransform(), box, Color4B{255, 255, 255, 255});
+  addSolidQuad(context, parent.world * localTransform(), box, premultiplied(colors::kWhite, 255));
   context.list.clipMask(false);
   Widget::visit(context, parent);
   context.list.endClip();
@@ -73,12 +74,9 @@ void Layout::visit(RenderContext& context, const Inherited& parent) {
 
 void Layout::draw(RenderContext& context, const Affine& world) {
   if (!background_) return;
-  Color3B tint = displayedColor();
-  Color4B color{static_cast<uint8_t>(background_->color.r * tint.r / 255),
-                static_cast<uint8_t>(background_->color.g * tint.g / 255),
-                static_cast<uint8_t>(background_->color.b * tint.b / 255),
-                static_cast<uint8_t>(background_->opacity * displayedOpacity() / 255)};
-  addSolidQuad(context, world, Rect{{0, 0}, contentSize()}, color);
+  auto opacity = static_cast<uint8_t>(background_->opacity * displayedOpacity() / 255);
+  addSolidQuad(context, world, Rect{{0, 0}, contentSize()},
+               premultiplied(modulate(background_->color, displayedColor()), opacity));
 }
 
 }  // namespace engine::ui

@@ -47,7 +47,8 @@ class Layout : public Widget {
   bool clipping_ = false;
 };
 
-/// Adds the quad of `box` (in the space that `world` maps to world space) in a solid colour.
+/// Adds the quad of `box` (in the space that `world` maps to world space) in a solid colour,
+/// premultiplied.
 void addSolidQuad(RenderContext& context, const Affine& world, const Rect& box, Color4B color);
 
 }  // namespace engine::ui

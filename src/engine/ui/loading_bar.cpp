@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/frame_quad.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/render/vertex_color.h"
 
 namespace engine::ui {
 
-/// The picture, drawn cut to the bar's share. The cut runs across the picture's own width, so a
-/// trimmed or turned frame is cut where its picture is.
+/// The picture, drawn cut to the bar's share of its full (untrimmed) width, so a trimmed or turned
+/// frame is cut where its picture is.
 class LoadingBar::Bar : public Sprite {
  public:
   float share = 0;  // 0 to 1
@@ -17,41 +19,19 @@ class LoadingBar::Bar : public Sprite {
   void draw(RenderContext& context, const Affine& world) override {
     const Ref<SpriteFrame>& frame = spriteFrame();
     if (!frame || !frame->texture || share <= 0) return;
-    Vertex quad[4];
-    buildQuad(Affine::identity(), quad);  // node space: corners bl, br, tl, tr
+    const FrameQuad picture(*frame);
+    const Rect& box = picture.box();
+    if (box.size.width <= 0) return;
     float whole = frame->originalSize.width;
     float cut0 = fromRight ? whole * (1 - share) : 0;
     float cut1 = fromRight ? whole : whole * share;
-    float x0 = quad[0].position.x, x1 = quad[1].position.x;
-    float left = std::min(x0, x1), right = std::max(x0, x1);
-    if (right <= left) return;
-    float t0 = std::clamp((cut0 - left) / (right - left), 0.0f, 1.0f);
-    float t1 = std::clamp((cut1 - left) / (right - left), 0.0f, 1.0f);
-    if (t1 <= t0) return;
-    // Along each horizontal edge, from its left corner to its right corner.
-    Vertex cut[4];
-    auto edge = [&](const Vertex& a, const Vertex& b, Vertex& from, Vertex& to) {
-      bool leftFirst = a.position.x <= b.position.x;
-      const Vertex& l = leftFirst ? a : b;
-      const Vertex& r = leftFirst ? b : a;
-      Vertex& lo = leftFirst ? from : to;
-      Vertex& hi = leftFirst ? to : from;
-      lo = {lerp(l.position, r.position, t0), lerp(l.uv, r.uv, t0), {}};
-      hi = {lerp(l.position, r.position, t1), lerp(l.uv, r.uv, t1), {}};
-    };
-    edge(quad[0], quad[1], cut[0], cut[1]);
-    edge(quad[2], quad[3], cut[2], cut[3]);
-
-    const unsigned alpha = displayedOpacity();
-    const Color3B tint = displayedColor();
-    const Color4B color{static_cast<uint8_t>(tint.r * alpha / 255),
-                        static_cast<uint8_t>(tint.g * alpha / 255),
-                        static_cast<uint8_t>(tint.b * alpha / 255), static_cast<uint8_t>(alpha)};
-    for (Vertex& v : cut) {
-      v.position = world.apply(v.position);
-      v.color = color;
-    }
-    context.list.addQuad(DrawState{frame->texture.get(), shader(), blend()}, cut);
+    float f0 = std::clamp((cut0 - box.minX()) / box.size.width, 0.0f, 1.0f);
+    float f1 = std::clamp((cut1 - box.minX()) / box.size.width, 0.0f, 1.0f);
+    if (f1 <= f0) return;
+    const Color4B color = premultiplied(displayedColor(), displayedOpacity());
+    Vertex quad[4] = {picture.vertex(world, {f0, 0}, color), picture.vertex(world, {f1, 0}, color),
+                      picture.vertex(world, {f0, 1}, color), picture.vertex(world, {f1, 1}, color)};
+    context.list.addQuad(DrawState{frame->texture.get(), shader(), blend()}, quad);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/vertex_color.h"
 #include "engine/scene/director.h"
 
 namespace engine::ui {
@@ -341,7 +342,7 @@ void ScrollView::drawBars(RenderContext& context, const Affine& world, uint8_t a
   Size content = inner_->boundingBox().size;
   Rect range = offsetRange();
   Vec2 at = offset();
-  Color4B color{barColor_.r, barColor_.g, barColor_.b, alpha};
+  Color4B color = premultiplied(barColor_, alpha);
   // The share of the track before the thumb: 0 with the top (or the left end) in view.
   auto thumb = [](float track, float viewLength, float contentLength, float share) {
     float length = std::max(kBarShortest, track * viewLength / contentLength);

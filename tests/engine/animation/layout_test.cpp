@@ -169,6 +169,8 @@ TEST_F(ContentTest, MalformedLayoutsNameTheFileAndTheNode) {
        {"Panel_2", "skew"}},
       {R"({"root": {"children": [{"name": "Panel_2", "frames": {"position": [{"value": [1, 2]}]}}]}})",
        {"Panel_2", "frame"}},
+      {R"({"root": {"children": [{"name": "PageView_2", "type": "pageView", "children": [{"name": "loose"}]}]}})",
+       {"CSBs/bad.csb", "loose", "widget"}},
       {R"({"root": {"children": [{"name": "inner", "type": "nested", "file": "CSBs/bad.csb"}]}})",
        {"CSBs/bad.csb", "inner", "contains itself"}},
       {R"({"root": {"children": [{"name": "inner", "type": "nested", "file": "CSBs/gone.csb"}]}})",

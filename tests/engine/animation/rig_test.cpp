@@ -8,8 +8,6 @@
 #include "engine/animation/content_test.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_error.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 
 namespace engine::testing {
@@ -30,32 +28,14 @@ constexpr std::string_view kRig = R"({
   ]
 })";
 
-constexpr std::string_view kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>frames</key><dict>
-    <key>rig/body.png</key>
-    <dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
-      <key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict>
-  </dict>
-</dict></plist>)";
-
 class RigTest : public ContentTest {
  protected:
   void SetUp() override {
     ContentTest::SetUp();
-    SpriteFrameCache::instance().clear();
     write("rig/pop.ExportJson", kRig);
     write("rig/bird.json", kRig);
-    write("rig/pop0.plist", kSheet);
-    write("rig/bird.atlas", kSheet);
-    // The sheets come with a picture made here, so nothing needs decoding.
-    auto texture = make<Texture>("rig/sheet.png", 8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
-    SpriteFrameCache::instance().addSpriteFrames("rig/pop0.plist", texture);
-    SpriteFrameCache::instance().addSpriteFrames("rig/bird.atlas", texture);
-  }
-  void TearDown() override {
-    SpriteFrameCache::instance().clear();
-    ContentTest::TearDown();
+    loadSheet("rig/pop0.plist", {"rig/body.png"});
+    loadSheet("rig/bird.atlas", {"rig/body.png"});
   }
 };
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/input/touch_fixture.h"
-#include "engine/scene/camera.h"
 
 namespace engine::input {
 namespace {
@@ -59,6 +58,23 @@ TEST_F(DispatcherTest, OffersFromTheTopOfTheDrawOrderUntilSwallowed) {
   listening("blocker", true, *scene, 10);
   tap({10, 10});
   EXPECT_EQ(log, (std::vector<std::string>{"blocker began", "blocker ended"}));
+
+  // A listener may decide in `began` to let this touch through (a spotlight's hole).
+  log.clear();
+  Ref<Node> spotlight = Node::create();
+  scene->addChild(spotlight, 20);
+  auto hole = make<TouchListener>();
+  hole->swallows = true;
+  hole->began = [&hole](Touch& t) {
+    hole->swallows = t.screen.x > 100;
+    return true;
+  };
+  dispatcher().addTouchListener(*spotlight, hole);
+  tap({10, 10});
+  EXPECT_EQ(log, (std::vector<std::string>{"blocker began", "blocker ended"}));
+  log.clear();
+  tap({200, 10});
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(DispatcherTest, HiddenOrRemovedNodesTakeNothing) {
@@ -122,13 +138,7 @@ TEST_F(DispatcherTest, ASecondFingerIsIgnoredWhileOneIsDown) {
 }
 
 TEST_F(DispatcherTest, LocationsComeThroughTheCameraThatDrawsTheNode) {
-  // A perspective camera tilted about x, like the world map's: the plane is seen foreshortened.
-  auto tilted = Camera::createPerspective(100, 800.0f / 1280, 1, 1280);
-  tilted->setFlag(4);
-  tilted->setPosition(400, 540);
-  tilted->setEyeZ(400);
-  tilted->setRotationX(18);
-  scene->addCamera(tilted);
+  Ref<Camera> tilted = addTiltedCamera(4);
   Ref<Node> map = Node::create();
   map->setCameraMask(4);
   scene->addChild(map);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/dispatcher.h"
+#include "engine/scene/camera.h"
 #include "support/scene_test.h"
 
 namespace engine::testing {
@@ -15,6 +16,17 @@ class TouchTest : public SceneTest {
   void TearDown() override {
     input::Dispatcher::instance().reset();
     SceneTest::TearDown();
+  }
+
+  /// A perspective camera tilted about x, like the world map's, that draws the nodes of `flag`.
+  Ref<Camera> addTiltedCamera(uint16_t flag) {
+    auto tilted = Camera::createPerspective(100, 800.0f / 1280, 1, 1280);
+    tilted->setFlag(flag);
+    tilted->setPosition(400, 540);
+    tilted->setEyeZ(400);
+    tilted->setRotationX(18);
+    scene->addCamera(tilted);
+    return tilted;
   }
 
   input::Dispatcher& dispatcher() { return input::Dispatcher::instance(); }

@@ -50,8 +50,9 @@ class StoreTest : public ::testing::Test {
   }
 
   static std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::string data(fs::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(data.data(), static_cast<std::streamsize>(data.size()));
+    return data;
   }
 
   fs::path folder;

@@ -34,7 +34,9 @@ TEST_F(PictureWidgetsTest, AButtonShowsThePictureOfItsState) {
   button->onTap([&] { ++taps; });
   scene->addChild(button);
   EXPECT_EQ(button->contentSize(), (Size{40, 20}));
-  auto shown = [&] { return button->shownPicture()->spriteFrame()->texture->path(); };
+  auto shown = [&] {
+    return dynamic_cast<const Sprite&>(*button->shownPicture()).spriteFrame()->texture->path();
+  };
   EXPECT_EQ(shown(), "normal.png");
 
   dispatcher().touchDown({385, 395});
@@ -63,6 +65,10 @@ TEST_F(PictureWidgetsTest, AButtonShowsThePictureOfItsState) {
   tap({490, 440});
   EXPECT_EQ(taps, 2);
   EXPECT_FLOAT_EQ(button->shownPicture()->scaleX(), 5);
+  // As nine-slices the pictures take the size instead.
+  button->setNineSlice(CapInsets{4, 4, 4, 4});
+  EXPECT_EQ(button->shownPicture()->contentSize(), (Size{200, 100}));
+  EXPECT_FLOAT_EQ(button->shownPicture()->scaleX(), 1);
 }
 
 TEST_F(PictureWidgetsTest, ALoadingBarDrawsItsShareFromEitherEnd) {

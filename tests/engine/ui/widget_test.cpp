@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/input/touch_fixture.h"
-#include "engine/scene/camera.h"
 
 namespace engine::ui {
 namespace {
@@ -82,12 +81,7 @@ TEST_F(WidgetTest, HiddenDisabledOrUnderAHiddenAncestorTakesNothing) {
 }
 
 TEST_F(WidgetTest, IsHitWhereATiltedCameraDrawsIt) {
-  auto tilted = Camera::createPerspective(100, 800.0f / 1280, 1, 1280);
-  tilted->setFlag(4);
-  tilted->setPosition(400, 540);
-  tilted->setEyeZ(400);
-  tilted->setRotationX(18);
-  scene->addCamera(tilted);
+  Ref<Camera> tilted = addTiltedCamera(4);
   Ref<Node> map = Node::create();
   scene->addChild(map);
   Ref<Widget> button = box(*map);

@@ -1,0 +1,243 @@
+#include "engine/render/gles_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/assets/asset_error.h"
+#include "engine/render/clipping_node.h"
+#include "engine/render/layer_color.h"
+#include "engine/render/offscreen_gl.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+// The frame is a tenth of the design size, so a pixel covers 10 x 10 points.
+constexpr int kFrameWidth = 80, kFrameHeight = 128;
+constexpr float kPointsPerPixel = 10;
+
+/// Real frames drawn off screen by the ES 2 backend, checked by their pixels.
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { gl_ = new testing::OffscreenGl(kFrameWidth, kFrameHeight); }
+  static void TearDownTestSuite() {
+    delete gl_;
+    gl_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_EQ(gl_->error(), "");
+    Director& d = Director::instance();
+    d.reset();
+    d.setFrameSize({kFrameWidth, kFrameHeight});
+    d.setBackend(&gl_->backend());
+    d.setClearColor({0, 0, 0, 1});
+    scene = Scene::create();
+    d.replaceScene(scene);
+  }
+  void TearDown() override {
+    Director::instance().reset();
+    Director::instance().setBackend(nullptr);
+    Director::instance().setFrameSize({800, 1280});
+  }
+
+  /// Draws one frame and reads it back.
+  void render() {
+    Director::instance().tick(1.0f / 60);
+    pixels_ = gl_->backend().readPixels(width_, height_);
+  }
+  /// The pixel under a design point (y up).
+  Color4B at(Vec2 p) const {
+    int x = std::clamp(static_cast<int>(p.x / kPointsPerPixel), 0, width_ - 1);
+    int y = std::clamp(height_ - 1 - static_cast<int>(p.y / kPointsPerPixel), 0, height_ - 1);
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+  }
+  static Ref<Texture> solid(int w, int h, Color4B c) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    return make<Texture>("solid", w, h, std::move(rgba));
+  }
+  /// A white disc of radius w/2 - 2 on a clear ground.
+  static Ref<Texture> disc(int w) {
+    std::vector<uint8_t> rgba;
+    float r = static_cast<float>(w) / 2 - 2, c = static_cast<float>(w) / 2;
+    for (int y = 0; y < w; ++y) {
+      for (int x = 0; x < w; ++x) {
+        bool inside = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c) < r;
+        rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(inside ? 255 : 0)});
+      }
+    }
+    return make<Texture>("disc", w, w, std::move(rgba));
+  }
+  static Ref<Sprite> spriteOf(Ref<Texture> t, Vec2 at) {
+    auto s = Sprite::createWithFrame(SpriteFrame::whole(std::move(t)));
+    s->setPosition(at);
+    return s;
+  }
+  static Ref<LayerColor> rect(Color4B c, Vec2 corner, Size size) {
+    auto l = LayerColor::create(c, size);
+    l->setPosition(corner);
+    return l;
+  }
+  static void expectNear(Color4B got, Color4B want, int tolerance = 2) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+  }
+
+  Ref<Scene> scene;
+
+ private:
+  static inline testing::OffscreenGl* gl_ = nullptr;
+  std::vector<uint8_t> pixels_;
+  int width_ = 0, height_ = 0;
+};
+
+TEST_F(RenderTest, BlendsPremultipliedOverAndAdditive) {
+  scene->addChild(rect({0, 0, 255, 255}, {0, 0}, {800, 1280}));
+  // Half-transparent red over blue, by the sprite's opacity and by the picture's own alpha.
+  auto faded = spriteOf(solid(100, 100, {255, 0, 0, 255}), {200, 200});
+  faded->setOpacity(128);
+  scene->addChild(faded);
+  scene->addChild(spriteOf(solid(100, 100, {255, 0, 0, 128}), {400, 200}));
+  auto glow = spriteOf(solid(100, 100, {0, 255, 0, 255}), {600, 200});
+  glow->setBlend(BlendMode::Additive);
+  glow->setOpacity(128);
+  scene->addChild(glow);
+  auto tinted = spriteOf(solid(100, 100, {255, 255, 255, 255}), {200, 600});
+  tinted->setColor({255, 128, 0});
+  scene->addChild(tinted);
+  render();
+  expectNear(at({200, 200}), {128, 0, 127, 255});
+  expectNear(at({400, 200}), {128, 0, 127, 255});
+  expectNear(at({600, 200}), {0, 128, 255, 255});
+  expectNear(at({200, 600}), {255, 128, 0, 255});
+  expectNear(at({700, 1000}), {0, 0, 255, 255});
+}
+
+TEST_F(RenderTest, InvertedClipDarkensAllButTheStencilPicture) {
+  scene->addChild(rect({255, 255, 255, 255}, {0, 0}, {800, 1280}));
+  auto hole = spriteOf(disc(40), {400, 640});
+  hole->setScale(10);  // a disc of radius 180 points
+  auto clip = ClippingNode::create(hole);
+  clip->setInverted(true);
+  clip->setAlphaThreshold(0.5f);
+  clip->setContentSize({800, 1280});
+  clip->addChild(LayerColor::create({0, 0, 0, 200}));
+  scene->addChild(clip);
+  render();
+  expectNear(at({400, 640}), {255, 255, 255, 255});  // inside the disc: untouched
+  expectNear(at({400, 640 + 150}), {255, 255, 255, 255});
+  expectNear(at({400 + 150, 640 + 150}), {55, 55, 55, 255});  // inside the picture's square, outside the disc
+  expectNear(at({50, 50}), {55, 55, 55, 255});
+}
+
+TEST_F(RenderTest, ClipsNestAndTurn) {
+  // Outer: the left half. Inner, inverted: all but the bottom half of that. Red fills both.
+  auto outer = ClippingNode::create(rect({255, 255, 255, 255}, {0, 0}, {400, 1280}));
+  auto inner = ClippingNode::create(rect({255, 255, 255, 255}, {0, 0}, {800, 640}));
+  inner->setInverted(true);
+  inner->addChild(rect({255, 0, 0, 255}, {0, 0}, {800, 1280}));
+  outer->addChild(inner);
+  // Drawn after the inner clip ends: only the outer clip holds.
+  outer->addChild(rect({0, 255, 0, 255}, {0, 0}, {800, 100}));
+  scene->addChild(outer);
+
+  // A square window turned by 45 degrees about its centre: a diamond.
+  auto turned = ClippingNode::create(rect({255, 255, 255, 255}, {0, 0}, {200, 200}));
+  turned->setContentSize({200, 200});
+  turned->setAnchor({0.5f, 0.5f});
+  turned->setPosition(600, 1000);
+  turned->setRotation(45);
+  turned->addChild(rect({0, 0, 255, 255}, {-200, -200}, {600, 600}));
+  scene->addChild(turned);
+  render();
+
+  expectNear(at({200, 900}), {255, 0, 0, 255});  // left, top half
+  expectNear(at({200, 300}), {0, 0, 0, 255});    // left, bottom half: the inverted inner cut it
+  expectNear(at({200, 50}), {0, 255, 0, 255});   // after the inner clip: outer only
+  expectNear(at({600, 700}), {0, 0, 0, 255});    // right half: outside the outer clip
+  expectNear(at({600, 50}), {0, 0, 0, 255});
+
+  expectNear(at({600, 1000}), {0, 0, 255, 255});        // the diamond's centre
+  expectNear(at({600, 1000 + 130}), {0, 0, 255, 255});  // its top point lies 141 above
+  expectNear(at({690, 1090}), {0, 0, 0, 255});          // the square's corner is cut away
+}
+
+TEST_F(RenderTest, TiltedCameraDrawsWhereItsHitsLand) {
+  constexpr float kFov = 60, kEye = 1000, kTilt = 30;
+  auto camera = Camera::createPerspective(kFov, 800.0f / 1280.0f, 10, 10000);
+  camera->setFlag(2);
+  camera->setEyeZ(kEye);
+  camera->setRotationX(kTilt);
+  camera->setPosition(400, 0);
+  scene->addCamera(camera);
+
+  // On the view axis: kEye * tan(tilt) beyond the eye's foot. Halfway up the upper half of the
+  // view: where the ray is tilted a further atan(tan(fov/2) / 2).
+  const float t = std::tan(degreesToRadians(kTilt));
+  const Vec2 centre{400, kEye * t};
+  const float up = std::atan(std::tan(degreesToRadians(kFov / 2)) / 2);
+  const Vec2 upper{400, kEye * std::tan(degreesToRadians(kTilt) + up)};
+  for (Vec2 p : {centre, upper}) {
+    auto mark = rect({255, 0, 0, 255}, {p.x - 20, p.y - 20}, {40, 40});
+    mark->setCameraMask(2);
+    scene->addChild(mark);
+  }
+  render();
+  expectNear(at({400, 640}), {255, 0, 0, 255});
+  expectNear(at({400, 640 + 320}), {255, 0, 0, 255});
+  expectNear(at({400, 640 + 160}), {0, 0, 0, 255});  // between the marks: nothing
+
+  // A touch where the marks are drawn hits them through the same camera.
+  std::optional<Vec2> hit = camera->screenToWorld({400, 640});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->x, centre.x, 0.5);
+  EXPECT_NEAR(hit->y, centre.y, 0.5);
+  hit = camera->screenToWorld({400, 960});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->y, upper.y, 1);
+  EXPECT_NEAR(camera->worldToScreen(upper).y, 960, 0.5);
+}
+
+TEST_F(RenderTest, CustomShaderGetsTimeAndExtraSampler) {
+  auto program = ShaderProgram::fromFragmentSource("test.fsh", R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+uniform sampler2D u_normalMap;
+uniform float u_time;
+void main() {
+  vec4 base = texture2D(u_texture, v_texCoord);
+  vec4 extra = texture2D(u_normalMap, v_texCoord);
+  gl_FragColor = vec4(base.r, extra.g, clamp(u_time / 2.0, 0.0, 1.0), 1.0);
+}
+)");
+  program->setTexture("u_normalMap", solid(4, 4, {0, 255, 0, 255}));
+  auto water = spriteOf(solid(100, 100, {255, 0, 0, 255}), {400, 640});
+  water->setShader(program);
+  scene->addChild(water);
+  for (int i = 0; i < 59; ++i) Director::instance().tick(1.0f / 60);
+  render();
+  const auto blue = static_cast<uint8_t>(std::min(Director::instance().time() / 2, 1.0) * 255);
+  ASSERT_GT(blue, 100);
+  expectNear(at({400, 640}), {255, 255, blue, 255}, 3);
+
+  auto broken = ShaderProgram::fromFragmentSource("broken.fsh", "void main() { nonsense }");
+  water->setShader(broken);
+  try {
+    render();
+    ADD_FAILURE() << "a broken shader drew";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(e.file(), "broken.fsh");
+  }
+}
+
+}  // namespace
+}  // namespace engine

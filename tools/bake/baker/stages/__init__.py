@@ -1,0 +1,5 @@
+"""The bake's stages, in the order they are planned. Each is a module with `items(content)`."""
+
+from . import audio
+
+STAGES = [audio]
