@@ -1,4 +1,5 @@
-# What ./play and ./test share: install what is missing, build the release preset, bake the content.
+# What ./play and ./test share: install what is missing, then build a preset, which bakes the content
+# into build/<preset>/assets/ too.
 # Sourced, not run; the caller has changed to the repository's root.
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
@@ -37,17 +38,9 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 
 build_preset() {
   local preset=$1
-  say "Building ($preset)"
+  say "Building and baking ($preset)"
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-}
-
-# The baker is a target of the build when the content is there.
-bake() {
-  if ninja -C build/release -t targets all 2>/dev/null | grep -q '^assets:'; then
-    say "Baking the content"
-    cmake --build --preset release --target assets
-  fi
 }
 
 # Tests run with no display and no sound device.

@@ -23,7 +23,7 @@ std::string executableFolder() {
 }
 
 std::string bakedAssets() {
-  return (fs::path(executableFolder()).parent_path().parent_path() / "assets").string() + "/";
+  return executableFolder() + "assets/";
 }
 
 std::string defaultSave() {

@@ -8,7 +8,7 @@ namespace host::paths {
 
 /// The folder holding the running executable, with a trailing slash.
 std::string executableFolder();
-/// The baker's output: build/assets/, beside the folder of the build's executables.
+/// The baker's output: assets/ beside the executable (build/<preset>/assets/).
 std::string bakedAssets();
 /// The save under the user's data folder: $XDG_DATA_HOME/quintaro/save.db, or
 /// ~/.local/share/quintaro/save.db.
