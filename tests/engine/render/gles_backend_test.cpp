@@ -24,11 +24,7 @@ constexpr float kPointsPerPixel = 10;
 /// Real frames drawn off screen by the ES 2 backend, checked by their pixels.
 class RenderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { gl_ = new testing::OffscreenGl(kFrameWidth, kFrameHeight); }
-  static void TearDownTestSuite() {
-    delete gl_;
-    gl_ = nullptr;
-  }
+  static void SetUpTestSuite() { gl_ = &testing::OffscreenGl::shared(kFrameWidth, kFrameHeight); }
 
   void SetUp() override {
     ASSERT_EQ(gl_->error(), "");
