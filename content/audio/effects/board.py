@@ -150,7 +150,7 @@ def pinecone():
 @effect("Sounds/spiritHouse.mp3")
 def spirit_house():
     """A spirit house opens: a soft gong under a mystic rising chord."""
-    gong = fm(hz(45), 1.4, 1.41, 2.5, decay=2.0) * perc(1.4, 0.01, 2.2)
+    gong = fm(hz(45), 1.4, 1.41, 2.5, decay=2.5) * perc(1.4, 0.01, 3.5)
     chord = arpeggio((69, 76, 81, 86), 0.09, 1.0, "glass", 4)
     return mix(1.5, (0, gong, -2), (0.05, chord, -3), (0.2, sparkle(1.0, 12), -8))
 
