@@ -14,6 +14,9 @@ BROKEN_TUNES = [
     ("a bad chord", ("chords  I", "chords  IX"), "'IX' is not a chord"),
     ("no bass", ("part bass    tuba     octave 2 style root", ""), "missing: bass"),
     ("a short loop", ("kind    jingle", "kind    music"), "a tune lasts at least 30 s"),
+    ("a loud part", ("octave 4\n", "octave 4 volume 300\n"), "volume is a whole number from 0 to 127"),
+    ("a note too high", ("melody  1:q 3 5 1'", "melody  1:q 3 5 7'''''"), "beyond the range"),
+    ("no tempo", ("tempo   160", "tempo   fast"), "tempo is a number"),
 ]
 
 BROKEN_EFFECTS = [
