@@ -48,7 +48,8 @@ class Key:
         return self.scale[number - 1]
 
     def note(self, token: str, octave: int) -> int:
-        """A melody degree such as `5`, `b7` or `3'` (an octave up) or `1,` (down), as a MIDI note."""
+        """A melody degree such as `5`, `b7`, `3'` (an octave up) or `1,` (down), as a MIDI
+        note."""
         match = DEGREE_PATTERN.match(token)
         if not match:
             raise ValueError(f"'{token}' is not a scale degree (1-7 with #, b, ' or ,)")
