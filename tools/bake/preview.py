@@ -12,7 +12,7 @@ from baker.stages.audio.decode import decode
 
 WIDTH, WAVE_HEIGHT, SPECTRUM_HEIGHT, LABEL_HEIGHT = 1000, 120, 200, 16
 LONGEST_WINDOW, SHORTEST_WINDOW = 2048, 128
-FLOOR_DB = -90.0
+FLOOR_DB = -80.0
 BACKGROUND, WAVE_COLOUR, CLIP_COLOUR, TEXT = (18, 18, 26), (120, 200, 255), (255, 60, 60), (230, 230, 230)
 MAX_SECONDS = 12.0  # longer sounds show their first seconds, where the loop seam is too
 

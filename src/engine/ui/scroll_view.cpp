@@ -240,6 +240,12 @@ void ScrollView::dragPhase(TouchEvent event, const input::Touch& touch, Widget* 
     return;
   }
   if (!drag_.active) return;
+  if (event == TouchEvent::Moved && (!isEnabled() || !isTouchEnabled())) {
+    // Switched off under the finger: the drag ends here, and the content settles inside its ends.
+    drag_ = Drag{};
+    released({});
+    return;
+  }
   if (event == TouchEvent::Moved) {
     std::optional<Vec2> at = viewPoint(*this, touch.screen);
     if (!at) return;
@@ -257,8 +263,7 @@ void ScrollView::dragPhase(TouchEvent event, const input::Touch& touch, Widget* 
     drag_.samples[drag_.sampleCount++] = {Director::instance().time(), *at};
     return;
   }
-  bool moved = drag_.moving;
-  Vec2 velocity = moved ? dragVelocity() : Vec2{};
+  Vec2 velocity = drag_.moving ? dragVelocity() : Vec2{};
   drag_ = Drag{};
   releaseVelocity_ = velocity;
   released(velocity);

@@ -24,11 +24,7 @@ constexpr float kPointsPerPixel = 10;
 /// Real frames drawn off screen by the ES 2 backend, checked by their pixels.
 class RenderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { gl_ = new testing::OffscreenGl(kFrameWidth, kFrameHeight); }
-  static void TearDownTestSuite() {
-    delete gl_;
-    gl_ = nullptr;
-  }
+  static void SetUpTestSuite() { gl_ = &testing::OffscreenGl::shared(kFrameWidth, kFrameHeight); }
 
   void SetUp() override {
     ASSERT_EQ(gl_->error(), "");
@@ -101,11 +97,12 @@ class RenderTest : public ::testing::Test {
 
 TEST_F(RenderTest, BlendsPremultipliedOverAndAdditive) {
   scene->addChild(rect({0, 0, 255, 255}, {0, 0}, {800, 1280}));
+  Ref<Texture> red = solid(100, 100, {255, 0, 0, 128});
   // Half-transparent red over blue, by the sprite's opacity and by the picture's own alpha.
   auto faded = spriteOf(solid(100, 100, {255, 0, 0, 255}), {200, 200});
   faded->setOpacity(128);
   scene->addChild(faded);
-  scene->addChild(spriteOf(solid(100, 100, {255, 0, 0, 128}), {400, 200}));
+  scene->addChild(spriteOf(red, {400, 200}));
   auto glow = spriteOf(solid(100, 100, {0, 255, 0, 255}), {600, 200});
   glow->setBlend(BlendMode::Additive);
   glow->setOpacity(128);
@@ -114,6 +111,9 @@ TEST_F(RenderTest, BlendsPremultipliedOverAndAdditive) {
   tinted->setColor({255, 128, 0});
   scene->addChild(tinted);
   render();
+  EXPECT_NE(red->handle(), 0u);
+  EXPECT_TRUE(red->pixels().empty());  // uploaded, so no longer kept
+  EXPECT_EQ(red->byteSize(), 100u * 100 * 4);
   expectNear(at({200, 200}), {128, 0, 127, 255});
   expectNear(at({400, 200}), {128, 0, 127, 255});
   expectNear(at({600, 200}), {0, 128, 255, 255});
