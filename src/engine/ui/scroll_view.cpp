@@ -144,21 +144,22 @@ void ScrollView::moveTo(Vec2 to) {
     barFade_ = 1;
     scheduleUpdate();
   }
-  if (!scrollHandler_) return;
+  Ref<ScrollHandler> handler = scrollHandler_;
+  if (!handler || !*handler) return;
   Ref<Node> keep = refOf(this);
   Rect range = offsetRange();
-  scrollHandler_(*this, ScrollEvent::Scrolling);
+  (*handler)(*this, ScrollEvent::Scrolling);
   if (scrollsY() && to.y <= range.minY() && before.y > range.minY()) {
-    scrollHandler_(*this, ScrollEvent::ReachedTop);
+    (*handler)(*this, ScrollEvent::ReachedTop);
   }
   if (scrollsY() && to.y >= range.maxY() && before.y < range.maxY()) {
-    scrollHandler_(*this, ScrollEvent::ReachedBottom);
+    (*handler)(*this, ScrollEvent::ReachedBottom);
   }
   if (scrollsX() && to.x >= range.maxX() && before.x < range.maxX()) {
-    scrollHandler_(*this, ScrollEvent::ReachedLeft);
+    (*handler)(*this, ScrollEvent::ReachedLeft);
   }
   if (scrollsX() && to.x <= range.minX() && before.x > range.minX()) {
-    scrollHandler_(*this, ScrollEvent::ReachedRight);
+    (*handler)(*this, ScrollEvent::ReachedRight);
   }
 }
 
