@@ -206,7 +206,7 @@ TEST_F(RenderTest, TiltedCameraDrawsWhereItsHitsLand) {
   EXPECT_NEAR(camera->worldToScreen(upper).y, 960, 0.5);
 }
 
-TEST_F(RenderTest, CustomShaderGetsTimeAndExtraSampler) {
+TEST_F(RenderTest, CustomShaderGetsTimeAndARepeatingSampler) {
   auto program = ShaderProgram::fromFragmentSource("test.fsh", R"(
 varying vec2 v_texCoord;
 varying vec4 v_color;
@@ -215,11 +215,16 @@ uniform sampler2D u_normalMap;
 uniform float u_time;
 void main() {
   vec4 base = texture2D(u_texture, v_texCoord);
-  vec4 extra = texture2D(u_normalMap, v_texCoord);
+  vec4 extra = texture2D(u_normalMap, v_texCoord + vec2(1.0, 0.0));
   gl_FragColor = vec4(base.r, extra.g, clamp(u_time / 2.0, 0.0, 1.0), 1.0);
 }
 )");
-  program->setTexture("u_normalMap", solid(4, 4, {0, 255, 0, 255}));
+  // Green on the left, black on the right; sampled one whole width along, so only a repeating
+  // texture gives green on the sprite's left half.
+  auto normals = make<Texture>("normals", 2, 1, std::vector<uint8_t>{0, 255, 0, 255, 0, 0, 0, 255});
+  normals->setRepeat(true);
+  normals->setLinearFilter(false);
+  program->setTexture("u_normalMap", normals);
   auto water = spriteOf(solid(100, 100, {255, 0, 0, 255}), {400, 640});
   water->setShader(program);
   scene->addChild(water);
@@ -227,7 +232,8 @@ void main() {
   render();
   const auto blue = static_cast<uint8_t>(std::min(Director::instance().time() / 2, 1.0) * 255);
   ASSERT_GT(blue, 100);
-  expectNear(at({400, 640}), {255, 255, blue, 255}, 3);
+  expectNear(at({375, 640}), {255, 255, blue, 255}, 3);
+  expectNear(at({425, 640}), {255, 0, blue, 255}, 3);
 
   auto broken = ShaderProgram::fromFragmentSource("broken.fsh", "void main() { nonsense }");
   water->setShader(broken);
