@@ -80,8 +80,11 @@ def linear(*stops, x1: float = 0, y1: float = 0, x2: float = 0, y2: float = 1) -
 
 
 def radial(*stops, cx: float = 0.5, cy: float = 0.5, r: float = 0.5,
-           fx: float | None = None, fy: float | None = None) -> str:
-    return _define("radialGradient", _stops(stops), cx=cx, cy=cy, r=r, fx=fx, fy=fy)
+           fx: float | None = None, fy: float | None = None, in_points: bool = False) -> str:
+    """A gradient out from a centre: in shares of the painted shape's box, or with `in_points`, in
+    the drawing's own points (for one glow across many shapes)."""
+    units = "userSpaceOnUse" if in_points else None
+    return _define("radialGradient", _stops(stops), cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units)
 
 
 def blur(deviation: float) -> str:

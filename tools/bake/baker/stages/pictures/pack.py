@@ -32,6 +32,11 @@ def _shelves(sizes: list[tuple[int, int]], order: list[int], width: int, padding
     return [placed[i] for i in range(len(sizes))], y + row + padding
 
 
+def _worse(old: tuple[int, int], new: tuple[int, int]) -> bool:
+    """Less area wins; for the same area, the squarer texture."""
+    return (new[0] * new[1], max(new)) < (old[0] * old[1], max(old))
+
+
 def pack(sizes: list[tuple[int, int]], padding: int) -> tuple[list[Placed], tuple[int, int]]:
     """Where each rectangle goes, and the texture's size; a ValueError when they cannot fit."""
     widest = max(w for w, _ in sizes) + 2 * padding
@@ -43,7 +48,7 @@ def pack(sizes: list[tuple[int, int]], padding: int) -> tuple[list[Placed], tupl
     while width <= MAX_SIDE:
         if width >= widest:
             places, height = _shelves(sizes, order, width, padding)
-            if height <= MAX_SIDE and (best is None or width * height < best[1][0] * best[1][1]):
+            if height <= MAX_SIDE and (best is None or _worse(best[1], (width, height))):
                 best = (places, (width, height))
         width *= 2
     if best is None:
