@@ -9,7 +9,13 @@ endif()
 add_library(quintaro_warnings INTERFACE)
 target_compile_options(quintaro_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# GCC 12's checks that run inside the optimiser (null dereference, array bounds, buffer overflows)
+# report false ones in libstdc++'s sorts, streams and strings at -O2 and do nothing unoptimised, so
+# they would only ever break release builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(quintaro_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 if(QUINTARO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <limits>
 
 namespace engine {
 
@@ -39,7 +40,10 @@ float JsonFields::number(const char* key, float fallback) const {
 int JsonFields::integer(const char* key, int fallback) const {
   const nlohmann::json* v = find(key);
   if (!v) return fallback;
-  if (!v->is_number_integer()) fail(fmt::format("'{}' must be a whole number", key));
+  if (!v->is_number_integer() || v->get<int64_t>() < std::numeric_limits<int>::min() ||
+      v->get<int64_t>() > std::numeric_limits<int>::max()) {
+    fail(fmt::format("'{}' must be a whole number", key));
+  }
   return v->get<int>();
 }
 

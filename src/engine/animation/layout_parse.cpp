@@ -61,8 +61,7 @@ Keyframe parseKey(const JsonFields& key, KeyedProperty property, const char* nam
       k.picture = value.get<std::string>();
       break;
     case KeyedProperty::Z:
-      if (!value.is_number_integer()) key.fail("a 'z' value must be a whole number");
-      k.vec.x = value.get<float>();
+      k.vec.x = static_cast<float>(key.integer("value", 0));
       break;
     case KeyedProperty::Rotation:
     case KeyedProperty::Opacity:

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+/// Bounds a slot's z, so that z and list order together still fit a node's z.
+constexpr int kMaxZ = 1000;
+
 template <class T>
 int indexByName(const std::vector<T>& items, std::string_view name) {
   for (size_t i = 0; i < items.size(); ++i) {
@@ -65,7 +68,7 @@ class Parser {
       float opacity = f.number("opacity", 255);
       if (opacity < 0 || opacity > 255) f.fail("'opacity' must be from 0 to 255");
       slot.opacity = static_cast<uint8_t>(opacity);
-      slot.z = f.integer("z", 0);
+      slot.z = zOrder(f);
       out_.slots.push_back(std::move(slot));
     }
   }
@@ -101,6 +104,12 @@ class Parser {
     float t = f.number("time", -1);
     if (t < 0) f.fail("needs a 'time' of 0 or more seconds");
     return t;
+  }
+
+  static int zOrder(const JsonFields& f, const char* key = "z") {
+    int z = f.integer(key, 0);
+    if (z < -kMaxZ || z > kMaxZ) f.fail(fmt::format("a slot's z must be from {} to {}", -kMaxZ, kMaxZ));
+    return z;
   }
 
   int attachment(const JsonFields& f, const RigSlot& slot, const std::string& name) const {

@@ -56,7 +56,8 @@ void Timeline::pauseAt(int frame) {
 }
 
 void Timeline::resume() {
-  if (placed_) playing_ = true;
+  // A range played once to its end stays ended.
+  if (placed_ && (loop_ || frame_ + kFrameEpsilon < to_)) playing_ = true;
 }
 
 int Timeline::currentFrame() const {

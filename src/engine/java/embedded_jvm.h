@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +15,12 @@ class EmbeddedJvm {
  public:
   /// Small and quick to start: interpreted, one collector thread, 16 MB of heap, and signals left to
   /// the host.
-  static inline const std::vector<std::string> kLeanOptions{"-Xint", "-Xrs", "-XX:+UseSerialGC", "-Xmx16m"};
+  static constexpr std::array kLeanOptions{"-Xint", "-Xrs", "-XX:+UseSerialGC", "-Xmx16m"};
 
   struct Options {
     /// Folders and jars, separated by ':'.
     std::string classPath;
-    std::vector<std::string> options = kLeanOptions;
+    std::vector<std::string> options{kLeanOptions.begin(), kLeanOptions.end()};
   };
 
   /// The VM, or null with `error` set to one sentence saying why none could start.

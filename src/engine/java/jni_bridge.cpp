@@ -46,34 +46,31 @@ std::optional<std::pair<std::string, char>> parseSignature(std::string_view sign
 /// Fills `out` for one argument of type `letter`; false when the argument does not fit. An int may be
 /// passed for a long and a float for a double.
 bool toJava(JNIEnv* env, char letter, const Arg& arg, jvalue& out) {
-  const auto* b = std::get_if<bool>(&arg);
-  const auto* i = std::get_if<int32_t>(&arg);
-  const auto* j = std::get_if<int64_t>(&arg);
-  const auto* f = std::get_if<float>(&arg);
-  const auto* d = std::get_if<double>(&arg);
-  const auto* s = std::get_if<std::string>(&arg);
-  switch (letter) {
-    case 'Z':
-      if (b) out.z = *b ? JNI_TRUE : JNI_FALSE;
-      return b;
-    case 'I':
-      if (i) out.i = *i;
-      return i;
-    case 'J':
-      if (j || i) out.j = j ? *j : *i;
-      return j || i;
-    case 'F':
-      if (f) out.f = *f;
-      return f;
-    case 'D':
-      if (d || f) out.d = d ? *d : *f;
-      return d || f;
-    case 'L':
-      if (s) out.l = newString(env, *s);
-      return s && out.l;
-    default:
-      return false;
+  if (letter == 'Z' && std::holds_alternative<bool>(arg)) {
+    out.z = std::get<bool>(arg) ? JNI_TRUE : JNI_FALSE;
+  } else if ((letter == 'I' || letter == 'J') && std::holds_alternative<int32_t>(arg)) {
+    if (letter == 'I') {
+      out.i = std::get<int32_t>(arg);
+    } else {
+      out.j = std::get<int32_t>(arg);
+    }
+  } else if (letter == 'J' && std::holds_alternative<int64_t>(arg)) {
+    out.j = std::get<int64_t>(arg);
+  } else if ((letter == 'F' || letter == 'D') && std::holds_alternative<float>(arg)) {
+    if (letter == 'F') {
+      out.f = std::get<float>(arg);
+    } else {
+      out.d = std::get<float>(arg);
+    }
+  } else if (letter == 'D' && std::holds_alternative<double>(arg)) {
+    out.d = std::get<double>(arg);
+  } else if (letter == 'L' && std::holds_alternative<std::string>(arg)) {
+    out.l = newString(env, std::get<std::string>(arg));
+    return out.l != nullptr;
+  } else {
+    return false;
   }
+  return true;
 }
 
 /// Detaches, when the thread ends, a thread that the bridge attached.

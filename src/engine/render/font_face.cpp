@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include <cmath>
 #include <mutex>
@@ -124,21 +126,36 @@ class FontFace::Sized : public GlyphSource {
       return nullptr;
     }
     FT_GlyphSlot slot = face->glyph;
-    Glyph g;
-    g.advance = static_cast<float>(slot->advance.x) / kFixed26_6 / kRasterScale;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    int page = 0, x = 0, y = 0;
-    if (bitmap.width > 0 && bitmap.rows > 0 && GlyphAtlas::instance().add(bitmap, page, x, y)) {
-      float w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.rows);
-      g.size = {w / kRasterScale, h / kRasterScale};
-      g.offset = {static_cast<float>(slot->bitmap_left) / kRasterScale,
-                  ascender_ - static_cast<float>(slot->bitmap_top) / kRasterScale};
-      g.page = page;
-      constexpr auto side = static_cast<float>(kPageSide);
-      g.uvTopLeft = {static_cast<float>(x) / side, static_cast<float>(y) / side};
-      g.uvBottomRight = {(static_cast<float>(x) + w) / side, (static_cast<float>(y) + h) / side};
+    return &*(glyphs_[code] = place(slot->bitmap, slot->bitmap_left, slot->bitmap_top, slot->advance.x));
+  }
+
+  const Glyph* outline(char32_t code, float width) override {
+    const auto pixels = static_cast<uint32_t>(std::lround(width * kRasterScale));
+    if (pixels == 0) return nullptr;
+    const uint64_t key = (static_cast<uint64_t>(pixels) << 32) | code;
+    if (auto it = outlines_.find(key); it != outlines_.end()) return it->second ? &*it->second : nullptr;
+    std::optional<Glyph>& out = outlines_[key];
+    FT_Face face = select();
+    FT_UInt index = FT_Get_Char_Index(face, code);
+    FT_Glyph shape = nullptr;
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &shape) != 0) {
+      return nullptr;
     }
-    return &*(glyphs_[code] = g);
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library(), &stroker) == 0) {
+      // The stroke straddles the edge, so half of it shows outside the glyph drawn over it.
+      FT_Stroker_Set(stroker, static_cast<FT_Fixed>(pixels) * static_cast<FT_Fixed>(kFixed26_6),
+                     FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      if (FT_Glyph_Stroke(&shape, stroker, 1) == 0 &&
+          FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+        auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(shape);
+        out = place(bitmap->bitmap, bitmap->left, bitmap->top, face->glyph->advance.x);
+      }
+      FT_Stroker_Done(stroker);
+    }
+    FT_Done_Glyph(shape);
+    return out ? &*out : nullptr;
   }
 
   float kerning(char32_t first, char32_t second) const override {
@@ -162,10 +179,29 @@ class FontFace::Sized : public GlyphSource {
     return face;
   }
 
+  /// A rendered coverage bitmap copied into the atlas, with its metrics in points.
+  Glyph place(const FT_Bitmap& bitmap, FT_Int left, FT_Int top, FT_Pos advance) const {
+    Glyph g;
+    g.advance = static_cast<float>(advance) / kFixed26_6 / kRasterScale;
+    int page = 0, x = 0, y = 0;
+    if (bitmap.width > 0 && bitmap.rows > 0 && GlyphAtlas::instance().add(bitmap, page, x, y)) {
+      float w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.rows);
+      g.size = {w / kRasterScale, h / kRasterScale};
+      g.offset = {static_cast<float>(left) / kRasterScale,
+                  ascender_ - static_cast<float>(top) / kRasterScale};
+      g.page = page;
+      constexpr auto side = static_cast<float>(kPageSide);
+      g.uvTopLeft = {static_cast<float>(x) / side, static_cast<float>(y) / side};
+      g.uvBottomRight = {(static_cast<float>(x) + w) / side, (static_cast<float>(y) + h) / side};
+    }
+    return g;
+  }
+
   FontFace& owner_;
   float points_;
   float lineHeight_ = 0, ascender_ = 0;
   std::unordered_map<char32_t, std::optional<Glyph>> glyphs_;
+  std::unordered_map<uint64_t, std::optional<Glyph>> outlines_;  // by outline width in pixels and code
 };
 
 FontFace::FontFace(std::string path, std::vector<uint8_t> bytes)

@@ -26,6 +26,9 @@ class GlyphSource {
   virtual ~GlyphSource() = default;
   /// The glyph of a character, or null when the font has none (the label skips it).
   virtual const Glyph* glyph(char32_t code) = 0;
+  /// The glyph's outline, `width` points wide about its edge, placed like the glyph; null when this
+  /// source cannot draw outlines (bitmap fonts carry theirs in the picture).
+  virtual const Glyph* outline(char32_t /*code*/, float /*width*/) { return nullptr; }
   /// Extra advance between two neighbours (usually negative), in points.
   virtual float kerning(char32_t first, char32_t second) const = 0;
   /// Distance from one line's top to the next one's.

@@ -107,6 +107,12 @@ void Label::setLineSpacing(float points) {
   relayout();
 }
 
+void Label::setOutline(Color3B color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::max(width, 0.0f);
+  relayout();
+}
+
 void Label::breakLines() {
   lines_.clear();
   const float wrap = box_.width;
@@ -148,6 +154,7 @@ void Label::breakLines() {
 
 void Label::relayout() {
   placed_.clear();
+  outlines_.clear();
   if (!source_) return;
   breakLines();
   lineCount_ = lines_.size();
@@ -163,6 +170,16 @@ void Label::relayout() {
   if (vertical_ == VerticalAlign::Center) top = (size.height + textHeight) / 2;
   if (vertical_ == VerticalAlign::Bottom) top = textHeight;
   inkBounds_ = {{}, size};
+  auto place = [this](const Glyph& glyph, float penX, float lineTop, std::vector<PlacedGlyph>& into) {
+    if (glyph.size.width <= 0 || glyph.size.height <= 0) return;
+    PlacedGlyph p;
+    p.box = {{penX + glyph.offset.x, lineTop - glyph.offset.y - glyph.size.height}, glyph.size};
+    p.uvTopLeft = glyph.uvTopLeft;
+    p.uvBottomRight = glyph.uvBottomRight;
+    p.page = glyph.page;
+    inkBounds_ = inkBounds_.united(p.box);
+    into.push_back(p);
+  };
   for (const Line& line : lines_) {
     float pen = 0;
     if (align_ == TextAlign::Center) pen = (size.width - line.width) / 2;
@@ -171,15 +188,10 @@ void Label::relayout() {
       const Glyph* g = source_->glyph(codes_[i]);
       if (!g) continue;
       if (i > line.begin) pen += source_->kerning(codes_[i - 1], codes_[i]);
-      if (g->size.width > 0 && g->size.height > 0) {
-        PlacedGlyph p;
-        p.box = {{pen + g->offset.x, top - g->offset.y - g->size.height}, g->size};
-        p.uvTopLeft = g->uvTopLeft;
-        p.uvBottomRight = g->uvBottomRight;
-        p.page = g->page;
-        inkBounds_ = inkBounds_.united(p.box);
-        placed_.push_back(p);
+      if (outlineWidth_ > 0) {
+        if (const Glyph* o = source_->outline(codes_[i], outlineWidth_)) place(*o, pen, top, outlines_);
       }
+      place(*g, pen, top, placed_);
       pen += g->advance;
     }
     top -= lineHeight + lineSpacing_;
@@ -189,10 +201,16 @@ void Label::relayout() {
 void Label::draw(RenderContext& context, const Affine& world) {
   if (placed_.empty() || displayedOpacity() == 0) return;
   if (context.culled(world.applyRect(inkBounds_))) return;
-  const Color4B color = premultiplied(displayedColor(), displayedOpacity());
+  // Outlines first, so that the text lies over them; both come from the same pages.
+  drawGlyphs(context, world, outlines_, premultiplied(outlineColor_, displayedOpacity()));
+  drawGlyphs(context, world, placed_, premultiplied(displayedColor(), displayedOpacity()));
+}
+
+void Label::drawGlyphs(RenderContext& context, const Affine& world, const std::vector<PlacedGlyph>& glyphs,
+                       Color4B color) {
   DrawState state;
   state.blend = blend_;
-  for (const PlacedGlyph& p : placed_) {
+  for (const PlacedGlyph& p : glyphs) {
     state.texture = source_->pageTexture(p.page);
     const Rect& b = p.box;
     const Vertex quad[4] = {

@@ -54,11 +54,17 @@ class Label : public Node {
   void setLineSpacing(float points);
   float lineSpacing() const { return lineSpacing_; }
 
+  /// Draws an outline of `width` points in `color` round every glyph, under the text; width 0 turns
+  /// it off. Only OpenType labels have outlines (a bitmap font's are in its picture).
+  void setOutline(Color3B color, float width);
+  float outlineWidth() const { return outlineWidth_; }
+
   BlendMode blend() const { return blend_; }
   void setBlend(BlendMode mode) { blend_ = mode; }
 
   size_t lineCount() const { return lineCount_; }
   const std::vector<PlacedGlyph>& glyphs() const { return placed_; }
+  const std::vector<PlacedGlyph>& outlineGlyphs() const { return outlines_; }
   const Ref<GlyphSource>& source() const { return source_; }
 
   void draw(RenderContext& context, const Affine& world) override;
@@ -69,6 +75,8 @@ class Label : public Node {
     float width;
   };
   void relayout();
+  void drawGlyphs(RenderContext& context, const Affine& world, const std::vector<PlacedGlyph>& glyphs,
+                  Color4B color);
   void breakLines();
 
   Ref<GlyphSource> source_;
@@ -76,10 +84,13 @@ class Label : public Node {
   std::vector<char32_t> codes_;
   std::vector<Line> lines_;
   std::vector<PlacedGlyph> placed_;
+  std::vector<PlacedGlyph> outlines_;
   size_t lineCount_ = 0;
   Rect inkBounds_;  // node space, the union of all glyph boxes and the content box
   Size box_;
   float lineSpacing_ = 0;
+  Color3B outlineColor_;
+  float outlineWidth_ = 0;
   TextAlign align_ = TextAlign::Left;
   VerticalAlign vertical_ = VerticalAlign::Top;
   BlendMode blend_ = BlendMode::Normal;

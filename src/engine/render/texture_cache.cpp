@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -107,7 +109,11 @@ void TextureCache::loadAsync(std::string_view path, Loaded done, Failed failed) 
 
 void TextureCache::startLoader() {
   if (loader_.joinable()) return;
-  loader_ = std::thread([this] { loaderMain(); });
+  loader_ = std::thread([this] {
+    loaderMain();
+    // The decoder keeps its error text per thread; this thread is none of SDL's, so it frees it.
+    SDL_TLSCleanup();
+  });
 }
 
 void TextureCache::loaderMain() {

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "engine/actions/action.h"
@@ -23,6 +24,8 @@ struct Node::Timer {
 
 namespace {
 
+std::atomic<size_t> aliveNodes{0};
+
 uint64_t nextArrival() {
   static uint64_t counter = 0;
   return ++counter;
@@ -43,12 +46,19 @@ class DelayedCall final : public FiniteAction {
 
 }  // namespace
 
-Node::Node() : arrival_(nextArrival()) {}
+Node::Node() : arrival_(nextArrival()) {
+  aliveNodes.fetch_add(1, std::memory_order_relaxed);
+}
 
 Node::~Node() {
+  aliveNodes.fetch_sub(1, std::memory_order_relaxed);
   Director::instance().deactivate(this);
   NotificationCenter::instance().removeAll(this);
   for (const Ref<Node>& child : children_) child->parent_ = nullptr;
+}
+
+size_t Node::aliveCount() {
+  return aliveNodes.load(std::memory_order_relaxed);
 }
 
 // --- Tree ----------------------------------------------------------------------------------------

@@ -50,6 +50,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& operator=(const Node&) = delete;
 
   static Ref<Node> create() { return make<Node>(); }
+  /// Nodes alive in the process, in a tree or not (pooled and removed ones count too).
+  static size_t aliveCount();
 
   // --- Tree --------------------------------------------------------------------------------------
   void addChild(Ref<Node> child, int z = 0, int tag = kNoTag);

@@ -124,37 +124,45 @@ Store::Opened Store::open(const std::string& path) {
   Load result = store->load(path, error);
   if (result == Load::Damaged) {
     log::error("The save file {} is damaged ({}); it is set aside", path, error);
-    // The good copy is staged before the damaged file moves, so that an interruption between the
-    // steps never leaves the save missing while a good copy exists.
-    const std::string backup = save_files::backupPath(path);
-    const std::string staged = path + ".restoring";
-    std::error_code ignored;
-    const bool haveCopy = std::filesystem::exists(backup, ignored) && save_files::copyWhole(backup, staged);
-    const auto aside = save_files::setAside(path);
-    if (!aside) {
-      std::filesystem::remove(staged, ignored);
-      return {nullptr, "The save file " + path + " is damaged and cannot be set aside."};
-    }
-    store->setAside_ = *aside;
-    result = Load::Damaged;
-    if (haveCopy && std::rename(staged.c_str(), path.c_str()) == 0) {
-      result = store->load(path, error);
-      if (result == Load::Ok) {
-        store->notice_ = "Your saved game was damaged. It has been replaced by the last good copy.";
-      } else {
-        store->close();
-        save_files::removeWithCompanions(path);
-      }
-    }
-    if (result != Load::Ok) {
-      result = store->load(path, error);
-      store->notice_ = "Your saved game was damaged and could not be recovered. A new game begins.";
-    }
-    log::info("{}", store->notice_);
+    if (!store->replaceDamaged(error)) return {nullptr, error};
+    result = Load::Ok;
   }
   if (result != Load::Ok) return {nullptr, "Cannot open the save file " + path + ": " + error + "."};
   store->refreshBackup();
   return {std::move(store), {}};
+}
+
+bool Store::replaceDamaged(std::string& error) {
+  // The good copy is staged before the damaged file moves, so that an interruption between the steps
+  // never leaves the save missing while a good copy exists.
+  const std::string backup = save_files::backupPath(path_);
+  const std::string staged = path_ + ".restoring";
+  std::error_code ignored;
+  const bool haveCopy = std::filesystem::exists(backup, ignored) && save_files::copyWhole(backup, staged);
+  const auto aside = save_files::setAside(path_);
+  if (!aside) {
+    std::filesystem::remove(staged, ignored);
+    error = "The save file " + path_ + " is damaged and cannot be set aside.";
+    return false;
+  }
+  setAside_ = *aside;
+
+  if (haveCopy && std::rename(staged.c_str(), path_.c_str()) == 0) {
+    if (load(path_, error) == Load::Ok) {
+      notice_ = "Your saved game was damaged. It has been replaced by the last good copy.";
+      log::info("{}", notice_);
+      return true;
+    }
+    // The copy is no better; it is only a copy, so it goes.
+    save_files::removeWithCompanions(path_);
+  }
+  if (load(path_, error) != Load::Ok) {
+    error = "Cannot open the save file " + path_ + ": " + error + ".";
+    return false;
+  }
+  notice_ = "Your saved game was damaged and could not be recovered. A new game begins.";
+  log::info("{}", notice_);
+  return true;
 }
 
 Store& Store::current() {

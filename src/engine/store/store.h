@@ -85,6 +85,8 @@ class Store {
 
   Store() = default;
   Load load(const std::string& file, std::string& error);
+  /// Sets the damaged save aside and opens the last good copy in its place, or a new save.
+  bool replaceDamaged(std::string& error);
   /// Reads every row; returns SQLite's code of the last step (SQLITE_DONE when all went well).
   int readAll(Entries& into);
   bool writePending();

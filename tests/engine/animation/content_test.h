@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,8 @@ class ContentTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     root_ = std::filesystem::temp_directory_path() /
-            ("anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            fmt::format("anim_{}_{}", ::getpid(),
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     files::setRoots({root_.string()});

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 /// the body.
 constexpr std::string_view kRig = R"({
   "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "position": [10, 0]}],
-  "slots": [{"name": "body", "bone": "arm", "attachment": "body", "attachments": {"body": {"picture": "rig/body.png"}}}],
+  "slots": [{"name": "body", "bone": "arm", "attachment": "body", "attachments": {"body": {"picture": "rig/body.png", "position": [4, 0]}}}],
   "animations": [
     {"name": "idle", "loop": true, "duration": 1,
      "bones": {"arm": {"rotation": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]}},
@@ -111,6 +112,25 @@ TEST_F(RigTest, SkeletonTracksQueueAndListen) {
   bird->addAnimation(0, "wave", false, 0.25f);
   run(8);
   EXPECT_EQ(heard, (std::vector<std::string>{"1 start 0 idle", "8 start 0 wave"}));
+}
+
+TEST_F(RigTest, SlotsDrawWhereTheirBonesPutThem) {
+  Ref<Skeleton> bird = Skeleton::create("rig/bird.json", "rig/bird.atlas", 2);
+  bird->setPosition(100, 100);
+  bird->setOpacity(128);
+  scene->addChild(bird);
+  bird->setAnimation(0, "wave", false);  // the arm turned 45 degrees anticlockwise
+  frames(1);
+  const auto& vertices = Director::instance().drawList().vertices();
+  ASSERT_EQ(vertices.size(), 4u);
+  Vec2 centre;
+  for (const Vertex& v : vertices) centre += v.position / 4;
+  // The picture's centre: 4 along the arm, turned, plus the arm's 10 from the root, all doubled.
+  float turned = 4 * std::sqrt(0.5f);
+  EXPECT_NEAR(centre.x, 100 + 2 * (10 + turned), 0.01);
+  EXPECT_NEAR(centre.y, 100 + 2 * turned, 0.01);
+  EXPECT_NEAR(vertices[0].position.distance(vertices[1].position), 16, 0.01) << "the picture scales too";
+  EXPECT_EQ(vertices[0].color.a, 128) << "the node's opacity reaches its slots";
 }
 
 TEST_F(RigTest, MalformedRigsNameTheFileAndThePart) {

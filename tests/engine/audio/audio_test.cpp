@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +234,22 @@ TEST_F(AudioTest, EffectsPlayOverOneAnotherAndStopByTheirIds) {
   EXPECT_NE(audio.playEffect("basic.ogg"), 0u);
   EXPECT_TRUE(eventually([] { return Mix_Playing(-1) == 0; }));
   EXPECT_TRUE(lines.empty());
+}
+
+// Most of the game's sounds are MP3. The content tools encode them with LAME, which encodes this one.
+TEST_F(AudioTest, Mp3PlaysAsMusicAndAsAnEffect) {
+  if (std::system("lame --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "LAME is not installed";
+  const std::string mp3 = (folder / "shoot1.mp3").string();
+  writeWav(folder / "long.wav", tone(0.5f));
+  ASSERT_EQ(std::system(("lame --quiet '" + (folder / "long.wav").string() + "' '" + mp3 + "'").c_str()), 0);
+  ASSERT_TRUE(openDummy());
+  Audio& audio = Audio::instance();
+  audio.playMusic(mp3);
+  EXPECT_TRUE(audio.isMusicPlaying());
+  audio.stopMusic();
+  EXPECT_NE(audio.playEffect(mp3), 0u);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndTheGamePlaysOn) {

@@ -13,8 +13,21 @@ namespace engine::testing {
 
 /// A headless OpenGL ES 2 context with a stencil buffer (SDL's offscreen video driver, through EGL)
 /// and a backend drawing into it, for tests that check real pixels.
+///
+/// There is one for the whole test run, made on first use and never torn down: the GL driver keeps
+/// blocks for the life of the process, which a leak checker would report once it is unloaded.
 class OffscreenGl {
  public:
+  static OffscreenGl& shared(int width, int height) {
+    static auto* gl = new OffscreenGl(width, height);
+    return *gl;
+  }
+
+  /// Why there is no context; empty when there is one.
+  const std::string& error() const { return error_; }
+  GlesBackend& backend() { return *backend_; }
+
+ private:
   OffscreenGl(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -39,20 +52,6 @@ class OffscreenGl {
     SDL_GL_GetDrawableSize(window_, &w, &h);
     backend_ = std::make_unique<GlesBackend>(w, h);
   }
-  ~OffscreenGl() {
-    backend_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  OffscreenGl(const OffscreenGl&) = delete;
-  OffscreenGl& operator=(const OffscreenGl&) = delete;
-
-  /// Why there is no context; empty when there is one.
-  const std::string& error() const { return error_; }
-  GlesBackend& backend() { return *backend_; }
-
- private:
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlesBackend> backend_;

@@ -143,6 +143,16 @@ TEST_F(ScrollViewTest, BounceLetsADragPastTheEndAndSpringsBack) {
   }
   EXPECT_GT(highest, 1);
   EXPECT_EQ(view->offset().y, 0);
+
+  // Switched off while held past the end: the drag ends and the content goes back.
+  dispatcher().touchDown({300, 300});
+  dispatcher().touchMove({300, 400});
+  ASSERT_GT(view->offset().y, 40);
+  view->setTouchEnabled(false);
+  dispatcher().touchMove({300, 500});
+  settle();
+  EXPECT_EQ(view->offset().y, 0);
+  dispatcher().touchUp({300, 500});
 }
 
 TEST_F(ScrollViewTest, TheScrollBarShowsWhereTheViewIsAndHides) {

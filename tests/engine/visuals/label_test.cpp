@@ -127,9 +127,25 @@ TEST(FontFaceTest, RasterisesGlyphsIntoTheSharedAtlas) {
     }
   }
   EXPECT_GT(covered, 20);
-  // The same face at the same size is shared, and another label adds nothing new.
+  // The same face at the same size is shared.
   auto again = Label::createWithFontFile(kFace, "days", 28);
   EXPECT_EQ(again->source().get(), l->source().get());
+
+  // An outline lies round each glyph, wider by its width on every side, and draws first.
+  again->setOutline({74, 37, 18}, 2);
+  ASSERT_EQ(again->outlineGlyphs().size(), 4u);
+  Rect fill = again->glyphs()[0].box, ring = again->outlineGlyphs()[0].box;
+  EXPECT_NEAR(fill.minX() - ring.minX(), 2, 0.6);
+  EXPECT_NEAR(ring.maxY() - fill.maxY(), 2, 0.6);
+  DrawList list;
+  RenderContext context(list);
+  again->draw(context, Affine::identity());
+  EXPECT_EQ(list.vertices().size(), 8u * 4);
+  EXPECT_EQ(list.drawCalls(), 1u);
+  EXPECT_EQ(list.vertices()[0].color, (Color4B{74, 37, 18, 255}));
+  auto bitmap = Label::createWithSource(BitmapFont::parse(kFont, "a.fnt"), "A");
+  bitmap->setOutline({0, 0, 0}, 2);
+  EXPECT_EQ(bitmap->outlineGlyphs().size(), 0u);  // a bitmap font's outline is in its picture
 }
 
 TEST(FontFaceTest, UnreadableFontNamesTheFile) {

@@ -46,10 +46,12 @@ def voicing(span: Span, octave: int) -> list[int]:
     return sorted(place(span.root + step, octave) for step in span.intervals)
 
 
-def steps(span: Span, size: float):
-    """Start times across a span every `size` beats."""
+def steps(span: Span, size: float) -> list[tuple[float, float]]:
+    """(start, length) every `size` beats across a span; the last is cut at the span's end."""
     count = max(1, round(span.length / size))
-    return [span.start + index * size for index in range(count)]
+    end = span.start + span.length
+    starts = [span.start + index * size for index in range(count)]
+    return [(start, min(size, end - start)) for start in starts if start < end]
 
 
 def velocity_at(start: float, span: Span, base: int) -> int:
@@ -67,8 +69,9 @@ def harmony_pad(span, octave, base):
 def harmony_block(size):
     def style(span, octave, base):
         notes = []
-        for start in steps(span, size):
-            notes += chord_notes(voicing(span, octave), start, size, velocity_at(start, span, base))
+        for start, length in steps(span, size):
+            velocity = velocity_at(start, span, base)
+            notes += chord_notes(voicing(span, octave), start, length, velocity)
         return notes
 
     return style
@@ -76,15 +79,16 @@ def harmony_block(size):
 
 def harmony_offbeat(span, octave, base):
     notes = []
-    for start in steps(span, 1.0):
-        notes += chord_notes(voicing(span, octave), start + 0.5, 0.5, base)
+    for start, length in steps(span, 1.0):
+        if length > 0.5:
+            notes += chord_notes(voicing(span, octave), start + 0.5, length - 0.5, base)
     return notes
 
 
 def harmony_waltz(span, octave, base):
     notes = []
-    for start in steps(span, 1.0)[1:]:
-        notes += chord_notes(voicing(span, octave), start, 1.0, base)
+    for start, length in steps(span, 1.0)[1:]:
+        notes += chord_notes(voicing(span, octave), start, length, base)
     return notes
 
 
@@ -97,7 +101,7 @@ def harmony_arpeggio(pattern):
         return [
             Note(tones[pattern[index % len(pattern)] % len(tones)], start, ARPEGGIO_RING,
                  velocity_at(start, span, base))
-            for index, start in enumerate(steps(span, 0.5))
+            for index, (start, _) in enumerate(steps(span, 0.5))
         ]
 
     return style
@@ -110,9 +114,9 @@ def bass_line(degrees, size):
         root = place(span.root, octave)
         offsets = (0, span.intervals[2], SEMITONES_PER_OCTAVE, span.intervals[1])
         return [
-            Note(root + offsets[degrees[index % len(degrees)]], start, size * GATE,
+            Note(root + offsets[degrees[index % len(degrees)]], start, length * GATE,
                  velocity_at(start, span, base))
-            for index, start in enumerate(steps(span, size))
+            for index, (start, length) in enumerate(steps(span, size))
         ]
 
     return style
@@ -154,23 +158,30 @@ def drum_notes(tune, pattern: dict, bar_start: float) -> list[Note]:
         for beat in beats:
             if beat < tune.beats_per_bar:
                 accent = ACCENT if beat == 0 else 0
-                notes.append(Note(DRUMS[drum], bar_start + beat, DRUM_HIT, VELOCITY["drums"] + accent))
+                velocity = VELOCITY["drums"] + accent
+                notes.append(Note(DRUMS[drum], bar_start + beat, DRUM_HIT, velocity))
     return notes
 
 
 def written_notes(tune, part, bars, start: float) -> list[Note]:
     notes: list[Note] = []
     time = start
+    sounding = False  # a hold after a rest holds the silence
     for bar in bars:
         bar_start = time
         for event in bar:
             if event.token == HOLD:
-                last = notes[-1]
-                notes[-1] = Note(last.pitch, last.start, last.length + event.beats, last.velocity)
-            elif event.token != REST:
+                if sounding:
+                    last = notes[-1]
+                    longer = last.length + event.beats
+                    notes[-1] = Note(last.pitch, last.start, longer, last.velocity)
+            elif event.token == REST:
+                sounding = False
+            else:
                 accent = ACCENT if abs(time - bar_start) < 1e-6 else 0
                 pitch = tune.key.note(event.token, part.octave)
                 notes.append(Note(pitch, time, event.beats, VELOCITY["melody"] + accent))
+                sounding = True
             time += event.beats
     return notes
 
@@ -191,7 +202,9 @@ def part_notes(tune, part, section, start: float) -> list[Note]:
         return [
             note
             for index in range(len(section.chords))
-            for note in drum_notes(tune, DRUM_PATTERNS[part.style], start + index * tune.beats_per_bar)
+            for note in drum_notes(
+                tune, DRUM_PATTERNS[part.style], start + index * tune.beats_per_bar
+            )
         ]
     if part.style:
         style = STYLES[part.style]

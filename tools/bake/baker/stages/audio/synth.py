@@ -14,7 +14,7 @@ _generator = np.random.default_rng(0)
 
 
 def effect(out: str, level: float = EFFECT_PEAK_DB):
-    """Marks a recipe: it returns the samples of `out`, which is levelled to peak at `level` dBFS."""
+    """Marks a recipe: it returns the samples of `out`, levelled to peak at `level` dBFS."""
 
     def mark(recipe):
         recipe.effect_out = out
@@ -93,11 +93,6 @@ def saw(freq, seconds: float, partials: int = 12) -> np.ndarray:
 
 def square(freq, seconds: float, partials: int = 12) -> np.ndarray:
     return harmonics(freq, seconds, [1.0 / k if k % 2 else 0.0 for k in range(1, partials + 1)])
-
-
-def triangle(freq, seconds: float) -> np.ndarray:
-    return harmonics(freq, seconds, [(1.0 / k**2 if k % 4 == 1 else -1.0 / k**2) if k % 2 else 0.0
-                                     for k in range(1, 10)])
 
 
 def fm(freq, seconds: float, ratio: float, index, decay: float | None = None) -> np.ndarray:
@@ -229,9 +224,6 @@ def note(freq: float, seconds: float, voice: str = "bell", decay: float = 6.0) -
         tone = sine(freq, seconds) + 0.35 * sine(freq * 4.0, seconds) * perc(seconds, 0.001, 40)
     elif voice == "pluck":
         tone = pluck(freq, seconds)
-    elif voice == "organ":
-        tone = harmonics(freq, seconds, [1.0, 0.5, 0.3, 0.2, 0.1])
-        envelope = adsr(seconds, 0.01, 0.05, 0.8, min(0.1, seconds / 2))
     else:
         raise ValueError(f"unknown voice '{voice}'")
     return tone * envelope
