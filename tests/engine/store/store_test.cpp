@@ -179,11 +179,11 @@ TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
     if (kill % 2 == 1) {
       ASSERT_EQ(::read(ready[0], &opened, 1), 1) << "the mover could not open the save";
     }
-    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ::close(ready[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the mover stopped by itself, status " << status;
 
     auto store = openSave();
