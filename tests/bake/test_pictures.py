@@ -2,6 +2,8 @@
 that a mistake in a recipe stops the bake naming the file and the line."""
 
 import plistlib
+import subprocess
+import sys
 
 from PIL import Image
 
@@ -88,3 +90,11 @@ class BrokenRecipeTest(ContentCase):
                 [error] = self.bake().errors
                 self.assertEqual(error.file, str(path))
                 self.assertIn(reason, error.reason)
+
+    def test_a_missing_renderer_stops_the_bake_naming_the_recipe(self):
+        path = self.write("pictures/dots.py", GOOD)
+        result = subprocess.run(
+            [sys.executable, str(REPOSITORY / "tools/bake/bake.py"), "--content", str(self.content),
+             "--out", str(self.assets)], capture_output=True, text=True, env={"PATH": ""})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{path}: line 4: dot.png: rsvg-convert is not installed", result.stderr)
