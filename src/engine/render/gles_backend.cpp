@@ -1,7 +1,6 @@
 #include "engine/render/gles_backend.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <memory>

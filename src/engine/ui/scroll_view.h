@@ -94,7 +94,6 @@ class ScrollView : public Layout {
   /// The velocity the last drag ended with.
   Vec2 releaseVelocity() const { return releaseVelocity_; }
 
-  bool acceptsTouch(const input::Touch&) const override { return true; }
   void ownTouch(TouchEvent event, const input::Touch& touch) override;
   void childTouch(Widget& child, TouchEvent event, const input::Touch& touch) override;
 

@@ -14,6 +14,7 @@ void Widget::setEnabled(bool on) {
 
 void Widget::setTouchEnabled(bool on) {
   touchEnabled_ = on;
+  if (!on) cancelTouch();
 }
 
 void Widget::setSwallowTouches(bool on) {
@@ -58,7 +59,7 @@ void Widget::onExit() {
 }
 
 bool Widget::began(input::Touch& touch) {
-  if (!touchEnabled_ || !enabled_ || !hitTest(touch.location) || !acceptsTouch(touch)) return false;
+  if (!touchEnabled_ || !enabled_ || !hitTest(touch.location)) return false;
   Ref<Node> keep = refOf(this);
   tracking_ = true;
   pressed_ = true;

@@ -28,6 +28,7 @@ class Widget : public Node {
 
   static Ref<Widget> create() { return make<Widget>(); }
 
+  /// Turning either off cancels a touch in progress.
   bool isEnabled() const { return enabled_; }
   virtual void setEnabled(bool on);
   bool isTouchEnabled() const { return touchEnabled_; }
@@ -63,8 +64,6 @@ class Widget : public Node {
  protected:
   /// The pressed or highlighted state changed.
   virtual void highlightChanged() {}
-  /// Whether to claim a touch that begins on the widget, once the usual tests have passed.
-  virtual bool acceptsTouch(const input::Touch&) const { return true; }
   /// A phase of the widget's own touch as the dispatcher delivers it (Cancelled only for a lost
   /// touch), before the handler hears it.
   virtual void ownTouch(TouchEvent, const input::Touch&) {}
