@@ -20,6 +20,7 @@ FONT = ("from baker.stages.fonts.declare import Style, bitmap_font\n"
 BROKEN_PICTURES = [
     # (what is wrong, the last line of the recipe, words the reason must hold)
     ("a picture that is not a PNG", "picture('dot.jpg', dot)", "line 4: ValueError: a picture is written as .png"),
+    ("a path out of the assets", "picture('../dot.png', dot)", "'../dot.png' is not a path inside the assets"),
     ("a sheet without frames", "sheet('Empty.plist', {})", "line 4: ValueError: Empty.plist has no frames"),
     ("a drawing that is not one", "picture('x.png', '<circle/>')", "is drawn from an Art, not str"),
     ("SVG that is not well-formed", "picture('x.png', Art('<g>', 10, 10))", "not well-formed SVG"),
