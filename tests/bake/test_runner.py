@@ -14,13 +14,18 @@ BROKEN_TUNES = [
     ("a bad chord", ("chords  I", "chords  IX"), "'IX' is not a chord"),
     ("no bass", ("part bass    tuba     octave 2 style root", ""), "missing: bass"),
     ("a short loop", ("kind    jingle", "kind    music"), "a tune lasts at least 30 s"),
+    ("a loud part", ("octave 4\n", "octave 4 volume 300\n"), "volume is a whole number"),
+    ("a note too high", ("melody  1:q 3 5 1'", "melody  1:q 3 5 7'''''"), "beyond the range"),
+    ("no tempo", ("tempo   160", "tempo   fast"), "tempo is a number"),
 ]
 
+BROKEN_RECIPE = "from baker.stages.audio.synth import *\n@effect('Sounds/{out}')\ndef x():\n    {body}\n"
 BROKEN_EFFECTS = [
-    ("a recipe that fails", "@effect('Sounds/x.wav')\ndef x():\n    return sine(440, 0.1) * [1, 2]\n", "x: ValueError"),
-    ("a silent recipe", "@effect('Sounds/x.wav')\ndef x():\n    return silence(0.1)\n", "is silent"),
-    ("a file that does not run", "@effect('Sounds/x.wav')\ndef x(:\n", "cannot be loaded: SyntaxError"),
-    ("a wrong format", "@effect('Sounds/x.flac')\ndef x():\n    return sine(440, 0.1)\n", "a sound is .wav, .mp3 or .ogg"),
+    # (what is wrong, the file made, the recipe's body, words the error must hold)
+    ("a recipe that fails", "x.wav", "return sine(440, 0.1) * [1, 2]", "x: ValueError"),
+    ("a silent recipe", "x.wav", "return silence(0.1)", "is silent"),
+    ("a file that does not run", "x.wav", "return (", "cannot be loaded: SyntaxError"),
+    ("a wrong format", "x.flac", "return sine(440, 0.1)", "a sound is .wav, .mp3 or .ogg"),
 ]
 
 
@@ -79,14 +84,13 @@ class BrokenSourceTest(ContentCase):
                 self.assertIn(reason, error.reason)
 
     def test_a_broken_recipe_stops_the_bake_naming_it(self):
-        for what, body, reason in BROKEN_EFFECTS:
+        for what, out, body, reason in BROKEN_EFFECTS:
             with self.subTest(what):
-                path = self.write("audio/effects/broken.py",
-                                  "from baker.stages.audio.synth import *\n" + body)
+                path = self.write("audio/effects/broken.py", BROKEN_RECIPE.format(out=out, body=body))
                 [error] = self.bake().errors
                 self.assertTrue(error.file.startswith(str(path)), error.file)
                 self.assertIn(reason, str(error))
-                self.assertFalse((self.assets / "Sounds/x.wav").exists())
+                self.assertFalse((self.assets / "Sounds" / out).exists())
 
     def test_the_command_fails_and_prints_the_file(self):
         path = self.write("audio/jingles/fanfare.tune", FANFARE.replace("C major", "H major"))

@@ -13,7 +13,8 @@ from baker.stages.audio.decode import decode
 WIDTH, WAVE_HEIGHT, SPECTRUM_HEIGHT, LABEL_HEIGHT = 1000, 120, 200, 16
 LONGEST_WINDOW, SHORTEST_WINDOW = 2048, 128
 FLOOR_DB = -80.0
-BACKGROUND, WAVE_COLOUR, CLIP_COLOUR, TEXT = (18, 18, 26), (120, 200, 255), (255, 60, 60), (230, 230, 230)
+BACKGROUND, TEXT = (18, 18, 26), (230, 230, 230)
+WAVE_COLOUR, CLIP_COLOUR = (120, 200, 255), (255, 60, 60)
 MAX_SECONDS = 12.0  # longer sounds show their first seconds, where the loop seam is too
 
 
@@ -33,7 +34,8 @@ def spectrogram(samples: np.ndarray, rate: int) -> Image.Image:
     """Log-frequency spectrogram, 40 Hz at the bottom to the Nyquist limit at the top."""
     mono = samples.mean(axis=1)
     # Short sounds get a short window, so that their few milliseconds of detail still show.
-    size = int(np.clip(2 ** np.floor(np.log2(max(1, len(mono) // 16))), SHORTEST_WINDOW, LONGEST_WINDOW))
+    fitting = 2 ** np.floor(np.log2(max(1, len(mono) // 16)))
+    size = int(np.clip(fitting, SHORTEST_WINDOW, LONGEST_WINDOW))
     hop = max(1, (len(mono) - size) // WIDTH) if len(mono) > size else 1
     padded = np.concatenate([mono, np.zeros(size * 2 + hop * WIDTH)])
     window = np.hanning(size)

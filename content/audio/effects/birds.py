@@ -20,7 +20,8 @@ def wings(seconds: float, rate: float):
 @effect("Sounds/bird2.mp3")
 def bird_flies():
     """A bird takes off: three chirps over a flurry of wing beats."""
-    chirps = [(0.02 + 0.14 * k, tweet(2400 + 300 * k, 4200 + 200 * k, 0.09), -2 * (k == 1)) for k in range(3)]
+    chirps = [(0.02 + 0.14 * k, tweet(2400 + 300 * k, 4200 + 200 * k, 0.09), -2 * (k == 1))
+              for k in range(3)]
     return mix(0.6, *chirps, (0, wings(0.6, 12), -10))
 
 
@@ -36,8 +37,8 @@ def butterfly_flies():
 def bird_freed():
     """A cage springs open and the bird inside sings: a clink, then a happy trill."""
     clink = note(hz(96), 0.2, "glass", 20) + note(hz(101), 0.2, "glass", 24)
-    trill = mix(0.5, *[(0.045 * k, tweet(3000 + 150 * (k % 2), 4400 + 300 * (k % 3), 0.05), -k * 0.5)
-                       for k in range(8)])
+    notes = [tweet(3000 + 150 * (k % 2), 4400 + 300 * (k % 3), 0.05) for k in range(8)]
+    trill = mix(0.5, *[(0.045 * k, chirp, -k * 0.5) for k, chirp in enumerate(notes)])
     return mix(0.75, (0, clink, -4), (0.12, trill))
 
 

@@ -89,8 +89,8 @@ def lock_tap():
 def chain_breaks():
     """A caged bird's chain snaps: a heavy clank, then the links scattering."""
     clank = metal(700, 0.4, 12) + lowpass(noise(0.4), 3000) * perc(0.4, 0.001, 40)
-    links = [(0.1 + 0.07 * k + random().uniform(0, 0.03), metal(random().uniform(1800, 3200), 0.15, 40),
-              -4 - 1.5 * k) for k in range(6)]
+    links = [(0.1 + 0.07 * k + random().uniform(0, 0.03),
+              metal(random().uniform(1800, 3200), 0.15, 40), -4 - 1.5 * k) for k in range(6)]
     return mix(0.7, (0, clank), *links)
 
 
@@ -106,11 +106,14 @@ def spider():
 
 @effect("Sounds/Vine_clear.mp3")
 def vine_snaps():
-    """Vines (and the thunder bubble's wires) snap and fizz away: crisp snaps over a crackling zap."""
+    """Vines (and the thunder bubble's wires) snap and fizz away: crisp snaps over a crackling
+    zap."""
     snaps = mix(0.3, *[(k * 0.07, highpass(noise(0.03), 1500) * perc(0.03, 0.0005, 140), -2 * k)
                        for k in range(4)])
-    zap = square(glide(1400, 200, 0.45, 0.7), 0.45, 8) * perc(0.45, 0.002, 7) * tremolo(0.45, 40, 0.6)
-    return mix(0.6, (0, snaps), (0, lowpass(zap, 4000), -8), (0, crackle(0.5, 50, 2000, 9000, 1.5), -8))
+    zap = square(glide(1400, 200, 0.45, 0.7), 0.45, 8) * perc(0.45, 0.002, 7)
+    zap = lowpass(zap * tremolo(0.45, 40, 0.6), 4000)
+    fizz = crackle(0.5, 50, 2000, 9000, 1.5)
+    return mix(0.6, (0, snaps), (0, zap, -8), (0, fizz, -8))
 
 
 @effect("Sounds/bomb1.mp3")
@@ -135,14 +138,16 @@ def super_bomb():
 @effect("Sounds/change.mp3")
 def colour_change():
     """The colour bubble turns its neighbours: a magic swirl up and back down, with twinkles."""
-    swirl = fm(vibrato(glide(600, 1500, 0.5, 0.6), 0.5, 9, 0.04), 0.5, 2.0, 1.5) * swell(0.5, 0.4, 1.0)
+    contour = vibrato(glide(600, 1500, 0.5, 0.6), 0.5, 9, 0.04)
+    swirl = fm(contour, 0.5, 2.0, 1.5) * swell(0.5, 0.4, 1.0)
     return mix(0.7, (0, swirl), (0.05, sparkle(0.6, 14), -4))
 
 
 @effect("Sounds/shucailan.mp3")
 def pinecone():
     """The pinecone basket rocks: a hollow wooden tok-tok with a rattle."""
-    toks = mix(0.4, *[(k * 0.09, note(hz(76 - 5 * (k % 2)), 0.15, "marimba", 30), -2 * k) for k in range(3)])
+    toks = mix(0.4, *[(k * 0.09, note(hz(76 - 5 * (k % 2)), 0.15, "marimba", 30), -2 * k)
+                      for k in range(3)])
     rattle = bandpass(noise(0.3), 1500, 6000) * swell(0.3, 0.3) * tremolo(0.3, 30, 0.9)
     return mix(0.45, (0, toks), (0, rattle, -12))
 
@@ -150,7 +155,7 @@ def pinecone():
 @effect("Sounds/spiritHouse.mp3")
 def spirit_house():
     """A spirit house opens: a soft gong under a mystic rising chord."""
-    gong = fm(hz(45), 1.4, 1.41, 2.5, decay=2.0) * perc(1.4, 0.01, 2.2)
+    gong = fm(hz(45), 1.4, 1.41, 2.5, decay=2.5) * perc(1.4, 0.01, 3.5)
     chord = arpeggio((69, 76, 81, 86), 0.09, 1.0, "glass", 4)
     return mix(1.5, (0, gong, -2), (0.05, chord, -3), (0.2, sparkle(1.0, 12), -8))
 

@@ -50,7 +50,8 @@ def extra_shots():
 def bonus_star():
     """The pet's bonus turns into extra shots: a magic twinkle that rises and rings."""
     twinkle = fm(glide(hz(84), hz(96), 0.3, 0.5), 0.3, 3.0, 1.0) * swell(0.3, 0.2, 1.0)
-    return mix(0.9, (0, twinkle, -6), (0.25, note(hz(96), 0.6, "bell", 6)), (0.2, sparkle(0.6, 10), -8))
+    ring = note(hz(96), 0.6, "bell", 6)
+    return mix(0.9, (0, twinkle, -6), (0.25, ring), (0.2, sparkle(0.6, 10), -8))
 
 
 @effect("Sounds/getSkill.mp3")
@@ -72,7 +73,8 @@ def big_whoosh():
 def child_cheer(seconds: float):
     """One young voice shouting 'yaaay', rising and falling."""
     top = random().uniform(300, 480)
-    contour = vibrato(glide(top * 0.8, top * 1.25, seconds, 0.4), seconds, random().uniform(5, 7), 0.02)
+    rise = glide(top * 0.8, top * 1.25, seconds, 0.4)
+    contour = vibrato(rise, seconds, random().uniform(5, 7), 0.02)
     envelope = adsr(seconds, 0.05, 0.2, 0.7, seconds * 0.4)
     return vowel(contour, seconds, KID_FORMANTS) * envelope
 
@@ -80,8 +82,8 @@ def child_cheer(seconds: float):
 @effect("Sounds/huanhu.mp3")
 def cheering():
     """The crowd cheers the win: a dozen children's 'yay!' over clapping."""
-    voices = [(random().uniform(0, 0.25), child_cheer(random().uniform(1.0, 1.5)), random().uniform(-6, 0))
-              for _ in range(12)]
+    voices = [(random().uniform(0, 0.25), child_cheer(random().uniform(1.0, 1.5)),
+               random().uniform(-6, 0)) for _ in range(12)]
     claps = [(random().uniform(0.1, 1.9), bandpass(noise(0.02), 900, 4000) * perc(0.02, 0.001, 180),
               random().uniform(-8, 0)) for _ in range(70)]
     crowd = mix(2.2, *voices)
@@ -92,7 +94,8 @@ def cheering():
 @effect("Sounds/firework.mp3")
 def firework():
     """A firework: a whistling climb, a bang, and a crackle of falling sparks."""
-    whistle = sine(vibrato(glide(900, 2400, 0.55, 0.8), 0.55, 14, 0.01), 0.55) * swell(0.55, 0.8, 1.0)
+    climb = vibrato(glide(900, 2400, 0.55, 0.8), 0.55, 14, 0.01)
+    whistle = sine(climb, 0.55) * swell(0.55, 0.8, 1.0)
     bang = lowpass(noise(0.5), 3000) * perc(0.5, 0.001, 9)
     boom = sine(glide(110, 50, 0.4), 0.4) * perc(0.4, 0.002, 10)
     sparks = crackle(1.1, 120, 2000, 9000, 1.3)

@@ -172,6 +172,8 @@ def slot_spin():
 @effect("Sounds/spin_3.mp3")
 def slot_no_prize():
     """No prize this time: a soft, drooping 'aww' of two falling notes."""
-    first = harmonics(vibrato(hz(67), 0.35, 6, 0.01), 0.35, (1, 0.5, 0.25)) * adsr(0.35, 0.02, 0.1, 0.7, 0.1)
-    second = harmonics(vibrato(glide(hz(63), hz(58), 0.7, 1.5), 0.7, 5, 0.02), 0.7, (1, 0.5, 0.25))
-    return mix(1.1, (0, lowpass(first, 2000)), (0.35, lowpass(second * adsr(0.7, 0.02, 0.2, 0.6, 0.3), 1800)))
+    voice = (1, 0.5, 0.25)
+    first = harmonics(vibrato(hz(67), 0.35, 6, 0.01), 0.35, voice) * adsr(0.35, 0.02, 0.1, 0.7, 0.1)
+    droop = vibrato(glide(hz(63), hz(58), 0.7, 1.5), 0.7, 5, 0.02)
+    second = harmonics(droop, 0.7, voice) * adsr(0.7, 0.02, 0.2, 0.6, 0.3)
+    return mix(1.1, (0, lowpass(first, 2000)), (0.35, lowpass(second, 1800)))

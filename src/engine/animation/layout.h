@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/animation/layout_data.h"
+#include "engine/animation/timeline.h"
 #include "engine/scene/node.h"
 
 namespace engine {
-
-class Timeline;
 
 /// The root of a node tree built from a layout file. It keeps weak handles to the nodes its file's
 /// timeline keys, so a timeline run on it finds them even after the screen has moved them elsewhere.

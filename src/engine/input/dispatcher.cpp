@@ -125,7 +125,8 @@ void Dispatcher::touchDown(Vec2 screen, int id) {
     if (!at) continue;
     Touch offered = touch_;
     offered.location = offered.previousLocation = offered.startLocation = *at;
-    if (!entry.listener->began(offered)) continue;
+    auto began = entry.listener->began;  // a copy: the callback may replace itself
+    if (!began(offered)) continue;
     claims_.push_back({node, entry.listener, *at});
     if (entry.listener->swallows) break;
   }
@@ -148,7 +149,7 @@ void Dispatcher::deliver(const std::vector<Claim>& claims, std::function<void(To
     for (Claim& kept : claims_) {
       if (kept.listener == claim.listener) kept.lastLocation = given.location;
     }
-    const auto& callback = (*claim.listener).*member;
+    auto callback = (*claim.listener).*member;  // a copy: the callback may replace itself
     if (callback) callback(given);
   }
 }
@@ -187,7 +188,7 @@ void Dispatcher::deliverKey(Key key, std::function<void(Key)> KeyListener::*memb
     Ref<Node> node = entry.node.lock();
     bool present = std::any_of(keyListeners_.begin(), keyListeners_.end(),
                                [&](const KeyEntry& e) { return e.listener == entry.listener; });
-    const auto& callback = (*entry.listener).*member;
+    auto callback = (*entry.listener).*member;
     if (present && node && node->isRunning() && callback) callback(key);
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/render/layer_color.h"
 
+#include "engine/render/vertex_color.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -30,10 +31,7 @@ void LayerColor::draw(RenderContext& context, const Affine& world) {
   quad[2].position = world.apply({0, s.height});
   quad[3].position = world.apply({s.width, s.height});
   if (context.culled(world.applyRect({{0, 0}, s}))) return;
-  const unsigned alpha = displayedOpacity();
-  const Color3B tint = displayedColor();
-  const Color4B color{static_cast<uint8_t>(tint.r * alpha / 255), static_cast<uint8_t>(tint.g * alpha / 255),
-                      static_cast<uint8_t>(tint.b * alpha / 255), static_cast<uint8_t>(alpha)};
+  const Color4B color = premultiplied(displayedColor(), displayedOpacity());
   for (Vertex& v : quad) v.color = color;
   DrawState state;
   state.blend = blend_;

@@ -109,8 +109,8 @@ ParticleConfig ParticleConfig::fromValue(const Value& root, const std::string& f
     in.fail("maxParticles", "must be 1 to " + std::to_string(kMaxParticles));
   c.maxParticles = static_cast<int>(max);
 
-  c.life = in.varied("life");
   in.required("life");
+  c.life = in.varied("life");
   if (c.life.value <= 0) in.fail("life", "must be positive");
   c.duration = in.number("duration", -1);
   if (c.duration < 0 && c.duration != -1) in.fail("duration", "must be -1 (for ever) or at least 0");

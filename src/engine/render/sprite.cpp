@@ -8,6 +8,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/vertex_color.h"
 
 namespace engine {
 
@@ -111,10 +112,7 @@ void Sprite::draw(RenderContext& context, const Affine& world) {
   }
   if (context.culled({{minX, minY}, {maxX - minX, maxY - minY}})) return;
 
-  const unsigned alpha = displayedOpacity();
-  const Color3B tint = displayedColor();
-  const Color4B color{static_cast<uint8_t>(tint.r * alpha / 255), static_cast<uint8_t>(tint.g * alpha / 255),
-                      static_cast<uint8_t>(tint.b * alpha / 255), static_cast<uint8_t>(alpha)};
+  const Color4B color = premultiplied(displayedColor(), displayedOpacity());
   for (Vertex& v : quad) v.color = color;
   context.list.addQuad(state_, quad);
 }

@@ -92,9 +92,9 @@ void PageView::released(Vec2 velocity) {
 void PageView::scrollArrived() {
   if (current_ == reported_) return;
   reported_ = current_;
-  if (pageHandler_) {
+  if (Ref<PageHandler> handler = pageHandler_; handler && *handler) {
     Ref<Node> keep = refOf(this);
-    pageHandler_(*this);
+    (*handler)(*this);
   }
 }
 

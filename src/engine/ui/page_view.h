@@ -33,7 +33,7 @@ class PageView : public ScrollView {
   void scrollToPage(size_t index, float seconds = kTurnSeconds);
   void jumpToPage(size_t index) { scrollToPage(index, 0); }
 
-  void onPageChanged(PageHandler handler) { pageHandler_ = std::move(handler); }
+  void onPageChanged(PageHandler handler) { pageHandler_ = make<PageHandler>(std::move(handler)); }
 
   void setContentSize(Size size) override;
 
@@ -52,8 +52,8 @@ class PageView : public ScrollView {
   std::vector<Ref<Widget>> pages_;
   size_t current_ = 0;
   size_t reported_ = 0;
-  size_t touchPage_ = 0;  // the page in view when the finger went down
-  PageHandler pageHandler_;
+  size_t touchPage_ = 0;          // the page in view when the finger went down
+  Ref<PageHandler> pageHandler_;  // shared, so that it may replace itself while it runs
 };
 
 }  // namespace engine::ui

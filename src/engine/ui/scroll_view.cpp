@@ -144,21 +144,22 @@ void ScrollView::moveTo(Vec2 to) {
     barFade_ = 1;
     scheduleUpdate();
   }
-  if (!scrollHandler_) return;
+  Ref<ScrollHandler> handler = scrollHandler_;
+  if (!handler || !*handler) return;
   Ref<Node> keep = refOf(this);
   Rect range = offsetRange();
-  scrollHandler_(*this, ScrollEvent::Scrolling);
+  (*handler)(*this, ScrollEvent::Scrolling);
   if (scrollsY() && to.y <= range.minY() && before.y > range.minY()) {
-    scrollHandler_(*this, ScrollEvent::ReachedTop);
+    (*handler)(*this, ScrollEvent::ReachedTop);
   }
   if (scrollsY() && to.y >= range.maxY() && before.y < range.maxY()) {
-    scrollHandler_(*this, ScrollEvent::ReachedBottom);
+    (*handler)(*this, ScrollEvent::ReachedBottom);
   }
   if (scrollsX() && to.x >= range.maxX() && before.x < range.maxX()) {
-    scrollHandler_(*this, ScrollEvent::ReachedLeft);
+    (*handler)(*this, ScrollEvent::ReachedLeft);
   }
   if (scrollsX() && to.x <= range.minX() && before.x > range.minX()) {
-    scrollHandler_(*this, ScrollEvent::ReachedRight);
+    (*handler)(*this, ScrollEvent::ReachedRight);
   }
 }
 
@@ -240,6 +241,12 @@ void ScrollView::dragPhase(TouchEvent event, const input::Touch& touch, Widget* 
     return;
   }
   if (!drag_.active) return;
+  if (event == TouchEvent::Moved && (!isEnabled() || !isTouchEnabled())) {
+    // Switched off under the finger: the drag ends here, and the content settles inside its ends.
+    drag_ = Drag{};
+    released({});
+    return;
+  }
   if (event == TouchEvent::Moved) {
     std::optional<Vec2> at = viewPoint(*this, touch.screen);
     if (!at) return;
@@ -257,8 +264,7 @@ void ScrollView::dragPhase(TouchEvent event, const input::Touch& touch, Widget* 
     drag_.samples[drag_.sampleCount++] = {Director::instance().time(), *at};
     return;
   }
-  bool moved = drag_.moving;
-  Vec2 velocity = moved ? dragVelocity() : Vec2{};
+  Vec2 velocity = drag_.moving ? dragVelocity() : Vec2{};
   drag_ = Drag{};
   releaseVelocity_ = velocity;
   released(velocity);

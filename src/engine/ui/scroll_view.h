@@ -67,7 +67,7 @@ class ScrollView : public Layout {
   bool isScrolling() const { return scrolling_ || gliding_; }
   bool isDragging() const { return drag_.active && drag_.moving; }
 
-  void onScroll(ScrollHandler handler) { scrollHandler_ = std::move(handler); }
+  void onScroll(ScrollHandler handler) { scrollHandler_ = make<ScrollHandler>(std::move(handler)); }
 
   /// A thin bar along the right edge (and the bottom edge when scrolling sideways) shows where the
   /// view is, on axes where the content is larger than the view. With auto-hide it shows while the
@@ -131,7 +131,7 @@ class ScrollView : public Layout {
   ScrollDirection direction_ = ScrollDirection::Vertical;
   bool bounce_ = false;
   bool inertia_ = true;
-  ScrollHandler scrollHandler_;
+  Ref<ScrollHandler> scrollHandler_;  // shared, so that it may replace itself while it runs
 
   Drag drag_;
   Vec2 releaseVelocity_;

@@ -95,7 +95,7 @@ void Widget::ended(input::Touch& touch, bool cancelled) {
   pressed_ = false;
   setHighlighted(false);
   emit(tap ? TouchEvent::Ended : TouchEvent::Cancelled);
-  if (tap && tapHandler_) tapHandler_();
+  if (Ref<std::function<void()>> handler = tapHandler_; tap && handler && *handler) (*handler)();
 }
 
 void Widget::cancelTouch() {
@@ -123,7 +123,7 @@ void Widget::setHighlighted(bool on) {
 }
 
 void Widget::emit(TouchEvent event) {
-  if (touchHandler_) touchHandler_(*this, event);
+  if (Ref<TouchHandler> handler = touchHandler_; handler && *handler) (*handler)(*this, event);
 }
 
 }  // namespace engine::ui

@@ -36,9 +36,9 @@ class Widget : public Node {
   void setSwallowTouches(bool on);
 
   /// Every phase of the widget's touches.
-  void onTouch(TouchHandler handler) { touchHandler_ = std::move(handler); }
+  void onTouch(TouchHandler handler) { touchHandler_ = make<TouchHandler>(std::move(handler)); }
   /// A release over the widget, after the Ended phase.
-  void onTap(std::function<void()> handler) { tapHandler_ = std::move(handler); }
+  void onTap(std::function<void()> handler) { tapHandler_ = make<std::function<void()>>(std::move(handler)); }
 
   /// Whether a world point is in the content box and inside every ancestor that clips touches.
   bool hitTest(Vec2 world) const;
@@ -82,8 +82,9 @@ class Widget : public Node {
   void emit(TouchEvent event);
 
   Ref<input::TouchListener> listener_;
-  TouchHandler touchHandler_;
-  std::function<void()> tapHandler_;
+  // Shared, so that a handler may replace itself while it runs.
+  Ref<TouchHandler> touchHandler_;
+  Ref<std::function<void()>> tapHandler_;
   bool enabled_ = true;
   bool touchEnabled_ = false;
   bool swallows_ = true;

@@ -58,7 +58,9 @@ TEST_F(ContentTest, BuildsWidgetsAndRigsFromALayout) {
   ASSERT_EQ(pages->pages().size(), 2u);
   EXPECT_EQ(pages->pages()[1]->name(), "page2");
 
-  EXPECT_FLOAT_EQ(root->childAs<ui::LoadingBar>("LoadingBar_1")->percentage(), 40);
+  auto bar = root->childAs<ui::LoadingBar>("LoadingBar_1");
+  ASSERT_TRUE(bar);
+  EXPECT_FLOAT_EQ(bar->percentage(), 40);
   auto hand = root->childAs<Armature>("ArmatureNode_1");
   ASSERT_TRUE(hand);
   EXPECT_TRUE(hand->isPlaying());

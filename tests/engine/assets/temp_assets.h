@@ -61,6 +61,7 @@ class TempAssets {
   }
 
  private:
+  static constexpr int kJpegQuality = 95;
   std::filesystem::path root_;
 };
 

@@ -97,11 +97,12 @@ class RenderTest : public ::testing::Test {
 
 TEST_F(RenderTest, BlendsPremultipliedOverAndAdditive) {
   scene->addChild(rect({0, 0, 255, 255}, {0, 0}, {800, 1280}));
+  Ref<Texture> red = solid(100, 100, {255, 0, 0, 128});
   // Half-transparent red over blue, by the sprite's opacity and by the picture's own alpha.
   auto faded = spriteOf(solid(100, 100, {255, 0, 0, 255}), {200, 200});
   faded->setOpacity(128);
   scene->addChild(faded);
-  scene->addChild(spriteOf(solid(100, 100, {255, 0, 0, 128}), {400, 200}));
+  scene->addChild(spriteOf(red, {400, 200}));
   auto glow = spriteOf(solid(100, 100, {0, 255, 0, 255}), {600, 200});
   glow->setBlend(BlendMode::Additive);
   glow->setOpacity(128);
@@ -110,6 +111,9 @@ TEST_F(RenderTest, BlendsPremultipliedOverAndAdditive) {
   tinted->setColor({255, 128, 0});
   scene->addChild(tinted);
   render();
+  EXPECT_NE(red->handle(), 0u);
+  EXPECT_TRUE(red->pixels().empty());  // uploaded, so no longer kept
+  EXPECT_EQ(red->byteSize(), 100u * 100 * 4);
   expectNear(at({200, 200}), {128, 0, 127, 255});
   expectNear(at({400, 200}), {128, 0, 127, 255});
   expectNear(at({600, 200}), {0, 128, 255, 255});
@@ -202,7 +206,7 @@ TEST_F(RenderTest, TiltedCameraDrawsWhereItsHitsLand) {
   EXPECT_NEAR(camera->worldToScreen(upper).y, 960, 0.5);
 }
 
-TEST_F(RenderTest, CustomShaderGetsTimeAndExtraSampler) {
+TEST_F(RenderTest, CustomShaderGetsTimeAndARepeatingSampler) {
   auto program = ShaderProgram::fromFragmentSource("test.fsh", R"(
 varying vec2 v_texCoord;
 varying vec4 v_color;
@@ -211,11 +215,16 @@ uniform sampler2D u_normalMap;
 uniform float u_time;
 void main() {
   vec4 base = texture2D(u_texture, v_texCoord);
-  vec4 extra = texture2D(u_normalMap, v_texCoord);
+  vec4 extra = texture2D(u_normalMap, v_texCoord + vec2(1.0, 0.0));
   gl_FragColor = vec4(base.r, extra.g, clamp(u_time / 2.0, 0.0, 1.0), 1.0);
 }
 )");
-  program->setTexture("u_normalMap", solid(4, 4, {0, 255, 0, 255}));
+  // Green on the left, black on the right; sampled one whole width along, so only a repeating
+  // texture gives green on the sprite's left half.
+  auto normals = make<Texture>("normals", 2, 1, std::vector<uint8_t>{0, 255, 0, 255, 0, 0, 0, 255});
+  normals->setRepeat(true);
+  normals->setLinearFilter(false);
+  program->setTexture("u_normalMap", normals);
   auto water = spriteOf(solid(100, 100, {255, 0, 0, 255}), {400, 640});
   water->setShader(program);
   scene->addChild(water);
@@ -223,7 +232,8 @@ void main() {
   render();
   const auto blue = static_cast<uint8_t>(std::min(Director::instance().time() / 2, 1.0) * 255);
   ASSERT_GT(blue, 100);
-  expectNear(at({400, 640}), {255, 255, blue, 255}, 3);
+  expectNear(at({375, 640}), {255, 255, blue, 255}, 3);
+  expectNear(at({425, 640}), {255, 0, blue, 255}, 3);
 
   auto broken = ShaderProgram::fromFragmentSource("broken.fsh", "void main() { nonsense }");
   water->setShader(broken);

@@ -46,6 +46,16 @@ TEST_F(TextureCacheTest, DecodesAndPremultiplies) {
   EXPECT_EQ(cache.totalBytes(), 8u);
 }
 
+TEST_F(TextureCacheTest, DecodesJpeg) {
+  assets.writeSolidPng("photo.jpg", 16, 8, 200, 40, 90);
+  Ref<Texture> t = cache.get("photo.jpg");
+  ASSERT_EQ(t->size(), (Size{16, 8}));
+  EXPECT_NEAR(t->pixels()[0], 200, 6);
+  EXPECT_NEAR(t->pixels()[1], 40, 6);
+  EXPECT_NEAR(t->pixels()[2], 90, 6);
+  EXPECT_EQ(t->pixels()[3], 255);
+}
+
 TEST_F(TextureCacheTest, MissingOrBrokenPicturesAreAssetErrors) {
   assets.write("broken.png", "not a picture at all");
   assets.write("empty.png", "");

@@ -144,7 +144,8 @@ TEST_F(StoreTest, AnUnwritableFolderGivesOneClearError) {
 }
 
 // A payment and its grant: every commit moves one unit from "Coin" to "PROP_BOMB". However the
-// process is killed, the two always add up.
+// process is killed, the two always add up. Half the kills fall at any moment from the start, so
+// some land while the save opens and its copy is refreshed; the other half fall while it moves.
 TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
   constexpr int kTotal = 1'000'000;
   constexpr int kKills = 300;
@@ -154,24 +155,35 @@ TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
     store->setInt("PROP_BOMB", 0);
   }
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> delayMicros(0, 6000);
+  std::uniform_int_distribution<int> delayMicros(0, 3000);
   for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(ready[0]);
       auto opened = Store::open(save);
       if (!opened.store) ::_exit(2);
       Store& store = *opened.store;
+      const char opening = 1;
+      if (::write(ready[1], &opening, 1) != 1) ::_exit(3);
       for (;;) {
         store.setInt("Coin", store.getInt("Coin", 0) - 1);
         store.setInt("PROP_BOMB", store.getInt("PROP_BOMB", 0) + 1);
         store.commit();
       }
     }
+    ::close(ready[1]);
+    char opened = 0;
+    if (kill % 2 == 1) {
+      ASSERT_EQ(::read(ready[0], &opened, 1), 1) << "the mover could not open the save";
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ::close(ready[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the mover stopped by itself, status " << status;
 
     auto store = openSave();
@@ -180,7 +192,7 @@ TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
     ASSERT_TRUE(store->notice().empty()) << store->notice();
   }
   auto store = openSave();
-  EXPECT_GT(store->getInt("PROP_BOMB", 0), kKills) << "the movers should have made progress";
+  EXPECT_GT(store->getInt("PROP_BOMB", 0), kKills / 2) << "the movers should have made progress";
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/touch_fixture.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/page_view.h"
 
 namespace engine::ui {
@@ -143,6 +144,16 @@ TEST_F(ScrollViewTest, BounceLetsADragPastTheEndAndSpringsBack) {
   }
   EXPECT_GT(highest, 1);
   EXPECT_EQ(view->offset().y, 0);
+
+  // Switched off while held past the end: the drag ends and the content goes back.
+  dispatcher().touchDown({300, 300});
+  dispatcher().touchMove({300, 400});
+  ASSERT_GT(view->offset().y, 40);
+  view->setTouchEnabled(false);
+  dispatcher().touchMove({300, 500});
+  settle();
+  EXPECT_EQ(view->offset().y, 0);
+  dispatcher().touchUp({300, 500});
 }
 
 TEST_F(ScrollViewTest, TheScrollBarShowsWhereTheViewIsAndHides) {
@@ -167,6 +178,44 @@ TEST_F(ScrollViewTest, TheScrollBarShowsWhereTheViewIsAndHides) {
   EXPECT_EQ(barQuads().size(), 1u);
   seconds(1);
   EXPECT_TRUE(barQuads().empty());
+}
+
+TEST_F(ScrollViewTest, ATiltedMapIsDraggedAndHitWhereItIsDrawn) {
+  // Laid out as the world map is: centred at the bottom, a wide inner container, drawn by a
+  // tilted camera, with level buttons that let touches through.
+  Ref<Camera> tilted = addTiltedCamera(4);
+  auto map = ScrollView::create();
+  map->setContentSize({1600, 1536});
+  map->setAnchor({0.5f, 0});
+  map->setPosition(400, 200);
+  map->innerContainer().setAnchor({0.5f, 0});
+  map->innerContainer().setPosition(800, 0);
+  map->setInnerContainerSize({1600, 4040});
+  map->setBounceEnabled(true);
+  scene->addChild(map);
+  auto level = Widget::create();
+  level->setTouchEnabled(true);
+  level->setSwallowTouches(false);
+  level->setContentSize({100, 100});
+  level->setPosition(700, 1100);  // world (300, 1300) to (400, 1400) at the bottom of the map
+  int levelTaps = 0;
+  level->onTap([&] { ++levelTaps; });
+  map->innerContainer().addChild(level);
+  map->setCameraMask(4);
+  map->scrollToBottom();
+
+  Vec2 onLevel = tilted->worldToScreen({350, 1350});
+  ASSERT_TRUE((Rect{{0, 0}, {800, 1280}}.contains(onLevel)));
+  tap({350, 1350});  // where it would be drawn without the camera
+  EXPECT_EQ(levelTaps, 0);
+  tap(onLevel);
+  EXPECT_EQ(levelTaps, 1);
+
+  map->setInertiaEnabled(false);
+  drag(onLevel, onLevel + Vec2{0, -150});
+  EXPECT_EQ(levelTaps, 1);
+  EXPECT_LT(map->offset().y, -100);  // the content followed the finger down
+  EXPECT_GT(map->offset().y, -2504);
 }
 
 class PageViewTest : public engine::testing::TouchTest {

@@ -70,7 +70,8 @@ def harmony_block(size):
     def style(span, octave, base):
         notes = []
         for start, length in steps(span, size):
-            notes += chord_notes(voicing(span, octave), start, length, velocity_at(start, span, base))
+            velocity = velocity_at(start, span, base)
+            notes += chord_notes(voicing(span, octave), start, length, velocity)
         return notes
 
     return style
@@ -157,7 +158,8 @@ def drum_notes(tune, pattern: dict, bar_start: float) -> list[Note]:
         for beat in beats:
             if beat < tune.beats_per_bar:
                 accent = ACCENT if beat == 0 else 0
-                notes.append(Note(DRUMS[drum], bar_start + beat, DRUM_HIT, VELOCITY["drums"] + accent))
+                velocity = VELOCITY["drums"] + accent
+                notes.append(Note(DRUMS[drum], bar_start + beat, DRUM_HIT, velocity))
     return notes
 
 
@@ -171,7 +173,8 @@ def written_notes(tune, part, bars, start: float) -> list[Note]:
             if event.token == HOLD:
                 if sounding:
                     last = notes[-1]
-                    notes[-1] = Note(last.pitch, last.start, last.length + event.beats, last.velocity)
+                    longer = last.length + event.beats
+                    notes[-1] = Note(last.pitch, last.start, longer, last.velocity)
             elif event.token == REST:
                 sounding = False
             else:
@@ -199,7 +202,9 @@ def part_notes(tune, part, section, start: float) -> list[Note]:
         return [
             note
             for index in range(len(section.chords))
-            for note in drum_notes(tune, DRUM_PATTERNS[part.style], start + index * tune.beats_per_bar)
+            for note in drum_notes(
+                tune, DRUM_PATTERNS[part.style], start + index * tune.beats_per_bar
+            )
         ]
     if part.style:
         style = STYLES[part.style]

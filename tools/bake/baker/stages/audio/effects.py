@@ -49,7 +49,8 @@ def bake_effect(root: Path, path: Path, function: str) -> None:
         raise BakeError(where, "a recipe returns one finite mono buffer")
     seconds = len(samples) / synth.SAMPLE_RATE
     if seconds > MAX_EFFECT_SECONDS:
-        raise BakeError(where, f"lasts {seconds:.1f} s; an effect is at most {MAX_EFFECT_SECONDS} s")
+        reason = f"lasts {seconds:.1f} s; an effect is at most {MAX_EFFECT_SECONDS:g} s"
+        raise BakeError(where, reason)
     if peak_db(samples) < SILENCE_DB:
         raise BakeError(where, "is silent")
     samples = normalise(soften_edges(samples), recipe.effect_level)

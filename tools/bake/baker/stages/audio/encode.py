@@ -48,7 +48,8 @@ def write(path: Path, samples: np.ndarray, source: Path) -> None:
     if overshoot > 0:
         encode(path, samples * db_to_gain(-overshoot - RETRY_MARGIN_DB), source)
         if peak_db(decode(path)[0]) > CEILING_DB:
-            raise BakeError(source, f"{path.name} clips when decoded, even {overshoot:.1f} dB quieter")
+            reason = f"{path.name} clips when decoded, even {overshoot:.1f} dB quieter"
+            raise BakeError(source, reason)
 
 
 def encode(path: Path, samples: np.ndarray, source: Path) -> None:

@@ -10,10 +10,13 @@ import numpy as np
 from ...errors import BakeError
 from .pcm import SAMPLE_RATE
 
+# The fuller stereo font first (fluid-soundfont-gm), then the smaller mono one
+# (fluidr3mono-gm-soundfont), then whatever the system names as its General MIDI font.
 SOUND_FONTS = (
     Path("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-    Path("/usr/share/sounds/sf2/FluidR3_Mono_GM.sf3"),
+    Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"),
     Path("/usr/share/sounds/sf2/default-GM.sf2"),
+    Path("/usr/share/sounds/sf3/default-GM.sf3"),
 )
 # FluidSynth's own gain; its float output does not clip, and the level is set afterwards.
 SYNTH_GAIN = 0.4
@@ -42,7 +45,8 @@ def render(midi: bytes, seconds: float, source: Path) -> np.ndarray:
     """Stereo float samples, exactly `seconds` long (FluidSynth stops near the end of the file)."""
     font = sound_font()
     if font is None:
-        raise BakeError(source, "no General MIDI sound font (install fluid-soundfont-gm)")
+        reason = "no General MIDI sound font (fluid-soundfont-gm or fluidr3mono-gm-soundfont)"
+        raise BakeError(source, reason)
     if shutil.which("fluidsynth") is None:
         raise BakeError(source, "fluidsynth is not installed")
     with tempfile.TemporaryDirectory(prefix="bake-tune-") as scratch:

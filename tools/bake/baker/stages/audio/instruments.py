@@ -38,4 +38,4 @@ def lookup(name: str) -> tuple[int, bool]:
         return PROGRAMS[name], False
     if name in KITS:
         return KITS[name], True
-    raise ValueError(f"unknown instrument '{name}' (see the instrument list in docs/content/audio.md)")
+    raise ValueError(f"unknown instrument '{name}' (the list is in docs/content/audio.md)")

@@ -42,7 +42,8 @@ def ticks(beats: float) -> int:
 
 
 def encode(tune, notes: dict, end_beats: float) -> bytes:
-    """The tune as a one-track file; events sorted by time, note-offs before note-ons at the same tick so that
+    """The tune as a one-track file; events sorted by time, note-offs before note-ons at the
+    same tick so that
     a repeated pitch strikes again."""
     assigned = channels(tune.parts.values())
     events: list[tuple[int, int, bytes]] = []

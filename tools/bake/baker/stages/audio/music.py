@@ -31,7 +31,8 @@ def trim_tail(samples: np.ndarray, floor_db: float) -> np.ndarray:
 def bake_tune(root: Path, path: Path) -> None:
     tune = tunes.read(path)
     if tune.kind == "music" and tune.seconds < MIN_MUSIC_SECONDS:
-        raise BakeError(path, f"lasts {tune.seconds:.1f} s; a tune lasts at least {MIN_MUSIC_SECONDS:g} s")
+        reason = f"lasts {tune.seconds:.1f} s; a tune lasts at least {MIN_MUSIC_SECONDS:g} s"
+        raise BakeError(path, reason)
     tail_beats = TAIL_SECONDS / tune.seconds_per_beat
     try:
         data = midi.encode(tune, arrange(tune), tune.beats + tail_beats)

@@ -14,7 +14,7 @@ _generator = np.random.default_rng(0)
 
 
 def effect(out: str, level: float = EFFECT_PEAK_DB):
-    """Marks a recipe: it returns the samples of `out`, which is levelled to peak at `level` dBFS."""
+    """Marks a recipe: it returns the samples of `out`, levelled to peak at `level` dBFS."""
 
     def mark(recipe):
         recipe.effect_out = out

@@ -12,6 +12,7 @@ MODES = {
     "lydian": (0, 2, 4, 6, 7, 9, 11),
 }
 SEMITONES_PER_OCTAVE = 12
+MIDI_HIGHEST = 127
 ROMAN = {"i": 1, "ii": 2, "iii": 3, "iv": 4, "v": 5, "vi": 6, "vii": 7}
 
 # Intervals above the root.
@@ -47,18 +48,22 @@ class Key:
         return self.scale[number - 1]
 
     def note(self, token: str, octave: int) -> int:
-        """A melody degree such as `5`, `b7` or `3'` (an octave up) or `1,` (down), as a MIDI note."""
+        """A melody degree such as `5`, `b7`, `3'` (an octave up) or `1,` (down), as a MIDI
+        note."""
         match = DEGREE_PATTERN.match(token)
         if not match:
             raise ValueError(f"'{token}' is not a scale degree (1-7 with #, b, ' or ,)")
         accidental, number, marks = match.groups()
         shift = marks.count("'") + marks.count("’") - marks.count(",")
-        return (
+        midi = (
             SEMITONES_PER_OCTAVE * (octave + 1 + shift)
             + self.tonic
             + self.degree(int(number))
             + ACCIDENTALS[accidental]
         )
+        if not 0 <= midi <= MIDI_HIGHEST:
+            raise ValueError(f"'{token}' in octave {octave} is beyond the range of MIDI notes")
+        return midi
 
     def chord(self, symbol: str) -> tuple[int, tuple[int, ...]]:
         """A roman-numeral chord (`I`, `vi`, `V7`, `bVII`, `ii°`, `IVmaj7`, `Vsus4`) as its root's

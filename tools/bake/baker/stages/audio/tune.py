@@ -20,6 +20,14 @@ REQUIRED_PARTS = ("melody", "harmony", "bass")
 DEFAULT_REVERB = 40
 DEFAULT_VOLUME = 100
 BEAT_TOLERANCE = 1e-6
+# What each part option may be: MIDI controller values, pan either side of centre, octaves.
+OPTION_RANGES = {
+    "octave": range(0, 9),
+    "volume": range(0, 128),
+    "reverb": range(0, 128),
+    "chorus": range(0, 128),
+    "pan": range(-64, 64),
+}
 
 
 @dataclass
@@ -126,7 +134,10 @@ def parse_part(words: list[str]) -> Part:
             if value not in styles:
                 raise ValueError(f"unknown style '{value}' (styles: {', '.join(styles)})")
             part.style = value
-        elif option in ("octave", "volume", "pan", "reverb", "chorus"):
+        elif option in OPTION_RANGES:
+            allowed = OPTION_RANGES[option]
+            if not (value.lstrip("-").isdigit() and int(value) in allowed):
+                raise ValueError(f"{option} is a whole number from {allowed[0]} to {allowed[-1]}")
             setattr(part, option, int(value))
         else:
             raise ValueError(f"unknown part option '{option}'")
@@ -149,7 +160,12 @@ class Reader:
                 raise ValueError(f"kind is one of {', '.join(KINDS)}")
             tune.kind = rest
         elif word == "tempo":
-            tune.tempo = float(rest)
+            try:
+                tune.tempo = float(rest)
+            except ValueError:
+                tune.tempo = 0.0
+            if tune.tempo <= 0:
+                raise ValueError("tempo is a number of quarter notes a minute")
         elif word == "meter":
             tune.beats_per_bar = parse_meter(rest)
         elif word == "key":
