@@ -33,10 +33,18 @@ void fittedSize(ScreenSize game, int& width, int& height) {
 }  // namespace
 
 Desktop::Desktop(const Options& options, std::unique_ptr<engine::Application> app)
-    : options_(options),
-      session_(std::make_unique<Session>(
-          Session::Setup{.save = options.save, .assetRoots = {paths::bakedAssets()}}, std::move(app))),
-      pacer_(kFramesPerSecond) {}
+    : options_(options), pacer_(kFramesPerSecond) {
+  // Without a display SDL would fall back on its off-screen driver and run a window nobody sees.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    throw StartError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw StartError(std::string("cannot open a window: no display (") + SDL_GetError() + ").");
+  }
+  // Ahead of the window, so that a second game on the same save stops before it shows.
+  session_ = std::make_unique<Session>(
+      Session::Setup{.save = options.save, .assetRoots = {paths::bakedAssets()}}, std::move(app));
+}
 
 Desktop::~Desktop() {
   // The session lets go of its textures while the backend and the context are still there.
@@ -48,13 +56,6 @@ Desktop::~Desktop() {
 }
 
 void Desktop::openWindow() {
-  // Without a display SDL would fall back on its off-screen driver and run a window nobody sees.
-  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    throw StartError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw StartError(std::string("cannot open a window: no display (") + SDL_GetError() + ").");
-  }
   int width = 0, height = 0;
   fittedSize(options_.size, width, height);
   window_ = std::make_unique<GlWindow>(GlWindow::Spec{.title = "Quintaro",

@@ -19,13 +19,14 @@ namespace host {
 /// the window, SIGINT and SIGTERM go to the background and then shut down.
 class Desktop {
  public:
-  /// Opens the save and the sound; throws StartError when the save cannot be used.
+  /// Finds the display, then opens the save and the sound; throws StartError when there is no
+  /// display or the save cannot be used.
   Desktop(const Options& options, std::unique_ptr<engine::Application> app);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
-  /// Runs until the player quits; throws StartError when there is no display or GL.
+  /// Runs until the player quits; throws StartError when there is no OpenGL ES 2.
   int run();
 
  private:

@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
   engine::log::setVerbose(options.verbose);
   try {
     if (auto problem = host::paths::checkWritableFolder(options.save)) throw host::StartError(*problem + ".");
-    // Ahead of the window, so that a second game on the same save stops before it shows.
     host::Desktop desktop(options, std::make_unique<quintaro::App>());
     return desktop.run();
   } catch (const host::StartError& error) {

@@ -244,7 +244,7 @@ TEST(DriveCommand, AnswersEachLineAndFailsWhenACommandFailed) {
   EXPECT_EQ(usage.errLines().size(), 1u) << usage.err;
 }
 
-TEST(DriveCommand, ScreenshotsNeedRenderAndWriteAPicture) {
+TEST(DriveRender, ScreenshotsWriteAPictureOfTheScreen) {
   std::string file = ::testing::TempDir() + "quintaro-drive-shot.png";
   std::remove(file.c_str());
   testing_support::Launch launch;
