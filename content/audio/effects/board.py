@@ -135,7 +135,7 @@ def super_bomb():
     return mix(1.7, (0, boom), (0, blast, -2), (0, rumble, -4), (0.1, debris, -9))
 
 
-@effect("Sounds/change.mp3")
+@effect("Sounds/change.mp3", level=-5.0)
 def colour_change():
     """The colour bubble turns its neighbours: a magic swirl up and back down, with twinkles."""
     contour = vibrato(glide(600, 1500, 0.5, 0.6), 0.5, 9, 0.04)

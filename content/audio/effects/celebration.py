@@ -107,7 +107,7 @@ def sob(pitch: float, seconds: float):
     return vowel(contour, seconds, CRY_FORMANTS) * adsr(seconds, 0.04, 0.1, 0.8, seconds * 0.5)
 
 
-@effect("Sounds/cry.ogg")
+@effect("Sounds/cry.ogg", level=-6.0)
 def crying():
     """Someone little is crying: two short sobs and a long, wobbling 'waaah'."""
     wail = sob(420, 1.1) * tremolo(1.1, 6, 0.4)

@@ -169,7 +169,7 @@ def slot_spin():
     return mix(seconds + 0.3, *layers, (0, lowpass(hum, 800), -16), (seconds - 0.2, clunk, -2))
 
 
-@effect("Sounds/spin_3.mp3")
+@effect("Sounds/spin_3.mp3", level=-6.0)
 def slot_no_prize():
     """No prize this time: a soft, drooping 'aww' of two falling notes."""
     voice = (1, 0.5, 0.25)

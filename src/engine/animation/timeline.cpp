@@ -84,9 +84,13 @@ void Timeline::start(Node* target) {
   auto* root = dynamic_cast<LayoutRoot*>(target);
   if (root && &root->data() == data_.get()) {
     for (size_t i = 0; i < data_->tracks.size(); ++i) bound_[i] = root->keyedNode(data_->tracks[i].node);
-  } else if (!data_->tracks.empty()) {
-    log::error("{}: its timeline runs on node '{}', which was not built from that file", data_->file,
-               target ? target->name() : std::string());
+  } else if (target) {
+    // A tree from another file (a variant of the same screen): its nodes of the same names move.
+    for (size_t i = 0; i < data_->tracks.size(); ++i) {
+      uint32_t node = data_->tracks[i].node;
+      const std::string& name = data_->nodes[node].name;
+      bound_[i] = node == 0 ? refOf(target) : name.empty() ? nullptr : target->findByName(name);
+    }
   }
   std::fill(shownKey_.begin(), shownKey_.end(), -1);
   if (placed_) apply(frame_);

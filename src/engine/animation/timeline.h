@@ -14,7 +14,9 @@ namespace engine {
 class LayoutRoot;
 
 /// The keyed animation of a layout file, run as an action on a tree built from the same file.
-/// It plays at 60 frames a second: a range once or looping, or it stands paused on a frame.
+/// It plays at 60 frames a second: a range once or looping, or it stands paused on a frame. Run
+/// on a tree from another file, it moves that tree's root and the nodes that bear the names of
+/// the nodes it keys.
 ///
 /// Callbacks: one at a frame fires each time the moving playhead arrives at that frame, on every
 /// pass of a loop; the frame a play starts on has been reached already and does not fire. The end

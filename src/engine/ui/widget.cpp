@@ -14,6 +14,7 @@ void Widget::setEnabled(bool on) {
 
 void Widget::setTouchEnabled(bool on) {
   touchEnabled_ = on;
+  if (!on) cancelTouch();
 }
 
 void Widget::setSwallowTouches(bool on) {
@@ -58,11 +59,10 @@ void Widget::onExit() {
 }
 
 bool Widget::began(input::Touch& touch) {
-  if (!touchEnabled_ || !enabled_ || !hitTest(touch.location) || !acceptsTouch(touch)) return false;
+  if (!touchEnabled_ || !enabled_ || !hitTest(touch.location)) return false;
   Ref<Node> keep = refOf(this);
   tracking_ = true;
   pressed_ = true;
-  startLocation_ = location_ = touch.location;
   tellAncestors(TouchEvent::Began, touch);
   ownTouch(TouchEvent::Began, touch);
   if (!pressed_) return true;
@@ -74,7 +74,6 @@ bool Widget::began(input::Touch& touch) {
 void Widget::moved(input::Touch& touch) {
   if (!tracking_) return;
   Ref<Node> keep = refOf(this);
-  location_ = touch.location;
   tellAncestors(TouchEvent::Moved, touch);
   ownTouch(TouchEvent::Moved, touch);
   if (!pressed_) return;
@@ -86,7 +85,6 @@ void Widget::ended(input::Touch& touch, bool cancelled) {
   if (!tracking_) return;
   Ref<Node> keep = refOf(this);
   tracking_ = false;
-  location_ = touch.location;
   TouchEvent phase = cancelled ? TouchEvent::Cancelled : TouchEvent::Ended;
   tellAncestors(phase, touch);
   ownTouch(phase, touch);

@@ -28,6 +28,7 @@ class Widget : public Node {
 
   static Ref<Widget> create() { return make<Widget>(); }
 
+  /// Turning either off cancels a touch in progress.
   bool isEnabled() const { return enabled_; }
   virtual void setEnabled(bool on);
   bool isTouchEnabled() const { return touchEnabled_; }
@@ -49,9 +50,6 @@ class Widget : public Node {
   bool isPressed() const { return pressed_; }
   /// Pressed with the finger over it.
   bool isHighlighted() const { return highlighted_; }
-  /// World points of the widget's last touch: where it began and where it is (or ended).
-  Vec2 touchStartLocation() const { return startLocation_; }
-  Vec2 touchLocation() const { return location_; }
 
   /// Ends the touch in progress as a cancel. The widget takes no further part in that touch, but
   /// its ancestors still hear it.
@@ -63,8 +61,6 @@ class Widget : public Node {
  protected:
   /// The pressed or highlighted state changed.
   virtual void highlightChanged() {}
-  /// Whether to claim a touch that begins on the widget, once the usual tests have passed.
-  virtual bool acceptsTouch(const input::Touch&) const { return true; }
   /// A phase of the widget's own touch as the dispatcher delivers it (Cancelled only for a lost
   /// touch), before the handler hears it.
   virtual void ownTouch(TouchEvent, const input::Touch&) {}
@@ -91,8 +87,6 @@ class Widget : public Node {
   bool tracking_ = false;  // the dispatcher delivers this touch to us
   bool pressed_ = false;
   bool highlighted_ = false;
-  Vec2 startLocation_;
-  Vec2 location_;
 };
 
 }  // namespace engine::ui

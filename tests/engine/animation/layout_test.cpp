@@ -149,6 +149,18 @@ TEST_F(LayoutTest, PausesOnAFrameAndRunsOnlyInTheScene) {
   EXPECT_FLOAT_EQ(panel->positionX(), 0);
 }
 
+TEST_F(LayoutTest, MovesAVariantOfTheScreenByNodeNames) {
+  write("CSBs/popup_gold.csb",
+        R"({"root": {"children": [{"name": "frame", "children": [{"name": "Panel_1"}]}]}})");
+  Ref<LayoutRoot> gold = layouts::createNode("CSBs/popup_gold.csb");
+  scene->addChild(gold);
+  Ref<Timeline> pop = layouts::createTimeline("CSBs/popup.csb");
+  gold->runAction(pop);
+  pop->play(0, 30, false);
+  frames(30);
+  EXPECT_FLOAT_EQ(gold->findByName("Panel_1")->positionX(), 300);
+}
+
 struct BadLayout {
   const char* text;
   std::vector<std::string> mentions;

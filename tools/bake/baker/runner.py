@@ -1,5 +1,6 @@
 """Runs the stages: finds what changed, bakes it on every core, and removes what no source makes."""
 
+import multiprocessing
 import os
 import time
 from concurrent.futures import ProcessPoolExecutor
@@ -76,7 +77,11 @@ def bake(stages: list[ModuleType], content: Path, root: Path, jobs: int) -> Repo
             (root / out).parent.mkdir(parents=True, exist_ok=True)
 
     if dirty:
-        with ProcessPoolExecutor(max_workers=max(1, min(jobs, len(dirty)))) as pool:
+        workers = max(1, min(jobs, len(dirty)))
+        # A fresh server process forks the workers: forking this one, whose libraries may hold
+        # threads, is not safe.
+        context = multiprocessing.get_context("forkserver")
+        with ProcessPoolExecutor(max_workers=workers, mp_context=context) as pool:
             futures = [(pool.submit(item.task, root, *item.args), item, key) for item, key in dirty]
             for future, item, key in futures:
                 try:

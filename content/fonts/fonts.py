@@ -1,0 +1,39 @@
+"""Every bitmap font the game sets text in. Sizes allow for the scale each is shown at, so that
+none is enlarged on screen."""
+
+from baker.stages.fonts.declare import DIGITS, Style, bitmap_font
+from kit.palette import BUBBLES, INK, dark, deep, light
+
+CREAM = ("#ffffff", "#fff1c9")
+
+# The loading percentage; the game tints it green, so it is drawn white on grey and takes the tint.
+bitmap_font("fonts/loading.fnt", DIGITS + "%", 60,
+            Style(fill=("#ffffff", "#e4e4e4"), outline=("#454545", 6), depth=3, gloss=0.3))
+
+# The score and the goal counter on the game's top bar.
+bitmap_font("fonts/youxifengshu.fnt", DIGITS, 46, Style(fill=CREAM, outline=(INK, 5), depth=2))
+bitmap_font("fonts/shoujishu.fnt", DIGITS + "/", 46, Style(fill=CREAM, outline=(INK, 5), depth=2))
+
+# The shots left, on the blue steps button.
+bitmap_font("fonts/fontt.fnt", DIGITS, 54, Style(fill=CREAM, outline=(deep(BUBBLES["blue"]), 6), depth=3))
+
+# Prop counts, on the red badge of a prop button ("+" when none are left).
+bitmap_font("fonts/daoju.fnt", DIGITS + "+", 36, Style(fill=CREAM, outline=(deep(BUBBLES["red"]), 4), depth=2))
+
+# Reward counts, shown large over a prize: gold.
+bitmap_font("fonts/guanka.fnt", DIGITS + "x+-/:.", 96,
+            Style(fill=("#fff7b0", "#ffc61a", "#ff9a0d"), outline=("#7a3b12", 8), depth=5,
+                  shadow=(INK, 4, 3), gloss=0.35))
+
+# Counters in the screens' layouts: coins, diamonds, times, "x3", "12/20", and the lives counter,
+# where "f" stands for unlimited lives and is drawn as the infinity sign.
+bitmap_font("CSBs/CommonRecouse/fonttt.fnt", DIGITS + " :/x+-%.,f", 64,
+            Style(fill=CREAM, outline=(INK, 6), depth=3), drawn_as={"f": ("\u221e", 1.3)})
+
+# Points over the bubbles of a level, one colour a chapter.
+CHAPTER_FONTS = {"zi": "purple", "hong": "red", "lan": "blue", "huang": "yellow", "lv": "green"}
+for name, colour in CHAPTER_FONTS.items():
+    paint = BUBBLES[colour]
+    bitmap_font(f"fonts/{name}.fnt", DIGITS + "+", 110,
+                Style(fill=(light(paint, 0.6), paint, dark(paint, 0.12)), outline=(deep(paint), 9), depth=5,
+                      shadow=(deep(paint, 0.8), 4, 3), gloss=0.4))

@@ -1,0 +1,23 @@
+"""The kit: the shared pieces every screen's pictures are made from (palette, icons, panels,
+ribbons, buttons, bars, badges, price tags, captions, light rays). A recipe starts with
+`from kit import *`."""
+
+from baker.stages.pictures.art import Art, el, group, linear, radial
+from baker.stages.pictures.declare import picture, sheet
+
+from .icons import (bomb, bubble, coin, colour_ball, diamond, heart, infinity, little_bomb, star,
+                    ten_balls, three_ball_change, vine)
+from .interface import (BUTTON_SIZES, badge, bar_fill, bar_frame, button, close_button, glow,
+                        panel, panel_insets, plate, plus_badge, price_tag, rays, ribbon)
+from .palette import BUBBLES, COLOURS, INK, PARCHMENT, WOOD_DARK, WOOD_LIGHT
+from .type import caption, tinted_caption
+
+__all__ = [
+    "Art", "el", "group", "linear", "radial", "picture", "sheet",
+    "bomb", "bubble", "coin", "colour_ball", "diamond", "heart", "infinity", "little_bomb", "star",
+    "ten_balls", "three_ball_change", "vine",
+    "BUTTON_SIZES", "badge", "bar_fill", "bar_frame", "button", "close_button", "glow", "panel",
+    "panel_insets", "plate", "plus_badge", "price_tag", "rays", "ribbon",
+    "BUBBLES", "COLOURS", "INK", "PARCHMENT", "WOOD_DARK", "WOOD_LIGHT",
+    "caption", "tinted_caption",
+]

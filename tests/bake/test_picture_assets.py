@@ -1,0 +1,77 @@
+"""Every baked sheet and bitmap font holds together: frames and glyphs lie inside their pictures,
+and every font has the characters the game sets in it."""
+
+import os
+import plistlib
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+import bake_support
+
+ASSETS = Path(os.environ.get("QUINTARO_ASSETS", bake_support.REPOSITORY / "build" / "assets"))
+DIGITS = "0123456789"
+
+# The characters each font's labels show: percentages, scores, "%d/%d" goals, counts or "+",
+# rewards such as "x3", and the layouts' counters and "%02d:%02d" times; "f" is unlimited lives.
+FONT_USES = {
+    "fonts/loading.fnt": DIGITS + "%",
+    "fonts/youxifengshu.fnt": DIGITS,
+    "fonts/shoujishu.fnt": DIGITS + "/",
+    "fonts/fontt.fnt": DIGITS,
+    "fonts/daoju.fnt": DIGITS + "+",
+    "fonts/guanka.fnt": DIGITS + "x+",
+    "CSBs/CommonRecouse/fonttt.fnt": DIGITS + ":/x+f",
+    **{f"fonts/{name}.fnt": DIGITS for name in ("zi", "hong", "lan", "huang", "lv")},
+}
+
+
+def read_font(path: Path) -> tuple[str, dict[str, list[float]]]:
+    picture, glyphs = "", {}
+    for line in path.read_text().splitlines():
+        words = line.split()
+        if words and words[0] == "picture":
+            picture = words[1]
+        elif words and words[0] == "glyph":
+            glyphs[chr(int(words[1][2:], 16))] = [float(value) for value in words[2:]]
+    return picture, glyphs
+
+
+def picture_size(path: Path) -> tuple[int, int]:
+    with Image.open(path) as image:
+        return image.size
+
+
+class BakedPicturesTest(unittest.TestCase):
+    def test_every_font_the_game_uses_has_its_characters(self):
+        for name, characters in FONT_USES.items():
+            with self.subTest(name):
+                path = ASSETS / name
+                self.assertTrue(path.exists(), f"{name} is not baked into {ASSETS}")
+                picture, glyphs = read_font(path)
+                width, height = picture_size(path.parent / picture)
+                self.assertEqual([c for c in characters if c not in glyphs], [])
+                for character, (x, y, w, h, *_) in glyphs.items():
+                    self.assertTrue(0 <= x and 0 <= y and x + w <= width and y + h <= height, character)
+
+    def test_the_lives_font_draws_f_as_wide_as_infinity(self):
+        _, glyphs = read_font(ASSETS / "CSBs/CommonRecouse/fonttt.fnt")
+        self.assertGreater(glyphs["f"][2], 1.5 * glyphs["0"][2])
+
+    def test_every_sheet_frame_lies_inside_its_texture_apart_from_the_others(self):
+        sheets = sorted(ASSETS.rglob("*.plist"))
+        self.assertTrue(sheets, f"no sheet is baked into {ASSETS}")
+        for path in sheets:
+            with self.subTest(str(path.relative_to(ASSETS))):
+                sheet = plistlib.loads(path.read_bytes())
+                width, height = picture_size(path.parent / sheet["texture"])
+                boxes = []
+                for name, frame in sheet["frames"].items():
+                    x, y, w, h = (frame[key] for key in ("x", "y", "width", "height"))
+                    self.assertTrue(x >= 1 and y >= 1 and x + w < width and y + h < height, name)
+                    boxes.append((x, y, x + w, y + h, name))
+                for i, a in enumerate(boxes):
+                    for b in boxes[i + 1:]:
+                        apart = a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
+                        self.assertTrue(apart, f"{a[4]} touches {b[4]}")
