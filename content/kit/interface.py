@@ -3,7 +3,7 @@ in points; each piece's picture fits its outline and the shadow under it."""
 
 import math
 
-from baker.stages.pictures.art import ROUND, Art, el, group, linear, radial
+from baker.stages.pictures.art import ROUND, Art, blur, el, group, linear, radial
 
 from .icons import FADE, coin_body, diamond_body
 from .palette import (BUTTONS, INK, PARCHMENT, PARCHMENT_SHADE, WHITE, WOOD_DARK, WOOD_EDGE,
@@ -235,3 +235,14 @@ def glow(size: float = 200, colour: str = "#fffbe0") -> Art:
     """A soft round light."""
     return Art(el("circle", r=size / 2, fill=radial((0, colour, 0.95), (0.4, colour, 0.55), (1, colour, 0))),
                size, size)
+
+
+def soft_shadow(width: float = 120, height: float | None = None, colour: str = "#2b1608") -> Art:
+    """The soft shadow under something that stands on the ground: a blurred oval, darker at its
+    middle. Place it under the object's foot."""
+    height = width * 0.22 if height is None else height
+    _check(width, height, "shadow", 4)
+    spread = height * 0.35
+    body = el("ellipse", rx=width / 2 - spread, ry=height / 2 - spread * 0.6, fill=colour, opacity=0.3,
+              filter=blur(spread * 0.5))
+    return Art(body, width, height)
