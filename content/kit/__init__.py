@@ -8,7 +8,8 @@ from baker.stages.pictures.declare import picture, sheet
 from .icons import (bomb, bubble, coin, colour_ball, diamond, heart, infinity, little_bomb, star,
                     ten_balls, three_ball_change, vine)
 from .interface import (BUTTON_SIZES, badge, bar_fill, bar_frame, button, close_button, glow,
-                        panel, panel_insets, plus_badge, price_tag, rays, ribbon)
+                        panel, panel_insets, plate, plus_badge, price_tag, rays, ribbon,
+                        soft_shadow)
 from .palette import BUBBLES, COLOURS, INK, PARCHMENT, WOOD_DARK, WOOD_LIGHT
 from .type import caption, tinted_caption
 
@@ -17,7 +18,7 @@ __all__ = [
     "bomb", "bubble", "coin", "colour_ball", "diamond", "heart", "infinity", "little_bomb", "star",
     "ten_balls", "three_ball_change", "vine",
     "BUTTON_SIZES", "badge", "bar_fill", "bar_frame", "button", "close_button", "glow", "panel",
-    "panel_insets", "plus_badge", "price_tag", "rays", "ribbon",
+    "panel_insets", "plate", "plus_badge", "price_tag", "rays", "ribbon", "soft_shadow",
     "BUBBLES", "COLOURS", "INK", "PARCHMENT", "WOOD_DARK", "WOOD_LIGHT",
     "caption", "tinted_caption",
 ]

@@ -45,7 +45,6 @@ def bubble(colour: str, size: float = 66) -> Art:
 
 def coin_body() -> str:
     return group(
-        el("ellipse", cx=0, cy=44, rx=34, ry=6, fill=INK, opacity=0.18),
         outlined("circle", linear(*COIN), COIN_EDGE, 5, r=44),
         el("circle", r=31, fill=linear("#f5a90c", "#ffdf55")),
         el("circle", r=31, fill="none", stroke="#c46f00", stroke_width=2.5, opacity=0.5),
@@ -61,7 +60,6 @@ def coin(size: float = 64) -> Art:
 def diamond_body() -> str:
     edge = DIAMOND_EDGE
     return group(
-        el("ellipse", cx=0, cy=44, rx=30, ry=5, fill=INK, opacity=0.15),
         outlined("path", linear(*DIAMOND), edge, 5, d="M-44-12L-24-36H24L44-12L0 40Z"),
         el("path", d="M-44-12H44L24-36H-24Z", fill="#e4fbff", opacity=0.55),
         el("path", d="M-16-12L0 40L16-12Z", fill="#ffffff", opacity=0.35),
@@ -128,6 +126,7 @@ def bomb_body(colour: str = "#4b4f73", spark: bool = True) -> str:
              el("path", d="M30-40Q36-52 44-50", fill="none", stroke=INK, stroke_width=4, **ROUND)]
     if spark:
         parts.append(placed(outlined("path", "#ffd92e", "#ff6a1e", 3, d=star_path(15, 6, 6)), 44, -50))
+        parts.append(placed(el("path", d=star_path(21, 10, 8), fill="#ffb52e"), 0, 10))
     parts.append(placed(gloss(40), 0, 6))
     return group(*parts)
 

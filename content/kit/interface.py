@@ -3,7 +3,7 @@ in points; each piece's picture fits its outline and the shadow under it."""
 
 import math
 
-from baker.stages.pictures.art import ROUND, Art, el, group, linear, radial
+from baker.stages.pictures.art import ROUND, Art, blur, el, group, linear, radial
 
 from .icons import FADE, coin_body, diamond_body
 from .palette import (BUTTONS, INK, PARCHMENT, PARCHMENT_SHADE, WHITE, WOOD_DARK, WOOD_EDGE,
@@ -14,8 +14,10 @@ from .type import cap_height, text_width, words
 EDGE = 6  # the dark line round wood
 FRAME = 28  # wood between a panel's edge and its parchment
 PANEL_RADIUS = 58
+PARCHMENT_RADIUS = PANEL_RADIUS - 20
 PANEL_DROP = 12  # the panel's thickness, seen below it
 BUTTON_DROP = 7
+PRESSED_SINK = 0.7  # how much of its thickness a pressed button goes down
 BUTTON_SIZES = {"small": (150, 72), "medium": (232, 100), "large": (300, 112), "wide": (400, 112)}
 BUTTON_TEXT = 0.52  # type size, a share of the button's height
 
@@ -40,14 +42,28 @@ def panel(width: float = 640, height: float = 660) -> Art:
         outlined("rect", dark(WOOD_DARK, 0.2), dark(WOOD_DARK, 0.2), 4, x=-inner_w / 2 - 3, y=-inner_h / 2 - 1,
                  width=inner_w + 6, height=inner_h + 6, rx=PANEL_RADIUS - 18),
         outlined("rect", linear(PARCHMENT, PARCHMENT, PARCHMENT_SHADE), "#8d4f1f", 4, x=-inner_w / 2,
-                 y=-inner_h / 2, width=inner_w, height=inner_h, rx=PANEL_RADIUS - 20))
+                 y=-inner_h / 2, width=inner_w, height=inner_h, rx=PARCHMENT_RADIUS))
     return Art(body, w + EDGE, h + EDGE + PANEL_DROP, top=-h / 2 - EDGE / 2)
 
 
 def panel_insets() -> dict:
-    """The panel's cap insets for a nine-slice, in picture points: corners and frame stay whole."""
-    side = EDGE / 2 + PANEL_RADIUS + 6
+    """The panel's cap insets for a nine-slice, in picture points: the wood's and the parchment's
+    rounded corners stay whole; only straight edges stretch."""
+    side = EDGE / 2 + FRAME + PARCHMENT_RADIUS + 4
     return {"left": side, "right": side, "top": side, "bottom": side + PANEL_DROP}
+
+
+def plate(width: float = 250, height: float = 68, colour: str = "#f7dcae") -> Art:
+    """A flat, slightly sunken plate on parchment, to hold a score, a reward or a line of text."""
+    _check(width, height, "plate", 24)
+    r = min(height / 2, 26)
+    body = group(
+        el("rect", x=-width / 2, y=-height / 2, width=width, height=height, rx=r, fill=colour),
+        el("rect", x=-width / 2, y=-height / 2, width=width, height=height, rx=r, fill="none",
+           stroke=dark(colour, 0.18), stroke_width=3, opacity=0.6),
+        el("path", d=f"M{-width / 2 + r:g} {-height / 2 + 2.5:g}H{width / 2 - r:g}", stroke=dark(colour, 0.25),
+           stroke_width=3, opacity=0.35, **ROUND))
+    return Art(body, width + 4, height + 4)
 
 
 def ribbon(width: float = 640, text: str | None = None, colour: str = "red", size: float = 58) -> Art:
@@ -73,19 +89,22 @@ def ribbon(width: float = 640, text: str | None = None, colour: str = "red", siz
     return Art(group(*parts), width + 10, 140, top=-62)
 
 
-def _button_face(fill: str, w: float, h: float) -> str:
+def _button_face(fill: str, w: float, h: float, sunk: float) -> str:
     shade = deep(fill)
     radius = h * 0.42
+    face = linear(light(fill, 0.3 - sunk / BUTTON_DROP * 0.15), fill, dark(fill, 0.06 + sunk / BUTTON_DROP * 0.08))
     return group(
         outlined("rect", dark(fill, 0.25), shade, 4, x=-w / 2, y=-h / 2 + BUTTON_DROP, width=w, height=h, rx=radius),
-        outlined("rect", linear(light(fill, 0.3), fill, dark(fill, 0.06)), shade, 4, x=-w / 2, y=-h / 2,
-                 width=w, height=h, rx=radius),
-        el("rect", x=-w / 2 + 14, y=-h / 2 + 7, width=w - 28, height=h * 0.4, rx=h * 0.2, fill=FADE, opacity=0.7))
+        outlined("rect", face, shade, 4, x=-w / 2, y=-h / 2 + sunk, width=w, height=h, rx=radius),
+        el("rect", x=-w / 2 + 14, y=-h / 2 + 7 + sunk, width=w - 28, height=h * 0.4, rx=h * 0.2, fill=FADE,
+           opacity=0.7))
 
 
-def button(colour: str = "green", size="medium", text: str | None = None, icon: Art | None = None) -> Art:
+def button(colour: str = "green", size="medium", text: str | None = None, icon: Art | None = None,
+           pressed: bool = False) -> Art:
     """A button of the interface's colours (green goes on, orange plays a video, blue answers, red
-    closes), in one of BUTTON_SIZES or (width, height), with a word, an icon or both."""
+    closes), in one of BUTTON_SIZES or (width, height), with a word, an icon or both. Pressed, its
+    face sits lower and darker, in the same box."""
     fill = named(colour, BUTTONS, "button")
     if isinstance(size, str):
         if size not in BUTTON_SIZES:
@@ -93,19 +112,22 @@ def button(colour: str = "green", size="medium", text: str | None = None, icon: 
         size = BUTTON_SIZES[size]
     w, h = size
     _check(w, h, "button", 40)
-    parts = [_button_face(fill, w, h)]
+    sunk = BUTTON_DROP * PRESSED_SINK if pressed else 0.0
+    parts = [_button_face(fill, w, h, sunk)]
     room = w - h * 0.6
     text_x = 0.0
     if icon is not None:
         icon_size = h * 0.62
         scale = icon_size / max(icon.width, icon.height)
         x = -w / 2 + h * 0.3 + icon_size / 2 if text else 0
-        parts.append(icon.at(x - (icon.left + icon.width / 2) * scale, -(icon.top + icon.height / 2) * scale, scale))
+        parts.append(icon.at(x - (icon.left + icon.width / 2) * scale, sunk - (icon.top + icon.height / 2) * scale,
+                             scale))
         room -= icon_size
         text_x = icon_size / 2 if text else 0
     if text:
         type_size = min(h * BUTTON_TEXT, h * BUTTON_TEXT * room / max(1.0, text_width(text, h * BUTTON_TEXT)))
-        parts.append(words(text, type_size, WHITE, x=text_x, y=cap_height(type_size) / 2 - 1, outline=deep(fill)))
+        parts.append(words(text, type_size, WHITE, x=text_x, y=sunk + cap_height(type_size) / 2 - 1,
+                           outline=deep(fill)))
     return Art(group(*parts), w + 4, h + BUTTON_DROP + 4, top=-h / 2 - 2)
 
 
@@ -213,3 +235,14 @@ def glow(size: float = 200, colour: str = "#fffbe0") -> Art:
     """A soft round light."""
     return Art(el("circle", r=size / 2, fill=radial((0, colour, 0.95), (0.4, colour, 0.55), (1, colour, 0))),
                size, size)
+
+
+def soft_shadow(width: float = 120, height: float | None = None, colour: str = "#2b1608") -> Art:
+    """The soft shadow under something that stands on the ground: a blurred oval, darker at its
+    middle. Place it under the object's foot."""
+    height = width * 0.22 if height is None else height
+    _check(width, height, "shadow", 4)
+    spread = height * 0.35
+    body = el("ellipse", rx=width / 2 - spread, ry=height / 2 - spread * 0.6, fill=colour, opacity=0.3,
+              filter=blur(spread * 0.5))
+    return Art(body, width, height)

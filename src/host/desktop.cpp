@@ -1,13 +1,13 @@
 #include "host/desktop.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/base/log.h"
+#include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
+#include "host/paths.h"
 #include "host/start_error.h"
 
 namespace host {
@@ -33,42 +33,52 @@ void fittedSize(ScreenSize game, int& width, int& height) {
 }  // namespace
 
 Desktop::Desktop(const Options& options, std::unique_ptr<engine::Application> app)
-    : options_(options), app_(std::move(app)), pacer_(kFramesPerSecond) {}
+    : options_(options), pacer_(kFramesPerSecond) {
+  // Without a display SDL would fall back on its off-screen driver and run a window nobody sees.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    throw StartError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw StartError(std::string("cannot open a window: no display (") + SDL_GetError() + ").");
+  }
+  // Ahead of the window, so that a second game on the same save stops before it shows.
+  session_ = std::make_unique<Session>(
+      Session::Setup{.save = options.save, .assetRoots = {paths::bakedAssets()}}, std::move(app));
+}
 
 Desktop::~Desktop() {
-  app_.reset();
-  engine::Director::instance().reset();
+  // The session lets go of its textures while the backend and the context are still there.
+  session_.reset();
+  target_.reset();
+  backend_.reset();
   window_.reset();
   SDL_Quit();
 }
 
 void Desktop::openWindow() {
-  // Without a display SDL would fall back on its off-screen driver and run a window nobody sees.
-  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    throw StartError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw StartError(std::string("cannot open a window: no display (") + SDL_GetError() + ").");
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::log::info("No sound device ({}); playing without sound.", SDL_GetError());
-  }
   int width = 0, height = 0;
   fittedSize(options_.size, width, height);
   window_ = std::make_unique<GlWindow>(GlWindow::Spec{.title = "Quintaro",
                                                       .width = width,
                                                       .height = height,
                                                       .shown = true,
-                                                      .surface = app_->surfaceAttributes()});
+                                                      .surface = session_->app().surfaceAttributes()});
   bool vsync = window_->enableVsync();
   engine::log::detail("Window {}x{} on the {} driver, vsync {}.", width, height, SDL_GetCurrentVideoDriver(),
                       vsync ? "on" : "off");
+  target_ = std::make_unique<FrameTarget>();
   layout();
+  backend_ = std::make_unique<engine::GlesBackend>(box_.width, box_.height);
+  engine::Director::instance().setBackend(backend_.get());
 }
 
 void Desktop::layout() {
   window_->drawableSize(drawableWidth_, drawableHeight_);
   box_ = Letterbox::fit(drawableWidth_, drawableHeight_, options_.size);
+  box_.width = std::max(box_.width, 1);
+  box_.height = std::max(box_.height, 1);
+  target_->resize(box_.width, box_.height);
+  if (backend_) backend_->resize(box_.width, box_.height);
   // The frame keeps the game's aspect exactly, so the visible size never changes with the window.
   float width = static_cast<float>(box_.width);
   engine::Director::instance().setFrameSize(
@@ -77,7 +87,7 @@ void Desktop::layout() {
 
 int Desktop::run() {
   openWindow();
-  if (!app_->didFinishLaunching()) throw StartError("the game could not finish launching.");
+  session_->launch();
   pacer_.restart();
   while (!quitting_) {
     SDL_Event event;
@@ -87,11 +97,12 @@ int Desktop::run() {
     frame();
     pacer_.waitForNextFrame();
   }
-  toBackground();
+  session_->toBackground();
   return 0;
 }
 
 void Desktop::handle(const SDL_Event& event) {
+  auto& input = engine::input::Dispatcher::instance();
   switch (event.type) {
     case SDL_QUIT:
       quitting_ = true;
@@ -102,43 +113,60 @@ void Desktop::handle(const SDL_Event& event) {
       if (minimised == minimised_) break;
       minimised_ = minimised;
       if (minimised_) {
-        toBackground();
+        if (pressing_) input.touchCancel();
+        pressing_ = false;
+        session_->toBackground();
       } else {
-        toForeground();
+        session_->toForeground();
         pacer_.restart();
       }
       break;
     }
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+        input.keyPressed(engine::input::Key::Back);
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE) input.keyReleased(engine::input::Key::Back);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP:
+      handleMouse(event);
+      break;
     default:
       break;
   }
 }
 
+void Desktop::handleMouse(const SDL_Event& event) {
+  auto& input = engine::input::Dispatcher::instance();
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_->sdl(), &windowWidth, &windowHeight);
+  // Mouse positions are in screen coordinates; the letterbox is in pixels.
+  float density = windowWidth > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth) : 1;
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    float x = static_cast<float>(event.button.x) * density, y = static_cast<float>(event.button.y) * density;
+    if (event.button.button != SDL_BUTTON_LEFT || pressing_ || !box_.contains(x, y)) return;
+    pressing_ = true;
+    input.touchDown(box_.toDesign(x, y, kDesignWidth));
+  } else if (event.type == SDL_MOUSEMOTION) {
+    if (!pressing_) return;
+    float x = static_cast<float>(event.motion.x) * density, y = static_cast<float>(event.motion.y) * density;
+    input.touchMove(box_.toDesign(x, y, kDesignWidth));
+  } else {
+    if (event.button.button != SDL_BUTTON_LEFT || !pressing_) return;
+    pressing_ = false;
+    float x = static_cast<float>(event.button.x) * density, y = static_cast<float>(event.button.y) * density;
+    input.touchUp(box_.toDesign(x, y, kDesignWidth));
+  }
+}
+
 void Desktop::frame() {
-  // The bars: the whole window black, then the game inside its box only.
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, drawableWidth_, drawableHeight_);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  int bottom = drawableHeight_ - box_.y - box_.height;
-  glViewport(box_.x, bottom, box_.width, box_.height);
-  glScissor(box_.x, bottom, box_.width, box_.height);
-  glEnable(GL_SCISSOR_TEST);
-  engine::Director::instance().tick(pacer_.step());
-  glDisable(GL_SCISSOR_TEST);
+  target_->bind();
+  session_->frame(pacer_.step());
+  target_->present(box_, drawableWidth_, drawableHeight_);
   window_->swap();
-}
-
-void Desktop::toBackground() {
-  if (inBackground_) return;
-  inBackground_ = true;
-  app_->didEnterBackground();
-}
-
-void Desktop::toForeground() {
-  if (!inBackground_) return;
-  inBackground_ = false;
-  app_->willEnterForeground();
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 that a mistake in a recipe stops the bake naming the file and the line."""
 
 import plistlib
+import subprocess
+import sys
 
 from PIL import Image
 
@@ -18,6 +20,7 @@ FONT = ("from baker.stages.fonts.declare import Style, bitmap_font\n"
 BROKEN_PICTURES = [
     # (what is wrong, the last line of the recipe, words the reason must hold)
     ("a picture that is not a PNG", "picture('dot.jpg', dot)", "line 4: ValueError: a picture is written as .png"),
+    ("a path out of the assets", "picture('../dot.png', dot)", "'../dot.png' is not a path inside the assets"),
     ("a sheet without frames", "sheet('Empty.plist', {})", "line 4: ValueError: Empty.plist has no frames"),
     ("a drawing that is not one", "picture('x.png', '<circle/>')", "is drawn from an Art, not str"),
     ("SVG that is not well-formed", "picture('x.png', Art('<g>', 10, 10))", "not well-formed SVG"),
@@ -88,3 +91,11 @@ class BrokenRecipeTest(ContentCase):
                 [error] = self.bake().errors
                 self.assertEqual(error.file, str(path))
                 self.assertIn(reason, error.reason)
+
+    def test_a_missing_renderer_stops_the_bake_naming_the_recipe(self):
+        path = self.write("pictures/dots.py", GOOD)
+        result = subprocess.run(
+            [sys.executable, str(REPOSITORY / "tools/bake/bake.py"), "--content", str(self.content),
+             "--out", str(self.assets)], capture_output=True, text=True, env={"PATH": ""})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"{path}: line 4: dot.png: rsvg-convert is not installed", result.stderr)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "host/letterbox.h"
 #include "host/screen_size.h"
@@ -11,13 +12,19 @@ namespace {
 using testing_support::Launch;
 using testing_support::run;
 
+// A data folder of its own for each start, since a save serves one game at a time.
+std::string scratchFolder() {
+  std::string folder = ::testing::TempDir() + "quintaro-host-XXXXXX";
+  return mkdtemp(folder.data()) ? folder : ::testing::TempDir();
+}
+
 // A display-free start: SDL's off-screen video, the given sound driver, and a save in a scratch folder.
 Launch headless(std::vector<std::string> args = {}, const char* audio = "dummy") {
   Launch launch;
   launch.args = {QUINTARO_EXE};
   launch.args.insert(launch.args.end(), args.begin(), args.end());
   launch.env = {
-      {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", audio}, {"XDG_DATA_HOME", ::testing::TempDir()}};
+      {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", audio}, {"XDG_DATA_HOME", scratchFolder()}};
   return launch;
 }
 
@@ -55,7 +62,7 @@ TEST(Host, WithoutADisplayItSaysSoAndFails) {
   launch.env = {{"SDL_VIDEODRIVER", std::nullopt},
                 {"DISPLAY", std::nullopt},
                 {"WAYLAND_DISPLAY", std::nullopt},
-                {"XDG_DATA_HOME", ::testing::TempDir()}};
+                {"XDG_DATA_HOME", scratchFolder()}};
   auto finished = run(launch);
   EXPECT_EQ(finished.status, 1);
   ASSERT_EQ(finished.errLines().size(), 1u) << finished.err;

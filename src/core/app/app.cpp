@@ -1,5 +1,6 @@
 #include "core/app/app.h"
 
+#include "engine/assets/files.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -20,6 +21,7 @@ bool App::didFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   director.setFrameInterval(1 / kFramesPerSecond);
   director.setDesignWidth(kDesignWidth);
+  engine::files::addSearchPath("Sounds");
   director.replaceScene(engine::Scene::create());
   return true;
 }

@@ -69,11 +69,6 @@ void Dispatcher::removeKeyListener(const KeyListener* listener) {
   std::erase_if(keyListeners_, [listener](const KeyEntry& e) { return e.listener.get() == listener; });
 }
 
-void Dispatcher::removeListenersOf(const Node* node) {
-  std::erase_if(touchListeners_, [node](const TouchEntry& e) { return e.raw == node; });
-  std::erase_if(keyListeners_, [node](const KeyEntry& e) { return e.node.lock().get() == node; });
-}
-
 bool Dispatcher::stillListening(const TouchListener* listener) const {
   return std::any_of(touchListeners_.begin(), touchListeners_.end(),
                      [listener](const TouchEntry& e) { return e.listener.get() == listener; });

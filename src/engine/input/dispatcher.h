@@ -32,8 +32,6 @@ class Dispatcher {
   void addKeyListener(Node& node, Ref<KeyListener> listener);
   void removeTouchListener(const TouchListener* listener);
   void removeKeyListener(const KeyListener* listener);
-  /// Removes every listener of `node`.
-  void removeListenersOf(const Node* node);
 
   // --- Entry points ------------------------------------------------------------------------------
   /// Screen points are design points, y up; `id` tells fingers apart.
@@ -44,7 +42,6 @@ class Dispatcher {
   void keyPressed(Key key);
   void keyReleased(Key key);
 
-  bool touchIsDown() const { return down_; }
   /// Forgets every listener and the touch in progress; for tests and shutdown.
   void reset();
 

@@ -14,7 +14,8 @@ namespace engine::java {
 /// The bridge over a running Java VM. Lookups are made once per class, name and signature and kept;
 /// a missing class or method is logged the first time and answers `missing` from then on. A Java
 /// exception, whether from a lookup or from the call, is logged and cleared. Any thread may call: one
-/// that the VM does not know yet is attached to it. The VM must outlive the bridge.
+/// that the VM does not know yet is attached to it, and detached when it ends. The VM must outlive the
+/// bridge and the threads it attached.
 class JniBridge final : public Bridge {
  public:
   explicit JniBridge(JavaVM* vm);

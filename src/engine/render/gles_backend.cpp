@@ -1,7 +1,6 @@
 #include "engine/render/gles_backend.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <memory>
@@ -56,6 +55,7 @@ std::unique_ptr<ShaderProgram> standardProgram(const char* name, const char* fra
 GlesBackend::GlesBackend(int width, int height)
     : width_(width),
       height_(height),
+      viewport_{0, 0, width, height},
       textured_(standardProgram("textured", kTexturedFragment)),
       untextured_(standardProgram("untextured", kUntexturedFragment)),
       stencil_(standardProgram("stencil", kStencilFragment)) {
@@ -90,6 +90,11 @@ GlesBackend* GlesBackend::active() {
 void GlesBackend::resize(int width, int height) {
   width_ = width;
   height_ = height;
+  viewport_ = {0, 0, width, height};
+}
+
+void GlesBackend::setViewport(int x, int y, int width, int height) {
+  viewport_ = {x, y, width, height};
 }
 
 uint32_t GlesBackend::createTexture(int width, int height, const uint8_t* rgba) {
@@ -107,16 +112,21 @@ void GlesBackend::deleteTexture(uint32_t handle) {
 }
 
 void GlesBackend::render(const DrawList& list, Color4F clear) {
-  glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilMask(0xff);
-  glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
   glClearStencil(0);
+  // Bars first, then the picture's own area; stencil clears later stay inside it too.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+  glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_BLEND);
 
   const auto& vertices = list.vertices();
@@ -198,6 +208,7 @@ void GlesBackend::render(const DrawList& list, Color4F clear) {
     }
   }
   glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -290,16 +301,16 @@ void GlesBackend::drawTriangles(const DrawList::Command& command) {
 }
 
 std::vector<uint8_t> GlesBackend::readPixels(int& width, int& height) {
-  width = width_;
-  height = height_;
-  const auto rowBytes = static_cast<size_t>(width_) * 4;
-  std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(height_));
+  width = viewport_.width;
+  height = viewport_.height;
+  const auto rowBytes = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(viewport_.x, viewport_.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   std::vector<uint8_t> rows(bottomUp.size());
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < height; ++y) {
     std::copy_n(
-        bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(height_ - 1 - y)),
+        bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(height - 1 - y)),
         rowBytes, rows.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(y)));
   }
   return rows;

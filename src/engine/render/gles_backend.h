@@ -33,7 +33,11 @@ class GlesBackend : public RenderBackend {
   /// The live backend, or null when there is none.
   static GlesBackend* active();
 
+  /// The framebuffer's new size; the picture fills it again.
   void resize(int width, int height);
+  /// Where in the framebuffer the picture goes (pixels from the bottom left); the rest is cleared
+  /// black, as bars. readPixels reads this area.
+  void setViewport(int x, int y, int width, int height);
   void render(const DrawList& list, Color4F clear) override;
   std::vector<uint8_t> readPixels(int& width, int& height) override;
 
@@ -53,6 +57,9 @@ class GlesBackend : public RenderBackend {
   void applyContentStencil();
 
   int width_, height_;
+  struct {
+    int x = 0, y = 0, width = 0, height = 0;
+  } viewport_;
   uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;
   std::unique_ptr<ShaderProgram> textured_, untextured_, stencil_;
   int stencilLevels_ = 0;

@@ -22,7 +22,8 @@ uint32_t Texture::handle() const {
   if (handle_ != 0) return handle_;
   GlesBackend* device = GlesBackend::active();
   if (!device) return 0;
-  handle_ = device->createTexture(width_, height_, pixels_.data());
+  // A texture made with only a size (no pixels) is given blank storage of that size.
+  handle_ = device->createTexture(width_, height_, pixels_.size() == byteSize() ? pixels_.data() : nullptr);
   if (handle_ != 0) {
     pixels_.clear();
     pixels_.shrink_to_fit();

@@ -61,8 +61,12 @@ void Director::runPosted() {
     std::lock_guard lock(postedMutex_);
     runningPosted_.swap(posted_);
   }
+  // Cleared however the work ends: an asset error thrown by one piece must not run the rest twice.
+  struct Clear {
+    std::vector<std::function<void()>>& work;
+    ~Clear() { work.clear(); }
+  } clear{runningPosted_};
   for (auto& fn : runningPosted_) fn();
-  runningPosted_.clear();
 }
 
 void Director::switchScene() {

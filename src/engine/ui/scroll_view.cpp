@@ -32,6 +32,8 @@ constexpr float kBarMargin = 4;
 constexpr float kBarShortest = 20;
 constexpr float kBarHoldSeconds = 0.5f;
 constexpr float kBarFadeSeconds = 0.2f;
+/// The bar is drawn in the interface's ink.
+constexpr Color3B kBarColor{74, 37, 18};
 
 std::optional<Vec2> viewPoint(const Node& view, Vec2 screen) {
   std::optional<Vec2> world = input::worldPointFor(view, screen);
@@ -266,7 +268,6 @@ void ScrollView::dragPhase(TouchEvent event, const input::Touch& touch, Widget* 
   }
   Vec2 velocity = drag_.moving ? dragVelocity() : Vec2{};
   drag_ = Drag{};
-  releaseVelocity_ = velocity;
   released(velocity);
 }
 
@@ -348,7 +349,7 @@ void ScrollView::drawBars(RenderContext& context, const Affine& world, uint8_t a
   Size content = inner_->boundingBox().size;
   Rect range = offsetRange();
   Vec2 at = offset();
-  Color4B color = premultiplied(barColor_, alpha);
+  Color4B color = premultiplied(kBarColor, alpha);
   // The share of the track before the thumb: 0 with the top (or the left end) in view.
   auto thumb = [](float track, float viewLength, float contentLength, float share) {
     float length = std::max(kBarShortest, track * viewLength / contentLength);

@@ -45,7 +45,6 @@ class ScrollView : public Layout {
   void setInertiaEnabled(bool on) { inertia_ = on; }
 
   Layout& innerContainer() const { return *inner_; }
-  const Ref<Layout>& innerContainerRef() const { return inner_; }
   /// Keeps the content's top edge where it was, within the range of offsets.
   void setInnerContainerSize(Size size);
   Size innerContainerSize() const { return inner_->contentSize(); }
@@ -78,8 +77,6 @@ class ScrollView : public Layout {
   void setScrollBarAutoHide(bool on) { barAutoHide_ = on; }
   uint8_t scrollBarOpacity() const { return barOpacity_; }
   void setScrollBarOpacity(uint8_t opacity) { barOpacity_ = opacity; }
-  Color3B scrollBarColor() const { return barColor_; }
-  void setScrollBarColor(Color3B color) { barColor_ = color; }
 
   void setContentSize(Size size) override;
   void update(float dt) override;
@@ -91,8 +88,6 @@ class ScrollView : public Layout {
   virtual void released(Vec2 velocity);
   /// A scroll to a place (or a jump) arrived.
   virtual void scrollArrived() {}
-  /// The velocity the last drag ended with.
-  Vec2 releaseVelocity() const { return releaseVelocity_; }
 
   void ownTouch(TouchEvent event, const input::Touch& touch) override;
   void childTouch(Widget& child, TouchEvent event, const input::Touch& touch) override;
@@ -133,7 +128,6 @@ class ScrollView : public Layout {
   Ref<ScrollHandler> scrollHandler_;  // shared, so that it may replace itself while it runs
 
   Drag drag_;
-  Vec2 releaseVelocity_;
   bool gliding_ = false;
   Vec2 velocity_;
   bool scrolling_ = false;
@@ -143,7 +137,6 @@ class ScrollView : public Layout {
   bool barEnabled_ = true;
   bool barAutoHide_ = true;
   uint8_t barOpacity_ = 128;
-  Color3B barColor_{74, 37, 18};
   float barShownFor_ = 0;  // seconds left before an auto-hiding bar starts to fade
   float barFade_ = 0;      // 1 while shown, falling to 0 as it fades
 };

@@ -63,7 +63,6 @@ bool Widget::began(input::Touch& touch) {
   Ref<Node> keep = refOf(this);
   tracking_ = true;
   pressed_ = true;
-  startLocation_ = location_ = touch.location;
   tellAncestors(TouchEvent::Began, touch);
   ownTouch(TouchEvent::Began, touch);
   if (!pressed_) return true;
@@ -75,7 +74,6 @@ bool Widget::began(input::Touch& touch) {
 void Widget::moved(input::Touch& touch) {
   if (!tracking_) return;
   Ref<Node> keep = refOf(this);
-  location_ = touch.location;
   tellAncestors(TouchEvent::Moved, touch);
   ownTouch(TouchEvent::Moved, touch);
   if (!pressed_) return;
@@ -87,7 +85,6 @@ void Widget::ended(input::Touch& touch, bool cancelled) {
   if (!tracking_) return;
   Ref<Node> keep = refOf(this);
   tracking_ = false;
-  location_ = touch.location;
   TouchEvent phase = cancelled ? TouchEvent::Cancelled : TouchEvent::Ended;
   tellAncestors(phase, touch);
   ownTouch(phase, touch);

@@ -50,9 +50,6 @@ class Widget : public Node {
   bool isPressed() const { return pressed_; }
   /// Pressed with the finger over it.
   bool isHighlighted() const { return highlighted_; }
-  /// World points of the widget's last touch: where it began and where it is (or ended).
-  Vec2 touchStartLocation() const { return startLocation_; }
-  Vec2 touchLocation() const { return location_; }
 
   /// Ends the touch in progress as a cancel. The widget takes no further part in that touch, but
   /// its ancestors still hear it.
@@ -90,8 +87,6 @@ class Widget : public Node {
   bool tracking_ = false;  // the dispatcher delivers this touch to us
   bool pressed_ = false;
   bool highlighted_ = false;
-  Vec2 startLocation_;
-  Vec2 location_;
 };
 
 }  // namespace engine::ui

@@ -37,6 +37,7 @@ class RenderTest : public ::testing::Test {
     d.replaceScene(scene);
   }
   void TearDown() override {
+    gl_->backend().resize(kFrameWidth, kFrameHeight);
     Director::instance().reset();
     Director::instance().setBackend(nullptr);
     Director::instance().setFrameSize({800, 1280});
@@ -88,8 +89,6 @@ class RenderTest : public ::testing::Test {
   }
 
   Ref<Scene> scene;
-
- private:
   static inline testing::OffscreenGl* gl_ = nullptr;
   std::vector<uint8_t> pixels_;
   int width_ = 0, height_ = 0;
@@ -243,6 +242,26 @@ void main() {
   } catch (const AssetError& e) {
     EXPECT_EQ(e.file(), "broken.fsh");
   }
+}
+
+TEST_F(RenderTest, AViewportLeavesBlackBars) {
+  GlesBackend& backend = gl_->backend();
+  backend.setViewport(0, 20, kFrameWidth, kFrameHeight - 40);  // bars of 20 pixels above and below
+  Director::instance().setClearColor({0, 0, 1, 1});
+  scene->addChild(rect({255, 0, 0, 255}, {0, 0}, {400, 1280}));
+  Director::instance().tick(1.0f / 60);
+  int w = 0, h = 0;
+  std::vector<uint8_t> inside = backend.readPixels(w, h);
+  EXPECT_EQ(w, kFrameWidth);
+  EXPECT_EQ(h, kFrameHeight - 40);
+  EXPECT_EQ(inside[0], 255);  // top-left of the picture: the red left half, squeezed into the area
+  EXPECT_EQ(inside[(static_cast<size_t>(w) - 1) * 4 + 2], 255);  // top right: the clear colour
+
+  backend.resize(kFrameWidth, kFrameHeight);  // the whole framebuffer again
+  pixels_ = backend.readPixels(width_, height_);
+  expectNear(at({200, 1275}), {0, 0, 0, 255});  // the bar
+  expectNear(at({200, 1000}), {255, 0, 0, 255});
+  expectNear(at({600, 5}), {0, 0, 0, 255});
 }
 
 }  // namespace

@@ -166,18 +166,19 @@ TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
       auto opened = Store::open(save);
       if (!opened.store) ::_exit(2);
       Store& store = *opened.store;
-      const char opening = 1;
-      if (::write(ready[1], &opening, 1) != 1) ::_exit(3);
-      for (;;) {
+      for (bool first = true;; first = false) {
         store.setInt("Coin", store.getInt("Coin", 0) - 1);
         store.setInt("PROP_BOMB", store.getInt("PROP_BOMB", 0) + 1);
         store.commit();
+        // Half the kills wait for this, so that every one of them lands after at least one move.
+        const char moved = 1;
+        if (first && ::write(ready[1], &moved, 1) != 1) ::_exit(3);
       }
     }
     ::close(ready[1]);
-    char opened = 0;
+    char moved = 0;
     if (kill % 2 == 1) {
-      ASSERT_EQ(::read(ready[0], &opened, 1), 1) << "the mover could not open the save";
+      ASSERT_EQ(::read(ready[0], &moved, 1), 1) << "the mover could not open the save";
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
@@ -192,7 +193,7 @@ TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
     ASSERT_TRUE(store->notice().empty()) << store->notice();
   }
   auto store = openSave();
-  EXPECT_GT(store->getInt("PROP_BOMB", 0), kKills / 2) << "the movers should have made progress";
+  EXPECT_GE(store->getInt("PROP_BOMB", 0), kKills / 2) << "every waited-for mover made a move";
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {

@@ -1,11 +1,14 @@
+#include <filesystem>
 #include <vector>
 
 #include "engine/assets/temp_assets.h"
 #include "engine/input/touch_fixture.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 namespace {
@@ -100,6 +103,27 @@ TEST_F(PictureWidgetsTest, ALoadingBarDrawsItsShareFromEitherEnd) {
   bar->setPercentage(0);
   frames(1);
   EXPECT_TRUE(Director::instance().drawList().vertices().empty());
+}
+
+TEST_F(PictureWidgetsTest, ATextIsSizedToItsTextAndTakesTouchesThere) {
+  constexpr const char* kFace = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+  if (!std::filesystem::exists(kFace)) GTEST_SKIP() << "fonts-dosis is not installed";
+  auto text = Text::create(kFace, "Play", 28);
+  text->setPosition(400, 400);
+  text->setTouchEnabled(true);
+  int taps = 0;
+  text->onTap([&] { ++taps; });
+  scene->addChild(text);
+  Size shortSize = text->contentSize();
+  EXPECT_EQ(shortSize, text->label().contentSize());
+  text->setString("Play again");
+  EXPECT_GT(text->contentSize().width, shortSize.width);
+  EXPECT_EQ(text->label().position(), (text->contentSize() * 0.5f).toVec());
+
+  float halfWidth = text->contentSize().width / 2;
+  tap({400 + halfWidth - 2, 400});
+  tap({400 + halfWidth + 2, 400});
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

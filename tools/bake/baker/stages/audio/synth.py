@@ -197,10 +197,6 @@ def sweep(samples: np.ndarray, start: float, end: float, width: float = 0.6,
 
 # Putting sounds together.
 
-def gain(samples: np.ndarray, db: float) -> np.ndarray:
-    return samples * db_to_gain(db)
-
-
 def mix(seconds: float, *layers) -> np.ndarray:
     """Layers as (start seconds, samples) or (start, samples, dB), summed into `seconds`."""
     out = silence(seconds)

@@ -7,6 +7,7 @@ from pathlib import Path
 from ...errors import BakeError
 from ...item import Item
 from ...state import code_version
+from ..pictures import declare as picture_declare
 from ..pictures import pack, recipes
 from . import declare, glyphs
 from .dosis import PACKAGE, dosis_or_none
@@ -14,7 +15,7 @@ from .dosis import PACKAGE, dosis_or_none
 FONTS_DIR = "fonts"
 OPENTYPE_OUT = "fonts/COCON.OTF"
 FONT_COST = 3.0
-SHARED_CODE = [Path(pack.__file__), Path(recipes.__file__)]  # borrowed from the pictures stage
+SHARED_CODE = [Path(module.__file__) for module in (pack, recipes, picture_declare)]  # the pictures stage's
 
 
 def copy_face(root: Path, dosis: Path) -> None:

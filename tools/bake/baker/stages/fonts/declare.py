@@ -4,6 +4,8 @@ game names. Each call is recorded with the recipe line that made it."""
 import sys
 from dataclasses import dataclass, field
 
+from ..pictures.declare import output_path
+
 FONT_SUFFIX = ".fnt"
 DIGITS = "0123456789"
 
@@ -39,8 +41,7 @@ def bitmap_font(out: str, characters: str, size: int, style: Style,
                 drawn_as: dict[str, tuple[str, float]] | None = None) -> None:
     """A font at `out` with its picture beside it. `size` is Dosis' size in pixels; `drawn_as` maps
     a character to another one drawn in its place, at a scale of the size."""
-    if not out.endswith(FONT_SUFFIX):
-        raise ValueError(f"a bitmap font is written as {FONT_SUFFIX}, not '{out}'")
+    output_path(out, FONT_SUFFIX, "a bitmap font")
     if not characters:
         raise ValueError(f"{out} has no characters")
     if len(set(characters)) != len(characters):

@@ -3,6 +3,7 @@ for pictures packed together. Each call is recorded with the recipe line that ma
 
 import sys
 from dataclasses import dataclass
+from pathlib import PurePosixPath
 from xml.etree import ElementTree
 
 from .art import Art
@@ -32,6 +33,16 @@ class Sheet:
 _declared: list = []
 
 
+def output_path(out, suffix: str, what: str) -> str:
+    """An output's path, checked: under the asset root, with the suffix its kind is written as."""
+    if not isinstance(out, str) or not out.endswith(suffix):
+        raise ValueError(f"{what} is written as {suffix}, not '{out}'")
+    path = PurePosixPath(out)
+    if path.is_absolute() or ".." in path.parts or "\\" in out:
+        raise ValueError(f"'{out}' is not a path inside the assets")
+    return out
+
+
 def _caller_line() -> int:
     """The line of the recipe file that called `picture` or `sheet`."""
     return sys._getframe(2).f_lineno
@@ -50,8 +61,7 @@ def _checked(art, what: str, scale: float) -> tuple[str, tuple[int, int]]:
 
 def picture(out: str, art: Art, scale: float = 1) -> None:
     """One picture file at `out` (under the asset root), `scale` pixels per point of the drawing."""
-    if not out.endswith(PICTURE_SUFFIX):
-        raise ValueError(f"a picture is written as {PICTURE_SUFFIX}, not '{out}'")
+    output_path(out, PICTURE_SUFFIX, "a picture")
     svg, size = _checked(art, out, scale)
     _declared.append(Picture(out, _caller_line(), svg, size))
 
@@ -59,8 +69,7 @@ def picture(out: str, art: Art, scale: float = 1) -> None:
 def sheet(out: str, frames: dict, scale: float = 1, padding: int = DEFAULT_PADDING) -> None:
     """A sheet at `out` (a .plist) with its texture beside it; `frames` maps the names the game asks
     for to their drawings."""
-    if not out.endswith(SHEET_SUFFIX):
-        raise ValueError(f"a sheet is written as {SHEET_SUFFIX}, not '{out}'")
+    output_path(out, SHEET_SUFFIX, "a sheet")
     if not frames:
         raise ValueError(f"{out} has no frames")
     packed = []

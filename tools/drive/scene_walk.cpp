@@ -1,0 +1,76 @@
+#include "drive/scene_walk.h"
+
+#include <algorithm>
+
+#include "engine/render/label.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+
+namespace drive {
+namespace {
+
+void walk(engine::Scene& scene, engine::Node& node, const std::string& parentPath,
+          std::vector<ShownNode>& out) {
+  if (!node.isVisible()) return;
+  std::string path = parentPath;
+  if (!node.name().empty()) path = path.empty() ? node.name() : path + "/" + node.name();
+  const auto& children = node.sortedChildren();
+  auto front = std::find_if(children.begin(), children.end(),
+                            [](const engine::Ref<engine::Node>& child) { return child->localZOrder() >= 0; });
+  for (auto it = children.begin(); it != front; ++it) walk(scene, **it, path, out);
+  const auto* label = dynamic_cast<const engine::Label*>(&node);
+  if (!node.name().empty() || (label && !label->string().empty())) {
+    out.push_back({.node = &node,
+                   .path = path,
+                   .text = label ? label->string() : std::string(),
+                   .box = screenBox(scene, node)});
+  }
+  for (auto it = front; it != children.end(); ++it) walk(scene, **it, path, out);
+}
+
+bool endsWithNames(std::string_view path, std::string_view names) {
+  if (names.empty() || path.size() < names.size()) return false;
+  if (path.substr(path.size() - names.size()) != names) return false;
+  // Whole names only: "Button_1" does not match "MyButton_1".
+  return path.size() == names.size() || path[path.size() - names.size() - 1] == '/';
+}
+
+}  // namespace
+
+std::vector<ShownNode> visibleNodes(engine::Scene& scene) {
+  std::vector<ShownNode> out;
+  walk(scene, scene, "", out);
+  return out;
+}
+
+const ShownNode* findByPath(const std::vector<ShownNode>& nodes, std::string_view names) {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (endsWithNames(it->path, names)) return &*it;
+  }
+  return nullptr;
+}
+
+engine::Vec2 screenCentre(engine::Scene& scene, engine::Node& node) {
+  engine::Vec2 centre = node.worldBox().center();
+  engine::Camera* camera = scene.cameraFor(node);
+  return camera ? camera->worldToScreen(centre) : centre;
+}
+
+engine::Rect screenBox(engine::Scene& scene, engine::Node& node) {
+  engine::Rect world = node.worldBox();
+  engine::Camera* camera = scene.cameraFor(node);
+  if (!camera) return world;
+  engine::Vec2 corners[] = {{world.minX(), world.minY()},
+                            {world.maxX(), world.minY()},
+                            {world.minX(), world.maxY()},
+                            {world.maxX(), world.maxY()}};
+  engine::Vec2 low = camera->worldToScreen(corners[0]), high = low;
+  for (engine::Vec2 corner : corners) {
+    engine::Vec2 point = camera->worldToScreen(corner);
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+}  // namespace drive
