@@ -52,7 +52,8 @@ void forgetEverything() {
 }
 
 /// Loads what `load` loads, and notes what went wrong under the asset's name.
-void attempt(std::vector<std::string>& problems, const std::string& asset, const std::function<void()>& load) {
+void attempt(std::vector<std::string>& problems, const std::string& asset,
+             const std::function<void()>& load) {
   try {
     load();
   } catch (const std::exception& error) {
@@ -130,7 +131,8 @@ std::vector<std::string> loadEverything(const std::string& root) {
   files::setRoots({root});
   const assets::AssetIndex index = assets::indexAssets(root);
   std::vector<std::string> problems;
-  auto each = [&problems](const std::vector<std::string>& paths, const std::function<void(const std::string&)>& load) {
+  auto each = [&problems](const std::vector<std::string>& paths,
+                          const std::function<void(const std::string&)>& load) {
     for (const std::string& path : paths) attempt(problems, path, [&] { load(path); });
   };
   each(index.pictures, [](const std::string& p) { TextureCache::instance().get(p); });
@@ -217,26 +219,32 @@ TEST_F(BakedAssets, ADanglingReferenceFailsNamingTheAssetThatHoldsIt) {
   scratch.write("Good.plist", sheet("dot.png"));
   scratch.write("Lost.plist", sheet("gone.png"));
   scratch.write("fonts/lost.fnt", "font 1\npicture gone.png\nline-height 10\n");
-  scratch.write("CSBs/Good.csb",
-                R"({"sheets": ["Good.plist"], "root": {"children": [{"type": "sprite", "picture": "dot.png"}]}})");
-  scratch.write("CSBs/Lost.csb", R"({"root": {"children": [{"type": "sprite", "name": "Sprite_1", "picture": "gone.png"}]}})");
-  scratch.write("CSBs/LostFont.csb",
-                R"({"root": {"children": [{"type": "bitmapText", "font": "fonts/nothere.fnt", "text": "1"}]}})");
+  scratch.write(
+      "CSBs/Good.csb",
+      R"({"sheets": ["Good.plist"], "root": {"children": [{"type": "sprite", "picture": "dot.png"}]}})");
+  scratch.write("CSBs/Lost.csb",
+                R"({"root": {"children": [{"type": "sprite", "name": "Sprite_1", "picture": "gone.png"}]}})");
+  scratch.write(
+      "CSBs/LostFont.csb",
+      R"({"root": {"children": [{"type": "bitmapText", "font": "fonts/nothere.fnt", "text": "1"}]}})");
   scratch.write("Animations/bird/bird0.plist", sheet("bird0.png"));
   scratch.writePicture("Animations/bird/bird0.png");
-  scratch.write("Animations/bird/bird.ExportJson",
-                R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body",
+  scratch.write(
+      "Animations/bird/bird.ExportJson",
+      R"({"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "body",
                     "attachments": {"body": {"picture": "bird/gone.png"}}}], "animations": [{"name": "daiji"}]})");
-  scratch.write("Plists/spark.plist",
-                "<plist version=\"1.0\"><dict><key>texture</key><string>gone.png</string><key>maxParticles</key>"
-                "<integer>5</integer><key>life</key><real>1</real></dict></plist>");
+  scratch.write(
+      "Plists/spark.plist",
+      "<plist version=\"1.0\"><dict><key>texture</key><string>gone.png</string><key>maxParticles</key>"
+      "<integer>5</integer><key>life</key><real>1</real></dict></plist>");
 
   std::vector<std::string> problems = loadEverything(scratch.root());
   std::string all;
   for (const std::string& problem : problems) all += problem + "\n";
   for (const char* asset : {"Lost.plist", "fonts/lost.fnt", "CSBs/Lost.csb", "CSBs/LostFont.csb",
                             "Animations/bird/bird.ExportJson", "Plists/spark.plist"}) {
-    EXPECT_NE(all.find(std::string(asset) + ": "), std::string::npos) << asset << " is not reported in:\n" << all;
+    EXPECT_NE(all.find(std::string(asset) + ": "), std::string::npos) << asset << " is not reported in:\n"
+                                                                      << all;
   }
   EXPECT_EQ(problems.size(), 6u) << all;
 }

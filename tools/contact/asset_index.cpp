@@ -71,7 +71,8 @@ AssetIndex indexAssets(const std::string& root) {
     } else if (extension == ".fnt") {
       index.bitmapFonts.push_back(path);
       try {
-        partOfOthers.insert(files::directoryOf(path) + BitmapFont::parse(*files::readText(path), path)->pictureName());
+        partOfOthers.insert(files::directoryOf(path) +
+                            BitmapFont::parse(*files::readText(path), path)->pictureName());
       } catch (const AssetError&) {  // loading the font reports it
       }
     } else if (extension == ".otf" || extension == ".ttf") {

@@ -33,7 +33,8 @@ constexpr float kRigCellHeight = 180;
 constexpr float kFontSampleWidth = 600;
 constexpr char kLabelFont[] = "fonts/COCON.OTF";
 constexpr char kFontSample[] = "0123456789 +-x/:%. f Aa";
-constexpr Color4F kPageColour{0.80f, 0.83f, 0.86f, 1};  // mid grey-blue: white captions and dark ink both show
+constexpr Color4F kPageColour{0.80f, 0.83f, 0.86f,
+                              1};  // mid grey-blue: white captions and dark ink both show
 
 std::vector<Cell> pictureCells(const assets::AssetIndex& index) {
   std::vector<Cell> cells;
@@ -53,14 +54,17 @@ std::vector<Cell> fontCells(const assets::AssetIndex& index) {
   std::vector<Cell> cells;
   for (const std::string& font : index.bitmapFonts) {
     cells.push_back({font, [font] {
-                       return Ref<Node>(Label::createWithBitmapFont(font, kFontSample, TextAlign::Left, kFontSampleWidth));
+                       return Ref<Node>(
+                           Label::createWithBitmapFont(font, kFontSample, TextAlign::Left, kFontSampleWidth));
                      }});
   }
   return cells;
 }
 
 /// The frame of a strip's `i`th cell, evenly from 0 to `length`.
-float stripPoint(int i, float length) { return length * static_cast<float>(i) / (kFramesPerStrip - 1); }
+float stripPoint(int i, float length) {
+  return length * static_cast<float>(i) / (kFramesPerStrip - 1);
+}
 
 std::vector<Strip> layoutStrips(const assets::AssetIndex& index) {
   std::vector<Strip> strips;
@@ -144,7 +148,8 @@ int run(const std::string& assetsRoot, const std::string& out) {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   const int width = static_cast<int>(PageWriter::kWidth), height = static_cast<int>(PageWriter::kHeight);
-  SDL_Window* window = SDL_CreateWindow("contact", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow("contact", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context) {
     std::cerr << "contact: no GL ES 2 context: " << SDL_GetError() << "\n";

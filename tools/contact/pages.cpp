@@ -86,8 +86,8 @@ void PageWriter::fit(const std::vector<Ref<Node>>& holders, const std::vector<Re
   for (const Ref<Node>& holder : holders) drawnBox(*holder, drawn, any);
   if (!any) drawn = Rect{{0, 0}, {0, 0}};
   const Size cell = boxes.front().size;
-  const float scale = std::min({1.0f, cell.width / std::max(drawn.size.width, 1.0f),
-                                cell.height / std::max(drawn.size.height, 1.0f)});
+  const float scale = std::min(
+      {1.0f, cell.width / std::max(drawn.size.width, 1.0f), cell.height / std::max(drawn.size.height, 1.0f)});
   const Vec2 centre{drawn.origin.x + drawn.size.width / 2, drawn.origin.y + drawn.size.height / 2};
   for (size_t i = 0; i < holders.size(); ++i) {
     holders[i]->setScale(scale);
@@ -128,8 +128,8 @@ int PageWriter::strips(const std::string& name, const std::vector<Strip>& strips
       Ref<Node> title = label(strip.title, kWidth - 2 * kMargin, kTitleSize);
       title->setPosition(kWidth / 2, top);
       page->addChild(title);
-      const float cellWidth =
-          (kWidth - kMargin - static_cast<float>(strip.cells.size()) * kMargin) / static_cast<float>(strip.cells.size());
+      const float cellWidth = (kWidth - kMargin - static_cast<float>(strip.cells.size()) * kMargin) /
+                              static_cast<float>(strip.cells.size());
       std::vector<Ref<Node>> holders;
       std::vector<Rect> boxes;
       for (size_t c = 0; c < strip.cells.size(); ++c) {
@@ -150,8 +150,8 @@ void PageWriter::write(const std::string& name, int number, const Ref<Node>& pag
   int width = 0, height = 0;
   std::vector<uint8_t> rgba = director.backend()->readPixels(width, height);
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the page is opaque
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   std::string path = fmt::format("{}/{}-{:02}.png", out_, name, number);
   IMG_SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);

@@ -45,8 +45,9 @@ def items(content: Path) -> list[Item]:
     for path, layout in made:
         try:
             check.check(layout, known, layouts)
-        except ValueError as error:
-            raise BakeError(path, f"{layout.out}: {error}") from None
+        except check.LayoutMistake as error:
+            line, _, reason = str(error).partition(": ")
+            raise BakeError(path, f"{line}: {layout.out}: {reason}") from None
         text = json.dumps(layout.json(), separators=(",", ":"))
         planned.append(Item(outputs=(layout.out,), sources=(path,), task=write, args=(layout.out, text),
                             params=(code_version(SHARED_CODE),)))

@@ -11,8 +11,14 @@ PROPERTIES = {"position", "scale", "rotation", "opacity", "color", "visible", "p
 
 
 class LayoutMistake(ValueError):
-    def __init__(self, node: Node, reason: str):
-        super().__init__(f"line {node.line}: {node.label}: {reason}")
+    """A mistake at a line of the source: `line N: what`."""
+
+    def __init__(self, line: int, reason: str):
+        super().__init__(f"line {line}: {reason}")
+
+
+def _mistake(node: Node, reason: str) -> LayoutMistake:
+    return LayoutMistake(node.line, f"{node.label}: {reason}")
 
 
 def _walk(node: Node):
@@ -24,19 +30,19 @@ def _walk(node: Node):
 def _check_keys(node: Node, length: int | None) -> None:
     for prop, keys in node.frames.items():
         if prop not in PROPERTIES:
-            raise LayoutMistake(node, f"'{prop}' cannot be keyed; one of {', '.join(sorted(PROPERTIES))}")
+            raise _mistake(node, f"'{prop}' cannot be keyed; one of {', '.join(sorted(PROPERTIES))}")
         last = -1
         for frame, value, ease in keys:
             if not isinstance(frame, int) or isinstance(frame, bool) or frame < 0:
-                raise LayoutMistake(node, f"{prop}: a key's frame is a whole number from 0, not {frame!r}")
+                raise _mistake(node, f"{prop}: a key's frame is a whole number from 0, not {frame!r}")
             if frame == last:
-                raise LayoutMistake(node, f"{prop}: two keys at frame {frame}")
+                raise _mistake(node, f"{prop}: two keys at frame {frame}")
             if length is not None and frame > length:
-                raise LayoutMistake(node, f"{prop}: a key at frame {frame} is past the timeline's end, {length}")
+                raise _mistake(node, f"{prop}: a key at frame {frame} is past the timeline's end, {length}")
             if ease not in EASES:
-                raise LayoutMistake(node, f"{prop}: unknown ease '{ease}'")
+                raise _mistake(node, f"{prop}: unknown ease '{ease}'")
             if prop == "picture" and not isinstance(value, str):
-                raise LayoutMistake(node, f"picture: a key's value is a picture's name, not {value!r}")
+                raise _mistake(node, f"picture: a key's value is a picture's name, not {value!r}")
             last = frame
 
 
@@ -46,29 +52,29 @@ def pictures_of(node: Node) -> list[str]:
 
 
 def check(made: Layout, catalogue: Catalogue, layouts: dict[str, Layout]) -> None:
-    """Raises ValueError on the first mistake in `made`; `layouts` are all the declared ones."""
+    """Raises LayoutMistake on the first mistake in `made`; `layouts` are all the declared ones."""
     root = made.root
     if root.type != "node":
-        raise LayoutMistake(root, f"the root is a plain node, not a {root.type}")
+        raise _mistake(root, f"the root is a plain node, not a {root.type}")
     for sheet in made.sheets:
         if sheet not in catalogue.files:
-            raise ValueError(f"line {made.line}: the sheet {sheet} is not baked")
+            raise LayoutMistake(made.line, f"the sheet {sheet} is not baked")
     for node in _walk(root):
         if node.type not in PICTURE_FIELDS:
-            raise LayoutMistake(node, f"unknown type '{node.type}'; one of {', '.join(PICTURE_FIELDS)}")
+            raise _mistake(node, f"unknown type '{node.type}'; one of {', '.join(PICTURE_FIELDS)}")
         tag = node.fields.get("tag")
         if tag is not None and (not isinstance(tag, int) or isinstance(tag, bool)):
-            raise LayoutMistake(node, f"a tag is a whole number, not {tag!r}")
+            raise _mistake(node, f"a tag is a whole number, not {tag!r}")
         for picture in pictures_of(node):
             if not catalogue.has_picture(picture, made.sheets):
-                raise LayoutMistake(node, f"the picture {picture} is not baked (as a file, or a frame of "
+                raise _mistake(node, f"the picture {picture} is not baked (as a file, or a frame of "
                                           f"{', '.join(made.sheets) or 'a sheet the layout loads'})")
         for field in FILE_FIELDS.get(node.type, ()):
             if field not in node.fields:
-                raise LayoutMistake(node, f"a {node.type} needs '{field}'")
+                raise _mistake(node, f"a {node.type} needs '{field}'")
             file = node.fields[field]
             if file not in catalogue.files and file not in layouts:
-                raise LayoutMistake(node, f"{field} {file} is not baked")
+                raise _mistake(node, f"{field} {file} is not baked")
         _check_keys(node, made.length)
     _check_nesting(made, layouts, [made.out])
 
@@ -79,5 +85,5 @@ def _check_nesting(made: Layout, layouts: dict[str, Layout], chain: list[str]) -
         if inner is None or inner not in layouts:
             continue
         if inner in chain:
-            raise LayoutMistake(node, f"nests {inner}, which holds {made.out}: {' -> '.join(chain + [inner])}")
+            raise _mistake(node, f"nests {inner}, which holds {made.out}: {' -> '.join(chain + [inner])}")
         _check_nesting(layouts[inner], layouts, chain + [inner])
