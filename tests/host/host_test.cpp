@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "host/letterbox.h"
 #include "host/screen_size.h"
@@ -12,10 +14,19 @@ namespace {
 using testing_support::Launch;
 using testing_support::run;
 
-// A data folder of its own for each start, since a save serves one game at a time.
+// A data folder of its own for each start, since a save serves one game at a time; all of them go
+// when the tests end.
 std::string scratchFolder() {
-  std::string folder = ::testing::TempDir() + "quintaro-host-XXXXXX";
-  return mkdtemp(folder.data()) ? folder : ::testing::TempDir();
+  struct Root {
+    std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / ("quintaro-host-" + std::to_string(getpid()));
+    ~Root() { std::filesystem::remove_all(path); }
+  };
+  static Root root;
+  static int count = 0;
+  auto folder = root.path / std::to_string(++count);
+  std::filesystem::create_directories(folder);
+  return folder.string();
 }
 
 // A display-free start: SDL's off-screen video, the given sound driver, and a save in a scratch folder.
