@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/store/store.h"
 #include "host/letterbox.h"
 #include "host/screen_size.h"
 #include "support/process.h"
@@ -66,6 +67,16 @@ TEST(Host, AMistakeOnTheCommandLineIsOneSentenceAndAFailure) {
     EXPECT_NE(finished.err.find(bad.mentions), std::string::npos) << finished.err;
     EXPECT_TRUE(finished.out.empty());
   }
+}
+
+TEST(Host, ASaveInUseStopsASecondGameBeforeItShows) {
+  std::string save = scratchFolder() + "/save.db";
+  auto held = engine::Store::open(save);
+  ASSERT_TRUE(held.store) << held.error;
+  auto finished = run(headless({"--save", save}));
+  EXPECT_EQ(finished.status, 1);
+  ASSERT_EQ(finished.errLines().size(), 1u) << finished.err;
+  EXPECT_NE(finished.err.find(save), std::string::npos) << finished.err;
 }
 
 TEST(Host, WithoutADisplayItSaysSoAndFails) {
