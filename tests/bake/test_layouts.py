@@ -72,6 +72,7 @@ BROKEN_LAYOUTS = [
      "ValueError: a popup's open range is two whole frames"),
     ("a missing font", 'node("bitmapText", "BitmapFontLabel_1", font="fonts/gone.fnt", text="1")',
      "node 'BitmapFontLabel_1': font fonts/gone.fnt is not baked"),
+    ("a length that is no frame count", 'node("node", "N")', "the timeline's length is a whole number of frames, not 'long'"),
     ("a layout that nests itself", 'node("nested", "Inner", file="CSBs/Broken.csb")',
      "node 'Inner': nests CSBs/Broken.csb, which holds CSBs/Broken.csb"),
 ]
@@ -128,9 +129,10 @@ class LayoutStageTest(LayoutCase):
     def test_a_broken_layout_stops_the_bake_naming_the_file_line_and_node(self):
         for what, source, reason in BROKEN_LAYOUTS:
             with self.subTest(what):
+                length = "'long'" if what.startswith("a length") else 90
                 path = self.write("layouts/broken.py",
-                                  "from layouts.kit import *\nimport motions\nlayout('CSBs/Broken.csb', length=90, "
-                                  f"sheets=['Popup.plist'], root=node('node', 'root',\n    {source}))\n")
+                                  "from layouts.kit import *\nimport motions\nlayout('CSBs/Broken.csb', length="
+                                  f"{length}, sheets=['Popup.plist'], root=node('node', 'root',\n    {source}))\n")
                 [error] = self.bake().errors
                 self.assertEqual(error.file, str(path))
                 self.assertIn(reason, error.reason)

@@ -40,7 +40,7 @@ def items(content: Path) -> list[Item]:
     if not made:
         return []
     layouts = {layout.out: layout for _, layout in made}
-    known = catalogue_module.catalogue(content, skip=("layouts",))
+    known = catalogue_module.catalogue(content, skip=("layouts", "audio"))  # layouts name no sounds
     planned = []
     for path, layout in made:
         try:

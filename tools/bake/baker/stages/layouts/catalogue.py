@@ -20,7 +20,7 @@ class Catalogue:
         return name in self.files or any(name in self.frames.get(sheet, ()) for sheet in sheets)
 
 
-_made: dict = {}  # (what, content, snapshot) -> its files or frames
+_made: dict = {}  # (stage, content, snapshot) -> what it makes
 
 
 def _snapshot(content: Path) -> tuple:
@@ -35,13 +35,17 @@ def _remembered(what: str, content: Path, snapshot: tuple, make):
     return _made[key]
 
 
-def _sheet_frames(content: Path) -> dict[str, set[str]]:
-    frames = {}
+def _pictures(content: Path) -> Catalogue:
+    """The picture files and sheets that the picture recipes declare, from one run of them."""
+    made = Catalogue()
     for path in sorted((content / PICTURES_DIR).rglob("*.py")):
-        for made in picture_recipes.declarations(content, path):
-            if isinstance(made, picture_declare.Sheet):
-                frames[made.out] = {name for name, _, _ in made.frames}
-    return frames
+        for declared in picture_recipes.declarations(content, path):
+            if isinstance(declared, picture_declare.Sheet):
+                made.files |= {declared.out, declared.texture}
+                made.frames[declared.out] = {name for name, _, _ in declared.frames}
+            else:
+                made.files.add(declared.out)
+    return made
 
 
 def catalogue(content: Path, skip: tuple[str, ...]) -> Catalogue:
@@ -51,10 +55,11 @@ def catalogue(content: Path, skip: tuple[str, ...]) -> Catalogue:
     snapshot = _snapshot(content)
     if not any(key[2] == snapshot for key in _made):
         _made.clear()  # the content changed: forget the rest
-    made = Catalogue(frames=_remembered("frames", content, snapshot, lambda: _sheet_frames(content)))
+    pictures = _remembered(PICTURES_DIR, content, snapshot, lambda: _pictures(content))
+    made = Catalogue(files=set(pictures.files), frames=pictures.frames)
     for stage in STAGES:
         name = stage.__name__.rsplit(".", 1)[-1]
-        if name not in skip:
+        if name not in skip and name != PICTURES_DIR:
             made.files |= _remembered(name, content, snapshot,
                                       lambda s=stage: {out for item in s.items(content) for out in item.outputs})
     return made

@@ -56,6 +56,9 @@ def check(made: Layout, catalogue: Catalogue, layouts: dict[str, Layout]) -> Non
     root = made.root
     if root.type != "node":
         raise _mistake(root, f"the root is a plain node, not a {root.type}")
+    if made.length is not None and (not isinstance(made.length, int) or isinstance(made.length, bool)
+                                    or made.length < 1):
+        raise LayoutMistake(made.line, f"the timeline's length is a whole number of frames, not {made.length!r}")
     for sheet in made.sheets:
         if sheet not in catalogue.files:
             raise LayoutMistake(made.line, f"the sheet {sheet} is not baked")
