@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/store/store.h"
+#include "host/frame_pacer.h"
 #include "host/letterbox.h"
 #include "host/screen_size.h"
 #include "support/process.h"
@@ -146,6 +149,30 @@ TEST(ScreenSize, ReadsWidthByHeight) {
   for (const char* bad : {"", "x", "720", "720x", "x1560", "-720x1560", "720x1560x2", "7.5x10", "20x20"}) {
     EXPECT_FALSE(host::parseScreenSize(bad)) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FramePacer, HoldsTheRateWithoutRacingAfterAStall) {
+  using Clock = std::chrono::steady_clock;
+  host::FramePacer pacer(60);
+  auto start = Clock::now();
+  for (int frame = 0; frame < 30; ++frame) pacer.waitForNextFrame();
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_GE(seconds, 0.49);  // never faster than 60 a second
+  EXPECT_LT(seconds, 2.0);
+
+  // After a stall the frames go on at the rate; they do not rush to make up for it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  pacer.waitForNextFrame();
+  start = Clock::now();
+  for (int frame = 0; frame < 6; ++frame) pacer.waitForNextFrame();
+  EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.09);
+
+  pacer.restart();
+  EXPECT_LT(pacer.step(), 0.05f);
 }
 
 }  // namespace
