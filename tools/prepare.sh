@@ -24,6 +24,10 @@ install_packages() {
   ((${#missing[@]} == 0)) && return
   local sudo=()
   if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages: ${missing[*]}. Install them as root (apt-get install ...), then run this again." >&2
+      exit 1
+    fi
     sudo=(sudo)
     say "Installing through sudo: ${missing[*]}"
   else

@@ -13,6 +13,7 @@
 namespace host {
 namespace {
 
+/// The frame rate until the game chooses its own at launch.
 constexpr double kFramesPerSecond = 60;
 constexpr float kDesignWidth = 800;
 /// The share of the display's usable area that the window may take at start.
@@ -88,6 +89,8 @@ void Desktop::layout() {
 int Desktop::run() {
   openWindow();
   session_->launch();
+  // The game chose its frame rate at launch.
+  pacer_.setPeriod(engine::Director::instance().frameInterval());
   pacer_.restart();
   while (!quitting_) {
     SDL_Event event;

@@ -10,6 +10,10 @@ FramePacer::FramePacer(double framesPerSecond)
   restart();
 }
 
+void FramePacer::setPeriod(double seconds) {
+  period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 float FramePacer::step() {
   Clock::time_point now = Clock::now();
   float seconds = std::chrono::duration<float>(now - last_).count();

@@ -14,6 +14,9 @@ class FramePacer {
 
   explicit FramePacer(double framesPerSecond);
 
+  /// Changes the rate to one frame every `seconds`.
+  void setPeriod(double seconds);
+
   /// Seconds since the last call (or since construction).
   float step();
   /// Sleeps until the next frame is due.

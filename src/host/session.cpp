@@ -29,6 +29,7 @@ Session::~Session() {
   engine::TextureCache::instance().clear();
   engine::Audio::instance().close();
   engine::Store::install(nullptr);
+  engine::files::clearSearchPaths();
 }
 
 void Session::launch() {

@@ -60,7 +60,8 @@ class BakedPicturesTest(unittest.TestCase):
         self.assertGreater(glyphs["f"][2], 1.5 * glyphs["0"][2])
 
     def test_every_sheet_frame_lies_inside_its_texture_apart_from_the_others(self):
-        sheets = sorted(ASSETS.rglob("*.plist"))
+        # Particle effects and tables are property lists too; a sheet is the one with frames.
+        sheets = [path for path in sorted(ASSETS.rglob("*.plist")) if "frames" in plistlib.loads(path.read_bytes())]
         self.assertTrue(sheets, f"no sheet is baked into {ASSETS}")
         for path in sheets:
             with self.subTest(str(path.relative_to(ASSETS))):

@@ -124,6 +124,16 @@ TEST_F(DriverTest, TapsByNameTheTopmostVisibleNodeWhosePathEndsSo) {
   }
 }
 
+TEST_F(DriverTest, TreeListsTheVisibleNamedNodesWithTheirScreenBoxesInDrawingOrder) {
+  Answer tree = run("tree");
+  ASSERT_EQ(tree["ok"], true);
+  std::vector<std::string> paths;
+  for (const Answer& node : tree["nodes"]) paths.push_back(node["path"]);
+  EXPECT_EQ(paths, (std::vector<std::string>{"Screen/Sky", "Screen", "Screen/Panel", "Screen/Panel/Button",
+                                             "Screen/Bar", "Screen/Bar/Button"}));
+  EXPECT_EQ(tree["nodes"][3]["box"], Answer({150.0, 150.0, 100.0, 100.0}));
+}
+
 TEST_F(DriverTest, TouchesTakeThePlayersRoad) {
   EXPECT_EQ(run("down 200 200")["ok"], true);
   EXPECT_EQ(run("move 205 205")["ok"], true);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
-#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
 
+#include "engine/store/store.h"
+#include "host/frame_pacer.h"
 #include "host/letterbox.h"
 #include "host/screen_size.h"
 #include "support/process.h"
@@ -12,10 +18,19 @@ namespace {
 using testing_support::Launch;
 using testing_support::run;
 
-// A data folder of its own for each start, since a save serves one game at a time.
+// A data folder of its own for each start, since a save serves one game at a time; all of them go
+// when the tests end.
 std::string scratchFolder() {
-  std::string folder = ::testing::TempDir() + "quintaro-host-XXXXXX";
-  return mkdtemp(folder.data()) ? folder : ::testing::TempDir();
+  struct Root {
+    std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / ("quintaro-host-" + std::to_string(getpid()));
+    ~Root() { std::filesystem::remove_all(path); }
+  };
+  static Root root;
+  static int count = 0;
+  auto folder = root.path / std::to_string(++count);
+  std::filesystem::create_directories(folder);
+  return folder.string();
 }
 
 // A display-free start: SDL's off-screen video, the given sound driver, and a save in a scratch folder.
@@ -55,6 +70,16 @@ TEST(Host, AMistakeOnTheCommandLineIsOneSentenceAndAFailure) {
     EXPECT_NE(finished.err.find(bad.mentions), std::string::npos) << finished.err;
     EXPECT_TRUE(finished.out.empty());
   }
+}
+
+TEST(Host, ASaveInUseStopsASecondGameBeforeItShows) {
+  std::string save = scratchFolder() + "/save.db";
+  auto held = engine::Store::open(save);
+  ASSERT_TRUE(held.store) << held.error;
+  auto finished = run(headless({"--save", save}));
+  EXPECT_EQ(finished.status, 1);
+  ASSERT_EQ(finished.errLines().size(), 1u) << finished.err;
+  EXPECT_NE(finished.err.find(save), std::string::npos) << finished.err;
 }
 
 TEST(Host, WithoutADisplayItSaysSoAndFails) {
@@ -124,6 +149,30 @@ TEST(ScreenSize, ReadsWidthByHeight) {
   for (const char* bad : {"", "x", "720", "720x", "x1560", "-720x1560", "720x1560x2", "7.5x10", "20x20"}) {
     EXPECT_FALSE(host::parseScreenSize(bad)) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FramePacer, HoldsTheRateWithoutRacingAfterAStall) {
+  using Clock = std::chrono::steady_clock;
+  host::FramePacer pacer(60);
+  auto start = Clock::now();
+  for (int frame = 0; frame < 30; ++frame) pacer.waitForNextFrame();
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_GE(seconds, 0.49);  // never faster than 60 a second
+  EXPECT_LT(seconds, 2.0);
+
+  // After a stall the frames go on at the rate; they do not rush to make up for it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  pacer.waitForNextFrame();
+  start = Clock::now();
+  for (int frame = 0; frame < 6; ++frame) pacer.waitForNextFrame();
+  EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.09);
+
+  pacer.restart();
+  EXPECT_LT(pacer.step(), 0.05f);
 }
 
 }  // namespace

@@ -123,10 +123,10 @@ void Director::stepNodes(float dt) {
 
 void Director::tick(float dt) {
   if (afterPause_ || dt > kLongestStep || dt < 0) dt = frameInterval_;
-  afterPause_ = false;
   runPosted();
   switchScene();
   if (!paused_ && running_) {
+    afterPause_ = false;  // only a step that moves time uses up the ordinary step after a pause
     ++frames_;
     time_ += dt;
     stepNodes(dt);

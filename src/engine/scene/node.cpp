@@ -63,6 +63,10 @@ size_t Node::aliveCount() {
 
 // --- Tree ----------------------------------------------------------------------------------------
 
+void Node::addChild(Ref<Node> child, int z) {
+  if (child) attachChild(std::move(child), z);
+}
+
 void Node::addChild(Ref<Node> child, int z, int tag) {
   if (!child) return;
   child->tag_ = tag;

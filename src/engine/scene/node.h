@@ -54,7 +54,11 @@ class Node : public std::enable_shared_from_this<Node> {
   static size_t aliveCount();
 
   // --- Tree --------------------------------------------------------------------------------------
-  void addChild(Ref<Node> child, int z = 0, int tag = kNoTag);
+  /// Adds `child` at `z`, keeping the tag and name it already has.
+  void addChild(Ref<Node> child, int z = 0);
+  /// Adds `child` at `z` and gives it `tag`.
+  void addChild(Ref<Node> child, int z, int tag);
+  /// Adds `child` at `z` and gives it `name`.
   void addChild(Ref<Node> child, int z, std::string_view name);
   /// Removes the node from its parent and cancels its actions and timers.
   void removeFromParent();

@@ -24,11 +24,14 @@ TEST_F(SchedulerTest, ChildrenDrawByZThenArrival) {
   EXPECT_EQ(scene->sortedChildren()[1].get(), c.get());
 }
 
-TEST_F(SchedulerTest, TagZeroIsRealAndNoTagMatchesNothing) {
-  auto zero = Node::create(), untagged = Node::create();
+TEST_F(SchedulerTest, TagsAreKeptAndZeroIsRealAndNoTagMatchesNothing) {
+  auto zero = Node::create(), untagged = Node::create(), tagged = Node::create();
   scene->addChild(untagged);
   scene->addChild(zero, 0, 0);
+  tagged->setTag(991);
+  scene->addChild(tagged, 3);  // a tag given before adding stays
   EXPECT_EQ(scene->childByTag(0), zero);
+  EXPECT_EQ(scene->childByTag(991), tagged);
   EXPECT_EQ(scene->childByTag(kNoTag), nullptr);
 }
 
@@ -148,8 +151,9 @@ TEST_F(SchedulerTest, PausedFramesDoNotMoveTimeAndTheNextStepIsOrdinary) {
   n->schedule("frame", [&](float dt) { seen = dt; });
   Director::instance().pause();
   Director::instance().tick(5);
+  Director::instance().tick(0.01f);  // a paused frame does not use up the ordinary step
   Director::instance().resume();
-  Director::instance().tick(5);  // the stall is not a frame
+  Director::instance().tick(0.2f);  // the time paused is not a frame
   EXPECT_FLOAT_EQ(seen, 1.0f / 60);
 }
 

@@ -1,0 +1,161 @@
+#include "pages.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/render/backend.h"
+#include "engine/render/label.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+
+namespace engine::contact {
+
+namespace {
+
+constexpr float kMargin = 16;
+constexpr float kGridCell = 196;
+constexpr float kLabelHeight = 30;
+constexpr float kLabelSize = 12;
+constexpr float kTitleSize = 18;
+constexpr float kTitleHeight = 30;
+constexpr float kGap = 4;
+constexpr Color3B kInk{40, 40, 48};
+constexpr float kFirstFrame = 0;
+
+/// Grows `box` by what a node and everything below it draw, in the node's parent's space.
+void drawnBox(const Node& node, Rect& box, bool& any) {
+  Size size = node.contentSize();
+  if (node.isVisible() && size.width > 0 && size.height > 0) {
+    Rect own = node.worldBox();
+    if (!any) {
+      box = own;
+      any = true;
+    } else {
+      float left = std::min(box.origin.x, own.origin.x);
+      float bottom = std::min(box.origin.y, own.origin.y);
+      float right = std::max(box.origin.x + box.size.width, own.origin.x + own.size.width);
+      float top = std::max(box.origin.y + box.size.height, own.origin.y + own.size.height);
+      box = Rect{{left, bottom}, {right - left, top - bottom}};
+    }
+  }
+  for (const Ref<Node>& child : node.children()) drawnBox(*child, box, any);
+}
+
+Ref<Node> newPage() {
+  Director& director = Director::instance();
+  Ref<Scene> scene = Scene::create();
+  director.replaceScene(scene);
+  Ref<Node> page = make<Node>();
+  scene->addChild(page);
+  director.tick(kFirstFrame);
+  return page;
+}
+
+}  // namespace
+
+PageWriter::PageWriter(std::string out, std::string labelFont)
+    : out_(std::move(out)), labelFont_(std::move(labelFont)) {
+  std::filesystem::create_directories(out_);
+}
+
+Ref<Node> PageWriter::label(const std::string& text, float width, float size) const {
+  Ref<Label> label = Label::createWithFontFile(labelFont_, text, size, {width, 0}, TextAlign::Center);
+  label->setColor(kInk);
+  label->setAnchor({0.5f, 1});
+  return label;
+}
+
+Ref<Node> PageWriter::place(Node& page, const Cell& cell, Rect box) const {
+  Ref<Node> holder = make<Node>();
+  holder->addChild(cell.make());
+  page.addChild(holder);
+  Ref<Node> caption = label(cell.label, box.size.width, kLabelSize);
+  caption->setPosition(box.origin.x + box.size.width / 2, box.origin.y - kGap);
+  page.addChild(caption);
+  return holder;
+}
+
+void PageWriter::fit(const std::vector<Ref<Node>>& holders, const std::vector<Rect>& boxes) {
+  Director::instance().tick(kFirstFrame);  // lays out and poses them, so that they can be measured
+  Rect drawn;
+  bool any = false;
+  for (const Ref<Node>& holder : holders) drawnBox(*holder, drawn, any);
+  if (!any) drawn = Rect{{0, 0}, {0, 0}};
+  const Size cell = boxes.front().size;
+  const float scale = std::min(
+      {1.0f, cell.width / std::max(drawn.size.width, 1.0f), cell.height / std::max(drawn.size.height, 1.0f)});
+  const Vec2 centre{drawn.origin.x + drawn.size.width / 2, drawn.origin.y + drawn.size.height / 2};
+  for (size_t i = 0; i < holders.size(); ++i) {
+    holders[i]->setScale(scale);
+    holders[i]->setPosition(boxes[i].origin.x + cell.width / 2 - centre.x * scale,
+                            boxes[i].origin.y + cell.height / 2 - centre.y * scale);
+  }
+}
+
+int PageWriter::grid(const std::string& name, const std::vector<Cell>& cells) {
+  const int columns = static_cast<int>((kWidth - kMargin) / (kGridCell + kMargin));
+  const int rows = static_cast<int>((kHeight - kMargin) / (kGridCell + kLabelHeight + kMargin));
+  const size_t perPage = static_cast<size_t>(columns * rows);
+  int pages = 0;
+  for (size_t first = 0; first < cells.size(); first += perPage) {
+    Ref<Node> page = newPage();
+    for (size_t i = first; i < std::min(cells.size(), first + perPage); ++i) {
+      const int column = static_cast<int>((i - first) % static_cast<size_t>(columns));
+      const int row = static_cast<int>((i - first) / static_cast<size_t>(columns));
+      float x = kMargin + static_cast<float>(column) * (kGridCell + kMargin);
+      float top = kHeight - kMargin - static_cast<float>(row) * (kGridCell + kLabelHeight + kMargin);
+      const Rect box{{x, top - kGridCell}, {kGridCell, kGridCell}};
+      fit({place(*page, cells[i], box)}, {box});
+    }
+    write(name, ++pages, page);
+  }
+  return pages;
+}
+
+int PageWriter::strips(const std::string& name, const std::vector<Strip>& strips, float cellHeight) {
+  const float rowHeight = kTitleHeight + cellHeight + kLabelHeight + kMargin;
+  const size_t perPage = std::max<size_t>(1, static_cast<size_t>((kHeight - kMargin) / rowHeight));
+  int pages = 0;
+  for (size_t first = 0; first < strips.size(); first += perPage) {
+    Ref<Node> page = newPage();
+    for (size_t i = first; i < std::min(strips.size(), first + perPage); ++i) {
+      const Strip& strip = strips[i];
+      float top = kHeight - kMargin - static_cast<float>(i - first) * rowHeight;
+      Ref<Node> title = label(strip.title, kWidth - 2 * kMargin, kTitleSize);
+      title->setPosition(kWidth / 2, top);
+      page->addChild(title);
+      const float cellWidth = (kWidth - kMargin - static_cast<float>(strip.cells.size()) * kMargin) /
+                              static_cast<float>(strip.cells.size());
+      std::vector<Ref<Node>> holders;
+      std::vector<Rect> boxes;
+      for (size_t c = 0; c < strip.cells.size(); ++c) {
+        float x = kMargin + static_cast<float>(c) * (cellWidth + kMargin);
+        boxes.push_back(Rect{{x, top - kTitleHeight - cellHeight}, {cellWidth, cellHeight}});
+        holders.push_back(place(*page, strip.cells[c], boxes.back()));
+      }
+      fit(holders, boxes);  // one scale for the strip, so that its frames compare
+    }
+    write(name, ++pages, page);
+  }
+  return pages;
+}
+
+void PageWriter::write(const std::string& name, int number, const Ref<Node>& page) const {
+  Director& director = Director::instance();
+  director.tick(kFirstFrame);
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba = director.backend()->readPixels(width, height);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the page is opaque
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  std::string path = fmt::format("{}/{}-{:02}.png", out_, name, number);
+  IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  page->removeAllChildren();
+}
+
+}  // namespace engine::contact
