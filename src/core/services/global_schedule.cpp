@@ -2,7 +2,7 @@
 
 namespace quintaro {
 
-std::unique_ptr<GlobalSchedule> GlobalSchedule::m_pSchedule;
+GlobalSchedule* GlobalSchedule::m_pSchedule = nullptr;
 
 GlobalSchedule::GlobalSchedule(float interval, float delay)
     : spinSeconds(keys::kSpinSeconds.get()),
@@ -11,11 +11,13 @@ GlobalSchedule::GlobalSchedule(float interval, float delay)
       ticker_(interval, delay, [this] { tick(); }) {}
 
 void GlobalSchedule::start(float interval, float delay) {
-  m_pSchedule.reset(new GlobalSchedule(interval, delay));
+  stop();
+  m_pSchedule = new GlobalSchedule(interval, delay);
 }
 
 void GlobalSchedule::stop() {
-  m_pSchedule.reset();
+  delete m_pSchedule;
+  m_pSchedule = nullptr;
 }
 
 void GlobalSchedule::tick() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/services/frame_ticker.h"
 #include "core/services/stored_key.h"
 
@@ -39,7 +37,8 @@ class GlobalSchedule {
   GlobalSchedule(float interval, float delay);
   void tick();
 
-  static std::unique_ptr<GlobalSchedule> m_pSchedule;
+  /// Held by a plain pointer: a running instance must not outlive the director at exit.
+  static GlobalSchedule* m_pSchedule;
 
   int spinSeconds = 0;
   int lifeVideoCooldown = 0;
