@@ -2,8 +2,8 @@
 // in order, and drops the request at the first that fails.
 
 #include "engine/base/log.h"
-#include "engine/store/store.h"
 #include "sdk/sdk_interface.h"
+#include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
 
 namespace quintaro {
@@ -14,39 +14,26 @@ constexpr int kFirstLevelWithAds = 6;
 /// The only kind of native advertisement that is ever closed.
 constexpr int kNativeKind = 4;
 
-engine::Store& store() {
-  return engine::Store::current();
-}
-
-bool adsOn() {
-  return store().getBool("ishavead", true);
-}
+using namespace sdk_keys;
 
 bool farEnough() {
-  return store().getInt("CURR_LEVEL", 0) >= kFirstLevelWithAds;
-}
-
-/// A remote setting.
-bool bannersControlled() {
-  return store().getInt("banner_control", 0) != 0;
+  return kHighestLevel.get() >= kFirstLevelWithAds;
 }
 
 }  // namespace
 
 void SDKUtil::addBannerEvent(VorelAdType) {
-  if (adsOn() && bannersControlled() && farEnough()) SDKInterface::showBanner();
+  if (kAdsOn.get() && kBannerControl.get() != 0 && farEnough()) SDKInterface::showBanner();
 }
 
 void SDKUtil::hideBanner(BannerType) {
-  // Remote settings that keep a banner up once it shows.
-  if (farEnough() && bannersControlled() && !store().getBool("removeAd", false) &&
-      !store().getBool("FirstBuySuperSell", false)) {
+  if (farEnough() && kBannerControl.get() != 0 && !kRemoveAd.get() && !kFirstBuySuperSell.get()) {
     SDKInterface::hideBanner();
   }
 }
 
 void SDKUtil::addInterstitialEvent(VorelAdType placement) {
-  if (!adsOn()) return;
+  if (!kAdsOn.get()) return;
   adInFlight = true;
   if (!farEnough()) return;
   engine::log::info("show inters ad!!!");
@@ -58,7 +45,7 @@ bool SDKUtil::hasInters() {
 }
 
 void SDKUtil::addNativeEvent(VorelAdType placement, std::string_view text) {
-  if (adsOn() && farEnough()) SDKInterface::showNative(placement, text);
+  if (kAdsOn.get() && farEnough()) SDKInterface::showNative(placement, text);
 }
 
 void SDKUtil::hideNative(VorelAdType placement) {

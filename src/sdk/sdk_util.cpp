@@ -8,16 +8,12 @@
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "engine/scene/scene.h"
-#include "engine/store/store.h"
 #include "engine/ui/layout.h"
 #include "sdk/sdk_interface.h"
+#include "sdk/sdk_keys.h"
 
 namespace quintaro {
 namespace {
-
-/// While false there is no store: every purchase succeeds at once.
-constexpr std::string_view kStoreOnKey = "isbubutton";
-constexpr std::string_view kAdsOnKey = "ishavead";
 
 /// Goods that leave advertisements on when bought.
 constexpr int kDiamondPackGoods = 4;
@@ -64,7 +60,7 @@ void SDKUtil::getVideoResult(int result) {
 void SDKUtil::requestPurchase(float price, int goodsId, std::string_view name, std::string_view description) {
   adInFlight = true;
   showOverlay();
-  if (engine::Store::current().getBool(kStoreOnKey, true)) {
+  if (sdk_keys::kStoreOn.get()) {
     SDKInterface::payforMoney(price, decimal(goodsId), name, description);
     return;
   }
@@ -83,7 +79,7 @@ void SDKUtil::OnGetBuyResponse(int result, int goodsId) {
 
 void SDKUtil::purchased(int goodsId) {
   if (goodsId != kDiamondPackGoods && goodsId != kNewcomerPackGoods) {
-    engine::Store::current().setBool(kAdsOnKey, false);
+    sdk_keys::kAdsOn.set(false);
   }
   // Taken before it runs, so that a repeated answer grants nothing and the callback may start
   // another purchase.
