@@ -53,6 +53,14 @@ class Eyes:
     def wide(self) -> str:
         return self._each(lambda x, rx, ry, side: self._ball(x, rx * 1.08, ry * 1.1, (0.1, -0.05), pupil=0.5))
 
+    def looking(self, side: int) -> str:
+        """Glancing to one side (-1 left, 1 right)."""
+        return self._each(lambda x, rx, ry, s: self._ball(x, rx, ry, (0.42 * side, 0.0)))
+
+    def sad(self) -> str:
+        """Looking down, the lids heavy."""
+        return self._each(lambda x, rx, ry, side: self._ball(x, rx, ry, (0.0, 0.4), lid=0.45))
+
     def worried(self) -> str:
         """Looking down and aside, the upper lids a little low."""
         return self._each(lambda x, rx, ry, side: self._ball(x, rx, ry, (0.1, 0.3), lid=0.3))
