@@ -176,8 +176,8 @@ TEST_F(BakedAssets, EveryBakedAssetLoadsThroughTheEngine) {
   ASSERT_TRUE(audioOpen_) << "no sound device to decode with: " << Mix_GetError();
   const std::string root = QUINTARO_ASSETS_DIR;
   ASSERT_TRUE(fs::is_directory(root)) << root << " is missing: bake first (the `assets` target)";
-  const assets::AssetIndex index = assets::indexAssets(root);
-  EXPECT_FALSE(index.pictures.empty());
+  files::setRoots({root});
+  EXPECT_FALSE(assets::indexAssets(root).pictures.empty());
   for (const std::string& problem : loadEverything(root)) ADD_FAILURE() << problem;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/assets/asset_error.h"
@@ -71,8 +72,9 @@ AssetIndex indexAssets(const std::string& root) {
     } else if (extension == ".fnt") {
       index.bitmapFonts.push_back(path);
       try {
-        partOfOthers.insert(files::directoryOf(path) +
-                            BitmapFont::parse(*files::readText(path), path)->pictureName());
+        if (std::optional<std::string> text = files::readText(path)) {
+          partOfOthers.insert(files::directoryOf(path) + BitmapFont::parse(*text, path)->pictureName());
+        }
       } catch (const AssetError&) {  // loading the font reports it
       }
     } else if (extension == ".otf" || extension == ".ttf") {

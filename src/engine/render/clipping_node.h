@@ -6,8 +6,8 @@ namespace engine {
 
 /// Shows its children only inside the shape of its stencil node (or only outside it, inverted).
 /// A drawn shape cuts by its geometry; a picture cuts by its alpha, where the picture is at least
-/// `alphaThreshold` opaque (1: only its fully opaque part). Clipping nodes may be rotated, scaled
-/// and nested.
+/// `alphaThreshold` opaque (1: only its fully opaque part) and not fully transparent (0: every
+/// pixel with any alpha). Clipping nodes may be rotated, scaled and nested.
 ///
 /// The stencil is not a child: it is placed in the clipping node's space, is never drawn itself,
 /// and enters and leaves the scene with the clipping node, so its actions run meanwhile.

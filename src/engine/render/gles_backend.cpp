@@ -32,8 +32,9 @@ void main() {
 }
 )";
 
-// Stencil pictures: where the picture itself is fainter than the threshold is no part of the shape.
-// The sprite's opacity plays no part, so a faded stencil still cuts.
+// Stencil pictures: where the picture itself is fainter than the threshold is no part of the shape,
+// and a fully transparent pixel never is, so a threshold of 0 gives the picture's outline. The
+// sprite's opacity plays no part, so a faded stencil still cuts.
 constexpr const char* kStencilFragment = R"(
 varying vec2 v_texCoord;
 varying vec4 v_color;
@@ -41,7 +42,7 @@ uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
 void main() {
   vec4 c = texture2D(u_texture, v_texCoord);
-  if (c.a < u_alphaThreshold) discard;
+  if (c.a <= 0.0 || c.a < u_alphaThreshold) discard;
   gl_FragColor = c * v_color;
 }
 )";

@@ -165,7 +165,7 @@ void ScrollView::moveTo(Vec2 to) {
   }
 }
 
-void ScrollView::scrollToOffset(Vec2 target, float seconds) {
+void ScrollView::scrollToOffset(Vec2 target, float seconds, ScrollEasing easing) {
   target = clampToRange(target);
   gliding_ = false;
   velocity_ = {};
@@ -180,21 +180,22 @@ void ScrollView::scrollToOffset(Vec2 target, float seconds) {
   scrollTo_ = target;
   scrollSeconds_ = seconds;
   scrollElapsed_ = 0;
+  scrollEasing_ = easing;
   scheduleUpdate();
 }
 
-void ScrollView::scrollToPercentVertical(float percent, float seconds) {
+void ScrollView::scrollToPercentVertical(float percent, float seconds, ScrollEasing easing) {
   Rect range = offsetRange();
   Vec2 to = offset();
   to.y = range.minY() + (range.maxY() - range.minY()) * percent / 100;
-  scrollToOffset(to, seconds);
+  scrollToOffset(to, seconds, easing);
 }
 
-void ScrollView::scrollToPercentHorizontal(float percent, float seconds) {
+void ScrollView::scrollToPercentHorizontal(float percent, float seconds, ScrollEasing easing) {
   Rect range = offsetRange();
   Vec2 to = offset();
   to.x = range.maxX() - (range.maxX() - range.minX()) * percent / 100;
-  scrollToOffset(to, seconds);
+  scrollToOffset(to, seconds, easing);
 }
 
 void ScrollView::stopScrolling() {
@@ -306,7 +307,7 @@ void ScrollView::update(float dt) {
   if (scrolling_) {
     scrollElapsed_ += dt;
     float t = std::min(1.0f, scrollElapsed_ / scrollSeconds_);
-    float eased = 1 - std::pow(1 - t, kEaseOutPower);
+    float eased = scrollEasing_ == ScrollEasing::Linear ? t : 1 - std::pow(1 - t, kEaseOutPower);
     moveTo(lerp(scrollFrom_, scrollTo_, eased));
     if (t >= 1 && scrolling_) {
       scrolling_ = false;

@@ -13,6 +13,9 @@ enum class ScrollDirection { Vertical, Horizontal, Both };
 /// the Reached events when the content arrives at one of its ends.
 enum class ScrollEvent { Scrolling, ReachedTop, ReachedBottom, ReachedLeft, ReachedRight };
 
+/// How a timed scroll moves: slowing down towards its end, or at one steady speed.
+enum class ScrollEasing { EaseOut, Linear };
+
 /// A window onto an inner container that is dragged, flung and scrolled. Content goes into the
 /// inner container (`innerContainer()`), which is never smaller than the view.
 ///
@@ -52,14 +55,24 @@ class ScrollView : public Layout {
   Vec2 offset() const;
   /// The smallest and largest offsets (origin and far corner).
   Rect offsetRange() const;
-  /// Moves to `offset` (kept within range) at once, or over `seconds`, easing out.
-  void scrollToOffset(Vec2 offset, float seconds = 0);
-  void scrollToPercentVertical(float percent, float seconds = 0);
-  void scrollToPercentHorizontal(float percent, float seconds = 0);
-  void scrollToTop(float seconds = 0) { scrollToPercentVertical(0, seconds); }
-  void scrollToBottom(float seconds = 0) { scrollToPercentVertical(100, seconds); }
-  void scrollToLeft(float seconds = 0) { scrollToPercentHorizontal(0, seconds); }
-  void scrollToRight(float seconds = 0) { scrollToPercentHorizontal(100, seconds); }
+  /// Moves to `offset` (kept within range) at once, or over `seconds`, easing out unless told to
+  /// keep a steady speed.
+  void scrollToOffset(Vec2 offset, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
+  void scrollToPercentVertical(float percent, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
+  void scrollToPercentHorizontal(float percent, float seconds = 0,
+                                 ScrollEasing easing = ScrollEasing::EaseOut);
+  void scrollToTop(float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut) {
+    scrollToPercentVertical(0, seconds, easing);
+  }
+  void scrollToBottom(float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut) {
+    scrollToPercentVertical(100, seconds, easing);
+  }
+  void scrollToLeft(float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut) {
+    scrollToPercentHorizontal(0, seconds, easing);
+  }
+  void scrollToRight(float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut) {
+    scrollToPercentHorizontal(100, seconds, easing);
+  }
   /// Stops gliding, bouncing and scrolling where the content is.
   void stopScrolling();
   /// Whether the content moves on its own (gliding, bouncing or scrolling to a place).
@@ -133,6 +146,7 @@ class ScrollView : public Layout {
   bool scrolling_ = false;
   Vec2 scrollFrom_, scrollTo_;
   float scrollSeconds_ = 0, scrollElapsed_ = 0;
+  ScrollEasing scrollEasing_ = ScrollEasing::EaseOut;
 
   bool barEnabled_ = true;
   bool barAutoHide_ = true;

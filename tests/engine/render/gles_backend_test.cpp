@@ -137,6 +137,33 @@ TEST_F(RenderTest, InvertedClipDarkensAllButTheStencilPicture) {
   expectNear(at({50, 50}), {55, 55, 55, 255});
 }
 
+TEST_F(RenderTest, StencilPictureKeepsWhatPassesItsAlphaThreshold) {
+  // A picture of three bands, clear, faint (alpha 64) and opaque, 200 points each.
+  std::vector<uint8_t> bands{255, 255, 255, 0, 255, 255, 255, 64, 255, 255, 255, 255};
+  struct Case {
+    float threshold;
+    bool clearKept, faintKept, opaqueKept;
+  };
+  for (Case c : {Case{0, false, true, true}, Case{0.2f, false, true, true}, Case{0.5f, false, false, true},
+                 Case{1, false, false, true}}) {
+    SCOPED_TRACE(c.threshold);
+    SetUp();
+    auto stencil = spriteOf(make<Texture>("bands", 3, 1, bands), {400, 640});
+    stencil->setScale(200);
+    auto clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(c.threshold);
+    clip->addChild(rect({255, 0, 0, 255}, {0, 0}, {800, 1280}));
+    scene->addChild(clip);
+    render();
+    auto kept = [](bool on) { return on ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 0, 255}; };
+    // Away from the band edges, where filtering mixes the bands.
+    expectNear(at({150, 640}), kept(c.clearKept));
+    expectNear(at({400, 640}), kept(c.faintKept));
+    expectNear(at({650, 640}), kept(c.opaqueKept));
+    expectNear(at({400, 1000}), kept(false));  // outside the picture
+  }
+}
+
 TEST_F(RenderTest, ClipsNestAndTurn) {
   // Outer: the left half. Inner, inverted: all but the bottom half of that. Red fills both.
   auto outer = ClippingNode::create(rect({255, 255, 255, 255}, {0, 0}, {400, 1280}));

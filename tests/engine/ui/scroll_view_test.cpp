@@ -64,6 +64,27 @@ TEST_F(ScrollViewTest, StartsAtTheTopAndScrollsToPlaces) {
   EXPECT_EQ(count(ScrollEvent::ReachedTop), 1u);
 }
 
+TEST_F(ScrollViewTest, ATimedScrollEasesOutOrKeepsASteadySpeed) {
+  struct Case {
+    ScrollEasing easing;
+    float atHalfTime;  // offset halfway through a 1 s scroll from -1400 to 0
+  };
+  for (Case c : {Case{ScrollEasing::EaseOut, -175}, Case{ScrollEasing::Linear, -700}}) {
+    view->scrollToTop();
+    view->scrollToBottom(1, c.easing);
+    seconds(0.25f);
+    float quarter = view->offset().y;
+    seconds(0.25f);
+    EXPECT_NEAR(view->offset().y, c.atHalfTime, 1);
+    if (c.easing == ScrollEasing::Linear) {
+      EXPECT_NEAR(view->offset().y - quarter, quarter + 1400, 1);  // as far in each quarter
+    }
+    seconds(0.55f);
+    EXPECT_EQ(view->offset(), (Vec2{0, 0}));
+    EXPECT_FALSE(view->isScrolling());
+  }
+}
+
 TEST_F(ScrollViewTest, ADragThatBeginsOnAButtonScrollsAndCancelsIt) {
   // A small wobble is still a tap.
   dispatcher().touchDown({300, 350});

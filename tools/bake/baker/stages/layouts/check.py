@@ -1,6 +1,6 @@
 """The mistakes a layout can hold that the bake catches: an unknown node type, a picture, font or
-file that nothing bakes, a nested layout that holds itself, and keys out of order or outside the
-timeline. Each is reported with the line and the node."""
+file that nothing bakes, a nested layout that holds itself, and keys that are repeated, of an unknown
+property or ease, or outside the timeline. Each is reported with the line and the node."""
 
 from .catalogue import Catalogue
 from .declare import FILE_FIELDS, PICTURE_FIELDS, Layout, Node

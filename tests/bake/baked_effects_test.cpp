@@ -1,0 +1,138 @@
+// The baked effect armatures load as the game loads them (sheet, picture and rig by the armature's
+// base path), hold the animations the game plays by index, and show nothing where the game expects
+// an effect to be out of sight: in the setup pose of a pooled effect, and after a one-shot ends.
+// The particle files of the pooled effects load with their pictures; all but the rocket's trail are
+// bursts that stop by themselves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/armature.h"
+#include "engine/assets/asset_error.h"
+#include "engine/assets/files.h"
+#include "engine/render/particle_config.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "support/scene_test.h"
+
+namespace engine {
+namespace {
+
+struct ExpectedAnimation {
+  std::string name;
+  float duration;
+  bool loop;
+  bool endsHidden;  // a one-shot the game leaves in place, or hands back and shows again
+};
+
+struct Effect {
+  std::string base;  // the game adds b + "0.png", b + "0.plist" and b + ".ExportJson"
+  std::string name;
+  std::vector<ExpectedAnimation> animations;  // by index
+};
+
+// The table of docs/content/effects.md.
+const std::vector<Effect> kEffects = {
+    {"Animations/daojuzhanshi/jiangli",
+     "jiangli",
+     {{"chuxian", 0.5f, false, false}, {"xunhuan", 3.0f, true, false}}},
+    {"Animations/yuansubiansheng/yuansubiansheng", "yuansubiansheng", {{"bianshen", 0.9f, false, true}}},
+    {"Animations/baozha002/baozha002", "baozha002", {{"baozha", 0.8f, false, true}}},
+    {"Animations/baozhu/yanhua2", "yanhua2", {{"yanhua", 1.2f, false, true}}},
+    {"Animations/jichuxiao/jichuxiao", "jichuxiao", {{"xiao", 0.5f, false, true}}},
+    {"Animations/superBomb/dabaodan", "dabaodan", {{"baozha", 1.1f, false, true}}},
+};
+
+class BakedEffectsTest : public testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    savedRoots_ = files::roots();
+    files::setRoots({QUINTARO_ASSETS_DIR});
+  }
+  void TearDown() override {
+    armatures::clear();
+    rigs::clearCache();
+    ParticleConfig::clearCache();
+    SpriteFrameCache::instance().clear();
+    TextureCache::instance().clear();
+    files::setRoots(savedRoots_);
+    SceneTest::TearDown();
+  }
+
+  static bool anythingShows(Armature& armature) {
+    for (const RigPlayer::SlotState& slot : armature.player().slots()) {
+      if (slot.attachment >= 0 && slot.opacity > 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string> savedRoots_;
+};
+
+TEST_F(BakedEffectsTest, EachEffectLoadsWithItsAnimationsInOrder) {
+  for (const Effect& effect : kEffects) {
+    SCOPED_TRACE(effect.base);
+    try {
+      armatures::addFile(effect.base + "0.png", effect.base + "0.plist", effect.base + ".ExportJson");
+      Ref<Armature> armature = Armature::create(effect.name);
+      const RigData& rig = armature->rig();
+      ASSERT_EQ(rig.animations.size(), effect.animations.size());
+      for (size_t i = 0; i < effect.animations.size(); ++i) {
+        EXPECT_EQ(rig.animations[i].name, effect.animations[i].name);
+        EXPECT_FLOAT_EQ(rig.animations[i].duration, effect.animations[i].duration);
+        EXPECT_EQ(rig.animations[i].loop, effect.animations[i].loop);
+        EXPECT_TRUE(rig.animations[i].events.empty()) << "the game waits on no event of its effects";
+      }
+    } catch (const AssetError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+TEST_F(BakedEffectsTest, EffectsAreHiddenUntilPlayedAndShowWhilePlaying) {
+  for (const Effect& effect : kEffects) {
+    SCOPED_TRACE(effect.base);
+    armatures::addFile(effect.base + "0.png", effect.base + "0.plist", effect.base + ".ExportJson");
+    Ref<Armature> armature = Armature::create(effect.name);
+    armature->update(0);
+    EXPECT_FALSE(anythingShows(*armature)) << "a pooled effect stands in its setup pose before it plays";
+    for (size_t i = 0; i < effect.animations.size(); ++i) {
+      SCOPED_TRACE(effect.animations[i].name);
+      armature->play(static_cast<int>(i));
+      armature->update(effect.animations[i].duration / 3);
+      EXPECT_TRUE(anythingShows(*armature));
+      armature->update(effect.animations[i].duration);
+      EXPECT_NE(anythingShows(*armature), effect.animations[i].endsHidden);
+    }
+  }
+}
+
+TEST_F(BakedEffectsTest, EachParticleEffectLoadsWithItsPictureAndBurstsStop) {
+  struct Particles {
+    std::string path;
+    bool flows;  // emits for as long as it is shown
+  };
+  const std::vector<Particles> all = {
+      {"Plists/jichuxiaolizi.plist", false},        {"Plists/yanhuashankai1.plist", false},
+      {"Plists/yanhuashankai2.plist", false},       {"Plists/baozhateixiaolizi01.plist", false},
+      {"Plists/baozhateixiaolizi02.plist", false},  {"Plists/huojian.plist", true},
+      {"Animations/birdFly/xingxing.plist", false}, {"Animations/birdFly/xiaoniaofeibaidian.plist", false},
+  };
+  for (const Particles& particles : all) {
+    SCOPED_TRACE(particles.path);
+    try {
+      Ref<ParticleSystem> system = ParticleSystem::create(particles.path);
+      EXPECT_EQ(ParticleConfig::load(particles.path)->duration < 0, particles.flows);
+    } catch (const AssetError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
