@@ -1,6 +1,8 @@
 """Faces the cast share, drawn in a character's own coordinates: eyes, brows and mouths in each
 look a character needs (open, shut, happy, worried, crying), placed and sized per character."""
 
+import math
+
 from baker.stages.pictures.art import ROUND, el, group
 
 from kit.palette import INK, deep, mix
@@ -39,12 +41,13 @@ class Eyes:
                  el("ellipse", cx=px - rx * 0.25, cy=py - rx * 0.3, rx=rx * 0.26, ry=rx * 0.26, fill="#fff"),
                  el("ellipse", cx=px + rx * 0.2, cy=py + rx * 0.25, rx=rx * 0.1, ry=rx * 0.1, fill="#fff",
                     opacity=0.8)]
-        if lid:
-            top = y - ry - 2
+        if lid:  # the upper lid: the part of the eye above a line, in the skin's colour
             edge = y - ry + 2 * ry * lid
-            parts.append(el("path", d=f"M{x - rx - 2} {top}H{x + rx + 2}V{edge}Q{x} {edge + ry * 0.25} "
-                                      f"{x - rx - 2} {edge}Z", fill=self.skin, stroke=deep(self.skin),
-                            stroke_width=2.5, **ROUND))
+            half = rx * math.sqrt(max(0.0, 1 - ((edge - y) / ry) ** 2))
+            large = 1 if lid > 0.5 else 0
+            parts.append(el("path", d=f"M{x - half} {edge}A{rx} {ry} 0 {large} 1 {x + half} {edge}"
+                                      f"Q{x} {edge + ry * 0.18} {x - half} {edge}Z",
+                            fill=self.skin, stroke=deep(self.skin), stroke_width=2.5, **ROUND))
         return group(*parts)
 
     def open(self, look=(0.25, 0.0)) -> str:
