@@ -100,7 +100,7 @@ def beam(length: float, width: float, colour: str = "#fff2a0") -> Art:
     """One ray of a sunburst, from the centre upwards, fading at its end."""
     w = width / 2
     body = el("path", d=f"M0 0L{-w:.2f} {-length:.2f}H{w:.2f}Z",
-              fill=linear((0, colour, 0), (0.6, colour, 0.55), (1, WHITE, 0.95)))
+              fill=linear((0, colour, 0), (0.5, colour, 0.8), (1, WHITE, 1)))
     return Art(body, width, length, top=-length)
 
 

@@ -20,12 +20,13 @@ constexpr int kReward = 500;
 constexpr float kFlightSeconds = 1;
 
 /// A little offer: Buy pays, flies a coin for a second and grants the coins when it lands, then
-/// closes; Close closes; Info opens a hint each time it is tapped.
+/// closes (without the price it opens a hint instead, and the offer stays); Close closes; Info
+/// opens a hint each time it is tapped.
 class TinyOffer : public BaseLayer {
  public:
   void initUi() {
     openLayout("CSBs/offer.csb", {.open = {0, 20}, .close = {30, 50}, .closeDelay = 0.4f});
-    onChoice(*button("Button_buy"), [this] { buy(); });
+    onTap(*button("Button_buy"), [this] { buy(); });
     onChoice(*button("Button_close"), [this] { close(); });
     onTap(*button("Button_info"), [this] { ++hints; });
   }
@@ -35,7 +36,12 @@ class TinyOffer : public BaseLayer {
  private:
   void buy() {
     engine::Store& store = engine::Store::current();
-    if (store.getInt("Coin", 0) < kPrice) return;
+    if (store.getInt("Coin", 0) < kPrice) {
+      ++hints;
+      return;
+    }
+    // Paid for, the offer will leave: this is its choice.
+    if (!choose()) return;
     store.setInt("Coin", store.getInt("Coin", 0) - kPrice);
     int grant = holdGrant([] {
       engine::Store::current().setInt("Coin", engine::Store::current().getInt("Coin", 0) + kReward);
@@ -85,15 +91,18 @@ TEST_F(PopupTest, ItsBaseSwallowsTouchesOutsideItsButtonsAndLetsItsButtonsHaveTh
 }
 
 TEST_F(PopupTest, TheFirstChoiceHolds) {
-  setCoins(3 * kPrice);
+  setCoins(0);
   auto offer = openOffer();
+  tap(200, 640);  // refused: no choice is made
+  EXPECT_EQ(offer->hints, 1);
+  setCoins(3 * kPrice);
   tap(200, 640);
   // While the coin flies: another Buy, a Close, and a hint all do nothing.
   tap(200, 640);
   tap(400, 640);
   tap(600, 640);
   EXPECT_EQ(coins(), 2 * kPrice);
-  EXPECT_EQ(offer->hints, 0);
+  EXPECT_EQ(offer->hints, 1);
   seconds(kFlightSeconds + 0.1f);
   EXPECT_EQ(coins(), 2 * kPrice + kReward);
   seconds(0.4f);
