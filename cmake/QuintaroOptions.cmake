@@ -22,6 +22,9 @@ if(QUINTARO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The layers go whole into the shared core library.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
 # Declares a layer of the game: every .cpp below DIR goes into one static library, so a
 # new file needs no edit here. Includes are rooted at src/.
 function(quintaro_layer name dir)

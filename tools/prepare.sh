@@ -37,8 +37,10 @@ install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# ccache can reuse objects built with precompiled headers only when told to.
+# ccache can reuse objects built with precompiled headers only when told to, and objects built in
+# another clone of the repository when paths are taken relative to it.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 build_preset() {
   local preset=$1

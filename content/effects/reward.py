@@ -15,9 +15,10 @@ TURN = 30  # one loop turns the rays by one beam pair, so the loop joins without
 TWINKLES = 6
 
 parts = {
-    "jiangli/rays.png": rays(220, count=12, colour="#ffe98a"),
-    "jiangli/glow.png": glow(150, "#fff3b0"),
-    "jiangli/twinkle.png": sparkle(30, "#ffe45c"),
+    "jiangli/rays.png": rays(220, count=12, colour="#ffd23a"),
+    "jiangli/rays2.png": rays(170, count=8, colour="#fff4b8"),
+    "jiangli/glow.png": glow(150, "#ffe98a"),
+    "jiangli/twinkle.png": sparkle(36, "#ffd23a"),
 }
 
 rig = Rig()
@@ -29,6 +30,13 @@ opening.bone("rays", scale=[key(0, [0.2, 0.2], "backOut"), key(OPEN, [1, 1])], r
 opening.slot("rays", opacity=[key(0, 0), key(0.15, 255)])
 shining.bone("rays", rotation=[key(0, 0), key(LOOP, TURN)], scale=[key(0, [1, 1])])
 shining.slot("rays", opacity=[key(0, 255)])
+
+# A paler, shorter set of rays turns the other way, one beam in a loop, so that the light shimmers.
+rig.part("rays2", "jiangli/rays2.png")
+opening.bone("rays2", scale=[key(0.08, [0.2, 0.2], "backOut"), key(OPEN, [1, 1])], rotation=[key(0, 40, "cubicOut"), key(OPEN, 0)])
+opening.slot("rays2", opacity=[key(0, 0), key(0.2, 255)])
+shining.bone("rays2", rotation=[key(0, 0), key(LOOP, -45)], scale=[key(0, [1, 1])])
+shining.slot("rays2", opacity=[key(0, 255)])
 
 rig.part("glow", "jiangli/glow.png")
 opening.bone("glow", scale=[key(0, [0.3, 0.3], "backOut"), key(0.3, [1.1, 1.1], "sineInOut"), key(OPEN, [1, 1])])

@@ -13,12 +13,12 @@ RAYS = 10
 
 parts = {
     "dabaodan/flash.png": flash(200, "#ffe9a8"),
-    "dabaodan/fire.png": puff(130, "#c45cf0"),
+    "dabaodan/fire.png": puff(150, "#c45cf0"),
     "dabaodan/core.png": puff(90, "#ffcf33"),
     "dabaodan/ring.png": ring(200, "#ffd86b", width=0.08),
     "dabaodan/ring2.png": ring(200, "#e4a8ff", width=0.12),
-    "dabaodan/beam.png": beam(110, 26, "#fff0a0"),
-    "dabaodan/star.png": shard(22, "#ffffff"),
+    "dabaodan/beam.png": beam(120, 34, "#ffe066"),
+    "dabaodan/star.png": shard(28, "#ffffff"),
     "dabaodan/spark.png": sparkle(34, "#fff27a"),
 }
 
@@ -32,7 +32,7 @@ for i in range(RAYS):
     rig.slots[-1]["attachments"]["art"]["position"] = [0, 55]
     boom.bone(name, scale=[key(0.04, [0.6, 0.2], "backOut"), key(0.25, [1, 1], "sineInOut"),
                            key(0.8, [0.8, 1.15], "quadIn"), key(1.0, [0.3, 1.2])])
-    boom.slot(name, opacity=[key(0, 0, "step"), key(0.04, 230), key(0.7, 200, "quadIn"), key(1.0, 0)])
+    boom.slot(name, opacity=[key(0, 0, "step"), key(0.04, 255), key(0.7, 255, "quadIn"), key(1.0, 0)])
 
 rig.part("fire", "dabaodan/fire.png")
 boom.bone("fire", scale=[key(0.02, [0.2, 0.2], "backOut"), key(0.2, [1.1, 1.0], "sineInOut"),

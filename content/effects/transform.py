@@ -34,7 +34,7 @@ for i, colour in enumerate(BUBBLES.values()):
     for step in range(5):
         t = step / 4
         dx, _ = direction(60 * i + 200 * t)
-        points.append(key(start + (LENGTH - 0.1 - start) * t, [dx * (22 + 18 * t), 10 + 95 * t],
+        points.append(key(start + (LENGTH - 0.1 - start) * t, [dx * (30 + 26 * t), 10 + 80 * t + 14 * (i % 3)],
                           "sineInOut" if step < 4 else None))
     change.bone(name, position=points, rotation=[key(start, 0), key(LENGTH, 270)],
                 scale=[key(start, [0.4, 0.4], "backOut"), key(start + 0.15, [1.1, 1.1]), key(LENGTH - 0.1, [0.5, 0.5])])

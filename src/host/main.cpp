@@ -2,10 +2,10 @@
 #include <exception>
 #include <variant>
 
-#include "core/app/app.h"
 #include "engine/assets/asset_error.h"
 #include "engine/base/log.h"
 #include "host/desktop.h"
+#include "host/java_side.h"
 #include "host/options.h"
 #include "host/paths.h"
 #include "host/start_error.h"
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   engine::log::setVerbose(options.verbose);
   try {
     if (auto problem = host::paths::checkWritableFolder(options.save)) throw host::StartError(*problem + ".");
-    host::Desktop desktop(options, std::make_unique<quintaro::App>());
+    host::JavaSide java;
+    host::Desktop desktop(options, java.application());
     return desktop.run();
   } catch (const host::StartError& error) {
     std::fprintf(stderr, "quintaro: %s\n", error.what());

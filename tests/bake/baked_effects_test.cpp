@@ -1,6 +1,8 @@
 // The baked effect armatures load as the game loads them (sheet, picture and rig by the armature's
 // base path), hold the animations the game plays by index, and show nothing where the game expects
 // an effect to be out of sight: in the setup pose of a pooled effect, and after a one-shot ends.
+// The particle files of the pooled effects load with their pictures; all but the rocket's trail are
+// bursts that stop by themselves.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include "engine/animation/armature.h"
 #include "engine/assets/asset_error.h"
 #include "engine/assets/files.h"
+#include "engine/render/particle_config.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "support/scene_test.h"
@@ -52,6 +56,7 @@ class BakedEffectsTest : public testing::SceneTest {
   void TearDown() override {
     armatures::clear();
     rigs::clearCache();
+    ParticleConfig::clearCache();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     files::setRoots(savedRoots_);
@@ -103,6 +108,28 @@ TEST_F(BakedEffectsTest, EffectsAreHiddenUntilPlayedAndShowWhilePlaying) {
       EXPECT_TRUE(anythingShows(*armature));
       armature->update(effect.animations[i].duration);
       EXPECT_NE(anythingShows(*armature), effect.animations[i].endsHidden);
+    }
+  }
+}
+
+TEST_F(BakedEffectsTest, EachParticleEffectLoadsWithItsPictureAndBurstsStop) {
+  struct Particles {
+    std::string path;
+    bool flows;  // emits for as long as it is shown
+  };
+  const std::vector<Particles> all = {
+      {"Plists/jichuxiaolizi.plist", false},        {"Plists/yanhuashankai1.plist", false},
+      {"Plists/yanhuashankai2.plist", false},       {"Plists/baozhateixiaolizi01.plist", false},
+      {"Plists/baozhateixiaolizi02.plist", false},  {"Plists/huojian.plist", true},
+      {"Animations/birdFly/xingxing.plist", false}, {"Animations/birdFly/xiaoniaofeibaidian.plist", false},
+  };
+  for (const Particles& particles : all) {
+    SCOPED_TRACE(particles.path);
+    try {
+      Ref<ParticleSystem> system = ParticleSystem::create(particles.path);
+      EXPECT_EQ(ParticleConfig::load(particles.path)->duration < 0, particles.flows);
+    } catch (const AssetError& error) {
+      ADD_FAILURE() << error.what();
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/render/backend.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/label.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -26,23 +27,23 @@ constexpr float kGap = 4;
 constexpr Color3B kInk{40, 40, 48};
 constexpr float kFirstFrame = 0;
 
-/// Grows `box` by what a node and everything below it draw, in the node's parent's space.
-void drawnBox(const Node& node, Rect& box, bool& any) {
-  Size size = node.contentSize();
-  if (node.isVisible() && size.width > 0 && size.height > 0) {
-    Rect own = node.worldBox();
-    if (!any) {
-      box = own;
-      any = true;
-    } else {
-      float left = std::min(box.origin.x, own.origin.x);
-      float bottom = std::min(box.origin.y, own.origin.y);
-      float right = std::max(box.origin.x + box.size.width, own.origin.x + own.size.width);
-      float top = std::max(box.origin.y + box.size.height, own.origin.y + own.size.height);
-      box = Rect{{left, bottom}, {right - left, top - bottom}};
-    }
+/// The box of the vertices that the draw list holds from `first` on, leaving out clear ones (a
+/// picture faded out draws nothing); false when there are none.
+bool drawnBox(const DrawList& list, size_t first, Rect& box) {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool any = false;
+  const std::vector<Vertex>& vertices = list.vertices();
+  for (size_t i = first; i < vertices.size(); ++i) {
+    if (vertices[i].color.a == 0) continue;
+    const Vec2 p = vertices[i].position;
+    left = any ? std::min(left, p.x) : p.x;
+    right = any ? std::max(right, p.x) : p.x;
+    bottom = any ? std::min(bottom, p.y) : p.y;
+    top = any ? std::max(top, p.y) : p.y;
+    any = true;
   }
-  for (const Ref<Node>& child : node.children()) drawnBox(*child, box, any);
+  box = Rect{{left, bottom}, {right - left, top - bottom}};
+  return any;
 }
 
 Ref<Node> newPage() {
@@ -69,22 +70,22 @@ Ref<Node> PageWriter::label(const std::string& text, float width, float size) co
   return label;
 }
 
-Ref<Node> PageWriter::place(Node& page, const Cell& cell, Rect box) const {
-  Ref<Node> holder = make<Node>();
-  holder->addChild(cell.make());
-  page.addChild(holder);
-  Ref<Node> caption = label(cell.label, box.size.width, kLabelSize);
-  caption->setPosition(box.origin.x + box.size.width / 2, box.origin.y - kGap);
-  page.addChild(caption);
-  return holder;
-}
-
-void PageWriter::fit(const std::vector<Ref<Node>>& holders, const std::vector<Rect>& boxes) {
-  Director::instance().tick(kFirstFrame);  // lays out and poses them, so that they can be measured
+void PageWriter::place(Node& page, const std::vector<const Cell*>& cells,
+                       const std::vector<Rect>& boxes) const {
+  // What the cells draw is measured from the draw list, which holds the poses of rigs too: the
+  // vertices that the page draws once the cells are added are theirs, since they are drawn last.
+  Director& director = Director::instance();
+  director.tick(kFirstFrame);
+  const size_t before = director.drawList().vertices().size();
+  std::vector<Ref<Node>> holders;
+  for (const Cell* cell : cells) {
+    holders.push_back(make<Node>());
+    holders.back()->addChild(cell->make());
+    page.addChild(holders.back());
+  }
+  director.tick(kFirstFrame);
   Rect drawn;
-  bool any = false;
-  for (const Ref<Node>& holder : holders) drawnBox(*holder, drawn, any);
-  if (!any) drawn = Rect{{0, 0}, {0, 0}};
+  if (!drawnBox(director.drawList(), before, drawn)) drawn = Rect{{0, 0}, {0, 0}};
   const Size cell = boxes.front().size;
   const float scale = std::min(
       {1.0f, cell.width / std::max(drawn.size.width, 1.0f), cell.height / std::max(drawn.size.height, 1.0f)});
@@ -93,6 +94,9 @@ void PageWriter::fit(const std::vector<Ref<Node>>& holders, const std::vector<Re
     holders[i]->setScale(scale);
     holders[i]->setPosition(boxes[i].origin.x + cell.width / 2 - centre.x * scale,
                             boxes[i].origin.y + cell.height / 2 - centre.y * scale);
+    Ref<Node> caption = label(cells[i]->label, cell.width, kLabelSize);
+    caption->setPosition(boxes[i].origin.x + cell.width / 2, boxes[i].origin.y - kGap);
+    page.addChild(caption);
   }
 }
 
@@ -108,8 +112,7 @@ int PageWriter::grid(const std::string& name, const std::vector<Cell>& cells) {
       const int row = static_cast<int>((i - first) / static_cast<size_t>(columns));
       float x = kMargin + static_cast<float>(column) * (kGridCell + kMargin);
       float top = kHeight - kMargin - static_cast<float>(row) * (kGridCell + kLabelHeight + kMargin);
-      const Rect box{{x, top - kGridCell}, {kGridCell, kGridCell}};
-      fit({place(*page, cells[i], box)}, {box});
+      place(*page, {&cells[i]}, {Rect{{x, top - kGridCell}, {kGridCell, kGridCell}}});
     }
     write(name, ++pages, page);
   }
@@ -130,14 +133,14 @@ int PageWriter::strips(const std::string& name, const std::vector<Strip>& strips
       page->addChild(title);
       const float cellWidth = (kWidth - kMargin - static_cast<float>(strip.cells.size()) * kMargin) /
                               static_cast<float>(strip.cells.size());
-      std::vector<Ref<Node>> holders;
+      std::vector<const Cell*> cells;
       std::vector<Rect> boxes;
       for (size_t c = 0; c < strip.cells.size(); ++c) {
         float x = kMargin + static_cast<float>(c) * (cellWidth + kMargin);
         boxes.push_back(Rect{{x, top - kTitleHeight - cellHeight}, {cellWidth, cellHeight}});
-        holders.push_back(place(*page, strip.cells[c], boxes.back()));
+        cells.push_back(&strip.cells[c]);
       }
-      fit(holders, boxes);  // one scale for the strip, so that its frames compare
+      place(*page, cells, boxes);  // together: one scale for the strip, so that its frames compare
     }
     write(name, ++pages, page);
   }

@@ -23,8 +23,8 @@ struct Strip {
 };
 
 /// Draws cells on pages of a fixed size and writes each page as a PNG: `<out>/<name>-NN.png`.
-/// Nodes are fitted into their cells by the box of what they draw, measured after one frame; the
-/// cells of a strip share one scale and one placing.
+/// Nodes are fitted into their cells by the box of what they draw, measured on one frame; the cells
+/// of a strip share one scale and one placing.
 class PageWriter {
  public:
   static constexpr float kWidth = 1600;
@@ -39,9 +39,8 @@ class PageWriter {
 
  private:
   Ref<Node> label(const std::string& text, float width, float size) const;
-  /// Adds what the cell shows, in a holder node that `fit` then scales and places, and its label.
-  Ref<Node> place(Node& page, const Cell& cell, Rect box) const;
-  static void fit(const std::vector<Ref<Node>>& holders, const std::vector<Rect>& boxes);
+  /// Adds what the cells show to the page, fitted together into their boxes, and their labels.
+  void place(Node& page, const std::vector<const Cell*>& cells, const std::vector<Rect>& boxes) const;
   void write(const std::string& name, int number, const Ref<Node>& page) const;
 
   std::string out_;

@@ -12,10 +12,12 @@
 #include <sstream>
 
 #include "drive/scene_walk.h"
+#include "drive/sdk_recorder.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/dispatcher.h"
+#include "engine/java/bridge.h"
 #include "engine/render/gles_backend.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -119,6 +121,9 @@ Driver::Driver(const Options& options, std::unique_ptr<engine::Application> app)
   uint32_t seed = options.seed.value_or(std::random_device{}());
   engine::random::seed(seed);
   if (!options.seed) engine::log::info("Driving with seed {}", seed);
+  auto recorder = std::make_unique<SdkRecorder>();
+  sdk_ = recorder.get();
+  engine::java::install(std::move(recorder));
 
   // Textures come in the order they were asked for, so that a run repeats.
   engine::TextureCache::instance().setCompletion(engine::TextureCache::Completion::RequestOrder);
@@ -155,6 +160,7 @@ Driver::~Driver() {
   backend_.reset();
   window_.reset();
   engine::clock::setSource({});
+  engine::java::install(nullptr);
   SDL_Quit();
 }
 
@@ -212,6 +218,7 @@ Answer Driver::dispatch(const std::vector<std::string>& words, std::string_view 
   if (command == "tree") return tree();
   if (command == "screenshot") return screenshot(words);
   if (command == "stats") return stats();
+  if (command == "sdk") return sdk_->command(words);
   throw Refusal{"no such command"};
 }
 

@@ -21,6 +21,7 @@ class GlesBackend;
 /// and answering each with one line of JSON. docs/engine/host.md lists the commands.
 namespace drive {
 
+class SdkRecorder;
 using Answer = nlohmann::ordered_json;
 
 struct Options {
@@ -75,6 +76,7 @@ class Driver {
   std::unique_ptr<host::GlWindow> window_;
   std::unique_ptr<engine::GlesBackend> backend_;
   std::unique_ptr<host::Session> session_;
+  SdkRecorder* sdk_ = nullptr;  // owned by the engine as its Java side
   int64_t launchMicros_ = 0;
   int64_t clockOffsetMicros_ = 0;
   uint64_t frames_ = 0;

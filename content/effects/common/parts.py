@@ -100,5 +100,15 @@ def beam(length: float, width: float, colour: str = "#fff2a0") -> Art:
     """One ray of a sunburst, from the centre upwards, fading at its end."""
     w = width / 2
     body = el("path", d=f"M0 0L{-w:.2f} {-length:.2f}H{w:.2f}Z",
-              fill=linear((0, colour, 0), (0.6, colour, 0.55), (1, WHITE, 0.95)))
+              fill=linear((0, colour, 0), (0.5, colour, 0.8), (1, WHITE, 1)))
     return Art(body, width, length, top=-length)
+
+
+def feather(size: float, colour: str = "#ffffff") -> Art:
+    """A little downy feather, tip up, with its quill: what a freed bird shakes loose."""
+    h, w = size / 2 - size * 0.05, size * 0.2
+    body = el("path", d=f"M0 {-h:.2f}C{w * 1.6:.2f} {-h * 0.4:.2f} {w * 1.2:.2f} {h * 0.5:.2f} 0 {h * 0.75:.2f}"
+                        f"C{-w * 1.2:.2f} {h * 0.5:.2f} {-w * 1.6:.2f} {-h * 0.4:.2f} 0 {-h:.2f}Z",
+              fill=linear(WHITE, (1, light(colour, 0.2))), stroke="#b9d3e6", stroke_width=size * 0.05, **ROUND)
+    quill = el("path", d=f"M0 {-h * 0.6:.2f}L0 {h:.2f}", stroke="#b9d3e6", stroke_width=size * 0.05, **ROUND)
+    return Art(group(body, quill), size * 0.6, size)

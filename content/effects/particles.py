@@ -1,0 +1,14 @@
+"""The pictures the effects' particles send out, each beside its particle file (content/particles/).
+Particles are tinted by their colours, so most are drawn white or near it; the bubble pop's glint
+(Plists/jichuxiaolizi.png) is one of the shared pictures in content/pictures/particles.py."""
+
+from baker.stages.pictures.declare import picture
+from effects.common.parts import feather, flash, shard, sparkle
+
+picture("Plists/yanhuashankai1.png", flash(32, "#fff2c0"))          # the bomb's hot sparks
+picture("Plists/yanhuashankai2.png", shard(24, "#ffffff"))          # stars, tinted by their effect
+picture("Plists/baozhateixiaolizi01.png", sparkle(40, "#fff2a0"))   # the super bomb's twinkles
+picture("Plists/baozhateixiaolizi02.png", shard(24, "#ffffff"))     # its stars, in every colour
+picture("Plists/huojian.png", flash(28, "#ffe6a8"))                 # the rocket's trail
+picture("Animations/birdFly/xingxing.png", shard(28, "#ffffff"))    # a freed bird's stars
+picture("Animations/birdFly/xiaoniaofeibaidian.png", feather(26))    # and its loose feathers
