@@ -14,7 +14,7 @@ from kit.shapes import mark_path
 
 BEAK = "#ffb02e"
 GOLD = "#ffc61a"
-CAGE_SIZE = 2.1  # the board shows a caged bird at a bubble's width / 250
+CAGE_SIZE = 1.5  # the board shows a caged bird at a bubble's width / 250: this keeps it inside
 CAGE_PIXELS = 0.5  # pixels per point of a caged bird: it is seen a quarter of its size
 
 

@@ -6,7 +6,7 @@ from baker.stages.cast.declare import skeleton
 from baker.stages.pictures.art import ROUND, el, group, radial
 
 from cast.common.paint import edge, falling, shine
-from cast.common.rigging import Rig, breathe
+from cast.common.rigging import Rig, breathe, grounded
 
 from kit.palette import WOOD_DARK, WOOD_LIGHT
 from kit.shapes import star_path
@@ -16,6 +16,7 @@ WOOD = "#c9803e"
 LINE = edge(WOOD)
 
 rig = Rig("box", origin=(0, 40))
+grounded(rig, (0, 122), 300)
 rig.bone("root", at=(0, 120))
 rig.bone("body", "root", at=(0, 120))
 rig.bone("glow", "body", at=(0, -20))
@@ -65,6 +66,7 @@ a.size("body", (0, (1, 1)), (0.12, (1.1, 0.88), "quadOut"), (0.24, (0.93, 1.08))
 a.turn("lid", (0, 0), (0.35, 0), (0.5, -6), (0.6, -12, "quadOut"), (0.7, -2), (0.8, 0))
 a.move("lid", (0, (0, 0)), (0.5, (0, 0)), (0.6, (0, -10), "quadOut"), (0.72, (0, 0)), (0.8, (0, 0)))
 a.turn("root", (0, 0), (0.35, -4), (0.58, 3), (0.8, 0))
+a.size("shadow", (0, 1), (0.12, 1, "quadOut"), (0.35, 0.75, "quadIn"), (0.58, 1), (0.8, 1))
 a.show("glow", (0, None), (0.56, "glow"), (0.72, None))
 a.size("glow", (0, 0.4), (0.8, 0.4))
 a.fade("glint", (0, 0), (0.55, 0), (0.62, 255), (0.8, 0))
