@@ -141,12 +141,15 @@ void GlesBackend::render(const DrawList& list, Color4F clear) {
   glEnableVertexAttribArray(kPositionAttribute);
   glEnableVertexAttribArray(kTexCoordAttribute);
   glEnableVertexAttribArray(kColorAttribute);
+  glEnableVertexAttribArray(kDepthAttribute);
   glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(kDepthAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, z)));
 
   static const glm::mat4 kIdentity(1);
   viewProjection_ = glm::value_ptr(kIdentity);
@@ -211,6 +214,8 @@ void GlesBackend::render(const DrawList& list, Color4F clear) {
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // Others drawing after us (the host's frame copy) know only the first three attributes.
+  glDisableVertexAttribArray(kDepthAttribute);
 }
 
 void GlesBackend::applyContentStencil() {
