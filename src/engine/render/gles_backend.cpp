@@ -141,6 +141,8 @@ void GlesBackend::render(const DrawList& list, Color4F clear) {
   glEnableVertexAttribArray(kPositionAttribute);
   glEnableVertexAttribArray(kTexCoordAttribute);
   glEnableVertexAttribArray(kColorAttribute);
+  // The height stays switched on between frames: switching it off and on costs the driver
+  // allocations every frame, and programs that do not read it (the host's frame copy) ignore it.
   glEnableVertexAttribArray(kDepthAttribute);
   glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, position)));
@@ -214,8 +216,6 @@ void GlesBackend::render(const DrawList& list, Color4F clear) {
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  // Others drawing after us (the host's frame copy) know only the first three attributes.
-  glDisableVertexAttribArray(kDepthAttribute);
 }
 
 void GlesBackend::applyContentStencil() {
