@@ -7,7 +7,7 @@ from baker.stages.pictures.art import ROUND, el, group
 from cast.common.faces import Eyes, brows, cheeks, mouth
 from cast.common.paint import edge, falling, lit, shape, shine
 from cast.common.pet import GROUND_BELOW_ORIGIN, Pet
-from cast.common.rigging import Rig
+from cast.common.rigging import Rig, grounded
 
 
 def face_slots(rig: Rig, eyes: Eyes, brow_y: float | None, brow_width: float, mouth_at: tuple[float, float],
@@ -32,6 +32,7 @@ def face_slots(rig: Rig, eyes: Eyes, brow_y: float | None, brow_width: float, mo
 def frog() -> Pet:
     skin, line = "#66c93a", "#1f5a17"
     rig = Rig("PetDongHua1", origin=(0, 52 - GROUND_BELOW_ORIGIN))
+    grounded(rig, (0, 54), 156)
     rig.bone("root", at=(0, 52))
     rig.bone("body", "root", at=(0, 52))
     rig.bone("head", "body", at=(0, 4))
@@ -68,6 +69,7 @@ def rabbit() -> Pet:
     fur, line = "#f3eef8", "#8a74a8"
     pink = "#ffb3c8"
     rig = Rig("PetDongHua2", origin=(0, 62 - GROUND_BELOW_ORIGIN))
+    grounded(rig, (0, 64), 116)
     rig.bone("root", at=(0, 62))
     rig.bone("body", "root", at=(0, 62))
     rig.bone("head", "body", at=(0, 0))
@@ -102,6 +104,7 @@ def chick() -> Pet:
     down, line = "#ffd84a", "#a86a12"
     beak = "#ff9a1e"
     rig = Rig("PetDongHua3", origin=(0, 50 - GROUND_BELOW_ORIGIN))
+    grounded(rig, (0, 52), 112)
     rig.bone("root", at=(0, 50))
     rig.bone("body", "root", at=(0, 50))
     rig.bone("head", "body", at=(0, 0))

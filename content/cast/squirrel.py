@@ -6,7 +6,7 @@ from baker.stages.pictures.art import ROUND, el, group
 
 from cast.common.faces import Eyes, brows, cheeks, mouth, tears
 from cast.common.paint import edge, falling, lit, shape, shine
-from cast.common.rigging import Rig, blink, breathe, cycle, hops, sway
+from cast.common.rigging import Rig, blink, breathe, cycle, grounded, hops, sway
 
 FUR = "#e8802e"
 CREAM = "#ffe9c4"
@@ -16,6 +16,7 @@ LINE = "#6b2f0e"  # the fur's deep shade
 
 # Drawn around the body's centre; the ball sits at (78, -52) of the drawing.
 rig = Rig("songshu", origin=(28, -2))
+grounded(rig, (6, 106), 200)
 rig.bone("root", at=(2, 104))
 rig.bone("body", "root", at=(2, 100))
 rig.bone("tail", "body", at=(-22, 76))

@@ -2,7 +2,7 @@
 shock ring that runs out across the board, and sparks and stars flung in every direction. The game
 shows it at scale 0.6, over a bomb and under a firework's burst, and plays animation 0 once."""
 
-from baker.stages.armatures import armature
+from baker.stages.cast.declare import armature
 from effects.common.moves import fireball, fling, swell
 from effects.common.parts import flash, puff, ring, shard, sparkle
 from effects.common.rig import Rig, key

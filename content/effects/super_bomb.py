@@ -2,7 +2,7 @@
 turning rays of light, a fireball in the bomb's purple and gold, and a shower of stars in the six
 bubble colours. The game shows it at scale 3 and plays animation 0 once."""
 
-from baker.stages.armatures import armature
+from baker.stages.cast.declare import armature
 from effects.common.moves import fireball, fling, swell
 from effects.common.parts import beam, flash, puff, ring, shard, sparkle
 from effects.common.rig import Rig, key
@@ -29,7 +29,6 @@ rig.bone("rays")
 boom.bone("rays", rotation=[key(0, 0), key(LENGTH, 50)])
 for i in range(RAYS):
     name = rig.part(f"ray{i}", "dabaodan/beam.png", parent="rays", rotation=360 * i / RAYS)
-    rig.slots[-1]["attachments"]["art"]["position"] = [0, 55]
     boom.bone(name, scale=[key(0.04, [0.6, 0.2], "backOut"), key(0.25, [1, 1], "sineInOut"),
                            key(0.8, [0.8, 1.15], "quadIn"), key(1.0, [0.3, 1.2])])
     boom.slot(name, opacity=[key(0, 0, "step"), key(0.04, 255), key(0.7, 255, "quadIn"), key(1.0, 0)])

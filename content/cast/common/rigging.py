@@ -3,9 +3,10 @@ coordinates (points, y down, as in SVG), and animations are keyed with a few mot
 `Rig.build()` turns that into the rig format, whose positions are relative to the parent bone
 with y up."""
 
-from baker.stages.pictures.art import Art, group
+from baker.stages.pictures.art import Art, blur, el, group
 
 SMOOTH = "sineInOut"
+SHADOW = "shadow"
 
 
 def _up(x: float, y: float) -> list[float]:
@@ -194,4 +195,17 @@ def hops(anim: Anim, root: str, body: str, *each: tuple) -> Anim:
     anim.move(root, *moves)
     anim.size(body, *sizes)
     anim.turn(root, *turns)
+    if SHADOW in anim.rig.at:  # the shadow on the ground shrinks as the body leaves it
+        highest = max(spec[2] for spec in each)
+        anim.size(SHADOW, *[(time, 1 - 0.35 * (-offset[1] / highest), *ease)
+                            for time, offset, *ease in moves])
     return anim
+
+
+def grounded(rig: Rig, at: tuple[float, float], width: float) -> None:
+    """A soft shadow under a character that stands on the ground, on a bone of its own so that it
+    stays down when the character hops."""
+    rig.bone(SHADOW, at=at)
+    rig.slot(SHADOW, SHADOW, el("ellipse", cx=at[0], cy=at[1], rx=width / 2, ry=width / 9, fill="#1d2b12",
+                                opacity=0.3, filter=blur(5)),
+             (at[0] - width / 2 - 14, at[1] - width / 9 - 14, at[0] + width / 2 + 14, at[1] + width / 9 + 14))
