@@ -312,6 +312,19 @@ TEST_F(RenderTest, ANodeTurnedAboutXIsDrawnAndHitWhereTheTiltedCameraShowsIt) {
   input::Dispatcher::instance().reset();
 }
 
+TEST_F(RenderTest, AStencilTurnedAboutXCutsAsItIsSeen) {
+  // Seen straight down, a 400 x 400 stencil turned 60 degrees about its bottom edge covers 400 x 200.
+  auto stencil = rect({255, 255, 255, 255}, {200, 200}, {400, 400});
+  stencil->setRotationAboutX(60);
+  stencil->setAnchor({0.5f, 0});
+  auto clip = ClippingNode::create(stencil);
+  clip->addChild(rect({255, 0, 0, 255}, {0, 0}, {800, 1280}));
+  scene->addChild(clip);
+  render();
+  expectNear(at({400, 350}), {255, 0, 0, 255});
+  expectNear(at({400, 450}), {0, 0, 0, 255});
+}
+
 TEST_F(RenderTest, CustomShaderGetsTimeAndARepeatingSampler) {
   auto program = ShaderProgram::fromFragmentSource("test.fsh", R"(
 varying vec2 v_texCoord;

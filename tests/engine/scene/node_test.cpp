@@ -200,6 +200,13 @@ TEST_F(SchedulerTest, ATurnAboutXTiltsTheNodeAndItsSubtreeAboutTheAnchorLine) {
   card->setPosition(400, -500);
   frames(1);
   EXPECT_TRUE(Director::instance().drawList().vertices().empty());
+
+  // Turned and flat quads of one kind share a draw call.
+  card->setPosition(400, 300);
+  scene->addChild(LayerColor::create({255, 255, 255, 255}, {10, 10}));
+  frames(1);
+  EXPECT_EQ(Director::instance().drawList().vertices().size(), 8u);
+  EXPECT_EQ(Director::instance().drawList().drawCalls(), 1u);
 }
 
 TEST(Notifications, ObserversMayComeAndGoDuringDelivery) {
