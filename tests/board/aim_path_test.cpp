@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "board/slot_printer.h"
@@ -73,7 +74,7 @@ TEST(AimPath, ShowsItsFirstTwoPiecesAndAStraightUpPieceToo) {
 TEST(AimPath, AimConeTakesUpTo67AndAHalfDegreesAboveTheLauncher) {
   engine::Vec2 ball = geometry.launcher();
   auto at = [&](double degrees) {
-    double r = degrees * M_PI / 180;
+    double r = degrees * std::numbers::pi / 180;
     return engine::Vec2{static_cast<float>(400 + 300 * std::sin(r)),
                         static_cast<float>(270 + 300 * std::cos(r))};
   };
@@ -181,7 +182,7 @@ TEST(AimPath, EveryAimLandsInARealFreeSlot) {
     float offset = board % 3 == 0 ? 0.f : static_cast<float>(board * 40);
     for (bool pass : {false, true}) {
       for (int degrees = -67; degrees <= 67; degrees += 3) {
-        double r = degrees * M_PI / 180;
+        double r = degrees * std::numbers::pi / 180;
         engine::Vec2 touch{static_cast<float>(400 + 500 * std::sin(r)),
                            static_cast<float>(270 + 500 * std::cos(r))};
         AimPath path = aimPathToward(geometry, touch, geometry.launcher(), kHeight + offset);
