@@ -2,8 +2,8 @@
 shock ring that runs out across the board, and sparks and stars flung in every direction. The game
 shows it at scale 0.6, over a bomb and under a firework's burst, and plays animation 0 once."""
 
-from baker.stages.armatures import armature
-from effects.common.moves import fling, swell
+from baker.stages.cast.declare import armature
+from effects.common.moves import fireball, fling, swell
 from effects.common.parts import flash, puff, ring, shard, sparkle
 from effects.common.rig import Rig, key
 
@@ -30,16 +30,7 @@ for i, (x, y) in enumerate(((-70, 40), (75, 30), (-40, -70), (60, -60), (0, 85),
               scale=[key(0.12, [0.5, 0.5], "quadOut"), key(LENGTH, [1.3, 1.3])])
     boom.slot(name, opacity=[key(0, 0, "step"), key(0.12, 0), key(0.25, 230, "quadIn"), key(LENGTH, 0)])
 
-rig.part("fire", "baozha002/fire.png")
-boom.bone("fire", scale=[key(0.02, [0.25, 0.25], "backOut"), key(0.16, [1.05, 0.95], "sineInOut"),
-                         key(0.3, [1.0, 1.05], "quadIn"), key(0.5, [0.7, 0.7])],
-          rotation=[key(0, 0), key(0.5, 25)])
-boom.slot("fire", opacity=[key(0, 0, "step"), key(0.02, 255), key(0.3, 255, "quadIn"), key(0.5, 0)],
-          color=[key(0.15, "#ffffff"), key(0.45, "#c06a8a")])
-rig.part("core", "baozha002/core.png")
-boom.bone("core", scale=[key(0, [0.3, 0.3], "backOut"), key(0.12, [1.0, 1.0], "quadIn"), key(0.34, [0.4, 0.4])],
-          rotation=[key(0, 0), key(0.34, -30)])
-boom.slot("core", opacity=[key(0, 0, "step"), key(0, 255), key(0.22, 255, "quadIn"), key(0.34, 0)])
+fireball(rig, boom, "baozha002", 0.5, 25, tint="#c06a8a")
 
 rig.part("ring", "baozha002/ring.png")
 swell(boom, "ring", 0.04, 0.2, 0.42, (0.2, 0.85, 1.25))

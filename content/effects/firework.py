@@ -2,7 +2,7 @@
 twinkle, that droop as they fade. Drawn near white, because the game tints it with a random colour
 per rocket; it shows it at scale 3 and plays animation 0 once when the rocket arrives."""
 
-from baker.stages.armatures import armature
+from baker.stages.cast.declare import armature
 from effects.common.moves import direction, fling, swell
 from effects.common.parts import flash, ring, sparkle, streak
 from effects.common.rig import Rig, key
@@ -26,15 +26,12 @@ swell(burst, "flash", 0, 0.06, 0.3, (0.3, 1.0, 1.2))
 rig.part("ring", "yanhua2/ring.png")
 swell(burst, "ring", 0.02, 0.18, 0.45, (0.2, 0.9, 1.3), opacity=200)
 
-# Each trail's head leads: its bone points outwards and the picture hangs behind it.
-length, width = TRAIL
-behind = -((length + width) / 2 - width * 1.15)
+# Each trail's head leads: its bone points outwards, the picture's origin (the head) on the bone.
 for i in range(TRAILS):
     angle = 360 * i / TRAILS + (5 if i % 2 else 0)
     reach = 48 if i % 2 == 0 else 40
     dx, dy = direction(angle)
     name = rig.part(f"trail{i}", "yanhua2/trail.png", rotation=angle)
-    rig.slots[-1]["attachments"]["art"]["position"] = [0, behind]
     burst.bone(name, position=[key(0.02, [dx * 4, dy * 4], "cubicOut"), key(0.55, [dx * reach, dy * reach], "sineIn"),
                                key(LENGTH, [dx * (reach + 4), dy * (reach + 4) - 14])],
                scale=[key(0.02, [0.8, 0.3], "cubicOut"), key(0.3, [1, 1]), key(0.7, [0.8, 0.8], "quadIn"), key(LENGTH, [0.3, 0.4])],

@@ -4,7 +4,7 @@ bubble here is 33 points across; it plays animation 0 once per pop."""
 
 import math
 
-from baker.stages.armatures import armature
+from baker.stages.cast.declare import armature
 from effects.common.parts import droplet, flash, ring, sparkle, splat
 from effects.common.rig import Rig, key
 

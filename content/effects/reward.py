@@ -3,7 +3,7 @@ twinkles round it. Animation 0 opens it (the rays spring out once); animation 1,
 popups play, loops: the rays turn slowly, the glow breathes and the twinkles wink in turn. The game
 grows it to scale 2 behind the prize."""
 
-from baker.stages.armatures import armature
+from baker.stages.cast.declare import armature
 from effects.common.moves import direction
 from effects.common.parts import sparkle
 from effects.common.rig import Rig, key

@@ -2,8 +2,8 @@
 turning rays of light, a fireball in the bomb's purple and gold, and a shower of stars in the six
 bubble colours. The game shows it at scale 3 and plays animation 0 once."""
 
-from baker.stages.armatures import armature
-from effects.common.moves import fling, swell
+from baker.stages.cast.declare import armature
+from effects.common.moves import fireball, fling, swell
 from effects.common.parts import beam, flash, puff, ring, shard, sparkle
 from effects.common.rig import Rig, key
 from kit.palette import BUBBLES
@@ -29,20 +29,11 @@ rig.bone("rays")
 boom.bone("rays", rotation=[key(0, 0), key(LENGTH, 50)])
 for i in range(RAYS):
     name = rig.part(f"ray{i}", "dabaodan/beam.png", parent="rays", rotation=360 * i / RAYS)
-    rig.slots[-1]["attachments"]["art"]["position"] = [0, 55]
     boom.bone(name, scale=[key(0.04, [0.6, 0.2], "backOut"), key(0.25, [1, 1], "sineInOut"),
                            key(0.8, [0.8, 1.15], "quadIn"), key(1.0, [0.3, 1.2])])
     boom.slot(name, opacity=[key(0, 0, "step"), key(0.04, 255), key(0.7, 255, "quadIn"), key(1.0, 0)])
 
-rig.part("fire", "dabaodan/fire.png")
-boom.bone("fire", scale=[key(0.02, [0.2, 0.2], "backOut"), key(0.2, [1.1, 1.0], "sineInOut"),
-                         key(0.4, [1.05, 1.1], "quadIn"), key(0.7, [0.6, 0.6])],
-          rotation=[key(0, 0), key(0.7, 40)])
-boom.slot("fire", opacity=[key(0, 0, "step"), key(0.02, 255), key(0.45, 255, "quadIn"), key(0.7, 0)])
-rig.part("core", "dabaodan/core.png")
-boom.bone("core", scale=[key(0, [0.3, 0.3], "backOut"), key(0.15, [1.05, 1.05], "quadIn"), key(0.45, [0.3, 0.3])],
-          rotation=[key(0, 0), key(0.45, -45)])
-boom.slot("core", opacity=[key(0, 0, "step"), key(0, 255), key(0.3, 255, "quadIn"), key(0.45, 0)])
+fireball(rig, boom, "dabaodan", 0.7, 40)
 
 rig.part("ring", "dabaodan/ring.png")
 swell(boom, "ring", 0.03, 0.22, 0.5, (0.15, 0.9, 1.3))

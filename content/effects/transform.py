@@ -3,7 +3,7 @@ flat along the ground, and twinkles in the six bubble colours spiralling up and 
 animation 0 once at the foot of the next-ball box and of the current level's button, and leaves it
 there, so it ends hidden."""
 
-from baker.stages.armatures import armature
+from baker.stages.cast.declare import armature
 from effects.common.moves import direction, swell
 from effects.common.parts import flash, ring, shard, sparkle
 from effects.common.rig import Rig, key

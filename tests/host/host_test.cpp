@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -115,6 +116,24 @@ TEST(Host, WithoutASoundDeviceItLogsOnceAndPlaysOn) {
   EXPECT_EQ(finished.status, 0) << finished.err;
   ASSERT_EQ(finished.errLines().size(), 1u) << finished.err;
   EXPECT_NE(finished.err.find("No sound device"), std::string::npos);
+}
+
+TEST(Host, WithItsJavaSideTheGameStartsQuietlyAndWithoutItSaysSoOnce) {
+  auto withJava = run(signalled(headless(), SIGTERM));
+  EXPECT_EQ(withJava.status, 0) << withJava.err;
+  EXPECT_EQ(withJava.err, "");
+
+  // The VM refuses an option it does not know, and prints its own lines about it.
+  auto launch = signalled(headless(), SIGTERM);
+  launch.env.emplace_back("JAVA_TOOL_OPTIONS", "-Xno-such-option");
+  auto withoutJava = run(launch);
+  EXPECT_EQ(withoutJava.status, 0) << withoutJava.err;
+  auto lines = withoutJava.errLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("Java VM") != std::string::npos; }),
+            1)
+      << withoutJava.err;
+  EXPECT_NE(withoutJava.err.find("The game runs without its Java side."), std::string::npos);
 }
 
 TEST(Letterbox, KeepsTheGamesAspectWithBarsAndMapsPixelsToPoints) {

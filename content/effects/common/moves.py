@@ -36,3 +36,22 @@ def fling(rig, anim, prefix: str, picture: str, count: int, start: float, end: f
         if spin:
             anim.bone(name, rotation=[key(at, 0), key(end, spin * (1 if i % 2 else -1))])
         anim.slot(name, opacity=[key(0, 0, "step"), key(at, 255), key(end * 0.7 + at * 0.3, 255, "quadIn"), key(end, 0)])
+
+
+def fireball(rig, anim, folder: str, end: float, turn: float, tint: str | None = None):
+    """A ball of fire (`folder`/fire.png) that bursts out with an overshoot, rolls as it burns and
+    shrinks away by `end`, darkening towards `tint`, round a brighter core (`folder`/core.png) that
+    burns out first."""
+    rig.part("fire", f"{folder}/fire.png")
+    anim.bone("fire", scale=[key(0.02, [0.22, 0.22], "backOut"), key(end * 0.3, [1.08, 0.97], "sineInOut"),
+                             key(end * 0.6, [1.02, 1.08], "quadIn"), key(end, [0.65, 0.65])],
+              rotation=[key(0, 0), key(end, turn)])
+    anim.slot("fire", opacity=[key(0, 0, "step"), key(0.02, 255), key(end * 0.62, 255, "quadIn"), key(end, 0)])
+    if tint:
+        anim.slot("fire", color=[key(end * 0.3, "#ffffff"), key(end * 0.9, tint)])
+    core = end * 0.66
+    rig.part("core", f"{folder}/core.png")
+    anim.bone("core", scale=[key(0, [0.3, 0.3], "backOut"), key(core * 0.35, [1.02, 1.02], "quadIn"),
+                             key(core, [0.35, 0.35])],
+              rotation=[key(0, 0), key(core, -turn)])
+    anim.slot("core", opacity=[key(0, 0, "step"), key(0, 255), key(core * 0.66, 255, "quadIn"), key(core, 0)])

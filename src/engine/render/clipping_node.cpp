@@ -36,10 +36,10 @@ void ClippingNode::onExit() {
 
 void ClippingNode::visit(RenderContext& context, const Inherited& parent) {
   if (!isVisible()) return;
-  if (!(cameraMask() & context.cameraFlag)) {
-    Node::visit(context, parent);
-    return;
-  }
+  // A camera outside the mask may still draw some of the children: they are cut all the same, and
+  // when it draws none of them the clip is taken back out of the list.
+  const bool ownCamera = cameraMask() & context.cameraFlag;
+  const DrawList::Mark before = context.list.mark();
   context.list.beginClip(alphaThreshold_);
   if (stencil_) {
     // The whole stencil shapes the clip for each camera that draws this node, whatever its own mask.
@@ -51,7 +51,12 @@ void ClippingNode::visit(RenderContext& context, const Inherited& parent) {
     context.cameraFlag = flag;
   }
   context.list.clipMask(inverted_);
+  const size_t contentStart = context.list.commands().size();
   Node::visit(context, parent);
+  if (!ownCamera && context.list.commands().size() == contentStart) {
+    context.list.rollBack(before);
+    return;
+  }
   context.list.endClip();
 }
 

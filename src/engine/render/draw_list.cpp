@@ -9,6 +9,12 @@ void DrawList::clear() {
   cameras_.clear();
 }
 
+void DrawList::rollBack(const Mark& mark) {
+  vertices_.resize(mark.vertices);
+  indices_.resize(mark.indices);
+  commands_.resize(mark.commands);
+}
+
 DrawList::Command& DrawList::batchFor(const DrawState& state) {
   if (commands_.empty() || commands_.back().type != CommandType::Triangles ||
       !(commands_.back().state == state)) {

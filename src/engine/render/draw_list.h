@@ -54,7 +54,15 @@ class DrawList {
     float time = 0;       // seconds, handed to custom shaders
   };
 
+  /// Where the list stands: what `rollBack` returns it to.
+  struct Mark {
+    size_t vertices = 0, indices = 0, commands = 0;
+  };
+
   void clear();
+  Mark mark() const { return {vertices_.size(), indices_.size(), commands_.size()}; }
+  /// Drops everything added since `mark` (keeping the capacity).
+  void rollBack(const Mark& mark);
 
   /// Appends a quad given in the order bottom-left, bottom-right, top-left, top-right.
   void addQuad(const DrawState& state, const Vertex (&quad)[4]);

@@ -5,12 +5,6 @@
 
 namespace engine {
 
-LayerColor::LayerColor() {
-  setIgnoreAnchorForPosition(true);
-  setAnchor({0.5f, 0.5f});
-  setContentSize(Director::instance().visibleSize());
-}
-
 Ref<LayerColor> LayerColor::create(Color4B color) {
   return create(color, Director::instance().visibleSize());
 }

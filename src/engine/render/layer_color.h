@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
-#include "engine/scene/node.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 
@@ -9,9 +9,8 @@ namespace engine {
 /// the visible size unless given another, is placed by its bottom-left corner, and scales and turns
 /// about its centre. Its colour and opacity are the node's own (the alpha given at creation becomes
 /// the opacity), so fades and tints work on it as on a sprite.
-class LayerColor : public Node {
+class LayerColor : public Layer {
  public:
-  LayerColor();
   static Ref<LayerColor> create(Color4B color);
   static Ref<LayerColor> create(Color4B color, Size size);
 

@@ -30,9 +30,19 @@ glm::mat4 Camera::viewProjection() const {
                       -1024.0f, 1024.0f);
   }
   glm::mat4 projection = glm::perspective(glm::radians(fovY_), aspect_, near_, far_);
+  if (look_) {
+    glm::vec3 eye(positionX(), positionY(), eyeZ_);
+    return projection * glm::lookAt(eye, eye + look_->forward, look_->up);
+  }
   glm::mat4 view = glm::rotate(glm::mat4(1), glm::radians(-rotationX_), glm::vec3(1, 0, 0));
   view = glm::translate(view, glm::vec3(-positionX(), -positionY(), -eyeZ_));
   return projection * view;
+}
+
+void Camera::setLookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up) {
+  setPosition(eye.x, eye.y);
+  eyeZ_ = eye.z;
+  look_ = Look{target - eye, up};
 }
 
 std::optional<Vec2> Camera::screenToWorld(Vec2 screen) const {

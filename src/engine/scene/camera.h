@@ -21,10 +21,21 @@ class Camera : public Node {
   void setFlag(uint16_t flag) { flag_ = flag; }
   bool isPerspective() const { return perspective_; }
   float eyeZ() const { return eyeZ_; }
-  void setEyeZ(float z) { eyeZ_ = z; }
+  void setEyeZ(float z) {
+    eyeZ_ = z;
+    look_.reset();
+  }
   /// Degrees; positive tips the top of the view away, so the far part of the plane is seen.
+  /// Setting it (or the eye height) goes back from a look-at direction to this tilt.
   float rotationX() const { return rotationX_; }
-  void setRotationX(float degrees) { rotationX_ = degrees; }
+  void setRotationX(float degrees) {
+    rotationX_ = degrees;
+    look_.reset();
+  }
+  /// Places the eye and looks from it at `target`, with `up` towards the top of the view (world
+  /// points, z towards the viewer). The node's position becomes the eye's x and y, and moving
+  /// the camera afterwards moves the eye and the target together.
+  void setLookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up = {0, 1, 0});
 
   glm::mat4 viewProjection() const;
   /// Where a point of the screen (design points, y up) meets the z = 0 plane, if it does.
@@ -37,10 +48,17 @@ class Camera : public Node {
   Size viewSize() const { return view_; }
 
  private:
+  /// Where the eye looks (target minus eye) and the view's up, when set by `setLookAt`.
+  struct Look {
+    glm::vec3 forward;
+    glm::vec3 up;
+  };
+
   uint16_t flag_ = 1;
   bool perspective_ = false;
   Size view_;
   float fovY_ = 60, aspect_ = 1, near_ = 1, far_ = 1000, eyeZ_ = 0, rotationX_ = 0;
+  std::optional<Look> look_;
 };
 
 }  // namespace engine

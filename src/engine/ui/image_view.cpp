@@ -24,6 +24,14 @@ void ImageView::loadTexture(std::string_view name, PictureSource source) {
   fit();
 }
 
+void ImageView::setShader(Ref<ShaderProgram> program) {
+  picture_->setShader(std::move(program));
+}
+
+const ShaderProgram* ImageView::shader() const {
+  return picture_->shader();
+}
+
 void ImageView::setContentSize(Size size) {
   ownSize_ = true;
   Widget::setContentSize(size);

@@ -6,8 +6,9 @@
 #include "engine/ui/widget.h"
 
 namespace engine {
+class ShaderProgram;
 class Sprite;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -21,6 +22,9 @@ class ImageView : public Widget {
   void loadTexture(std::string_view name, PictureSource source = PictureSource::File);
   void setContentSize(Size size) override;
   const Sprite& picture() const { return *picture_; }
+  /// Draws the picture with `program` (null: the standard shader), whatever picture it shows.
+  void setShader(Ref<ShaderProgram> program);
+  const ShaderProgram* shader() const;
 
  private:
   void fit();

@@ -59,16 +59,24 @@ void Layout::fitBackgroundImage() {
 }
 
 void Layout::visit(RenderContext& context, const Inherited& parent) {
-  if (!clipping_ || !isVisible() || !(cameraMask() & context.cameraFlag)) {
+  if (!clipping_ || !isVisible()) {
     Widget::visit(context, parent);
     return;
   }
+  // As a clipping node: children drawn by a camera outside the mask are cut too.
+  const bool ownCamera = cameraMask() & context.cameraFlag;
+  const DrawList::Mark before = context.list.mark();
   // The stencil is the box itself, solid, so no alpha is cut.
   context.list.beginClip(0);
   Rect box{{0, 0}, contentSize()};
   addSolidQuad(context, parent.world * localTransform(), box, premultiplied(colors::kWhite, 255));
   context.list.clipMask(false);
+  const size_t contentStart = context.list.commands().size();
   Widget::visit(context, parent);
+  if (!ownCamera && context.list.commands().size() == contentStart) {
+    context.list.rollBack(before);
+    return;
+  }
   context.list.endClip();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -194,6 +195,34 @@ TEST_F(RenderTest, ClipsNestAndTurn) {
   expectNear(at({600, 1000}), {0, 0, 255, 255});        // the diamond's centre
   expectNear(at({600, 1000 + 130}), {0, 0, 255, 255});  // its top point lies 141 above
   expectNear(at({690, 1090}), {0, 0, 0, 255});          // the square's corner is cut away
+}
+
+TEST_F(RenderTest, ChildrenOfAClipOutsideTheCameraMaskAreCutAllTheSame) {
+  // The clip (the left half) is in no camera's mask; its child is drawn by a second camera.
+  auto byNode = ClippingNode::create(rect({255, 255, 255, 255}, {0, 0}, {400, 1280}));
+  auto byLayout = ui::Layout::create();
+  byLayout->setContentSize({400, 1280});
+  byLayout->setClippingEnabled(true);
+  for (Ref<Node> clip : {Ref<Node>(byNode), Ref<Node>(byLayout)}) {
+    SCOPED_TRACE(clip == byNode ? "clipping node" : "layout");
+    SetUp();
+    auto second = Camera::createOrthographic(Director::instance().visibleSize());
+    second->setFlag(2);
+    scene->addCamera(second);
+    clip->addChild(rect({255, 0, 0, 255}, {0, 0}, {800, 1280}));
+    clip->setCameraMask(2);
+    clip->setCameraMask(4, false);
+    scene->addChild(clip);
+    render();
+    expectNear(at({200, 640}), {255, 0, 0, 255});
+    expectNear(at({600, 640}), {0, 0, 0, 255});
+    // The default camera draws none of it, so its pass holds no clip.
+    size_t clips = 0;
+    for (const auto& c : Director::instance().drawList().commands()) {
+      clips += c.type == DrawList::CommandType::ClipBegin;
+    }
+    EXPECT_EQ(clips, 1u);
+  }
 }
 
 TEST_F(RenderTest, TiltedCameraDrawsWhereItsHitsLand) {

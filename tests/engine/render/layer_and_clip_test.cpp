@@ -2,6 +2,7 @@
 
 #include "engine/render/clipping_node.h"
 #include "engine/render/layer_color.h"
+#include "engine/scene/layer.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -24,6 +25,21 @@ TEST_F(LayerAndClipTest, LayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
   EXPECT_EQ(v[3].position, (Vec2{400, 250}));
   EXPECT_EQ(v[0].color, (Color4B{128, 0, 0, 128}));
   EXPECT_EQ(Director::instance().drawList().commands().back().state.texture, nullptr);
+}
+
+TEST_F(LayerAndClipTest, APlainLayerDrawsNothingAndPlacesItsChildrenAsALayer) {
+  auto layer = Layer::create();
+  EXPECT_EQ(layer->contentSize(), Director::instance().visibleSize());
+  layer->setContentSize({200, 100});
+  layer->setPosition(100, 100);
+  layer->setScale(2);
+  layer->addChild(LayerColor::create({255, 255, 255, 255}, {10, 10}));
+  scene->addChild(layer);
+  frames(1);
+  const auto& v = Director::instance().drawList().vertices();
+  ASSERT_EQ(v.size(), 4u);  // the child's quad only
+  EXPECT_EQ(v[0].position, (Vec2{0, 50}));
+  EXPECT_EQ(v[3].position, (Vec2{20, 70}));
 }
 
 TEST_F(LayerAndClipTest, ClipWrapsStencilThenContent) {

@@ -4,9 +4,11 @@
 #include "engine/assets/temp_assets.h"
 #include "engine/input/touch_fixture.h"
 #include "engine/render/label.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
 
@@ -72,6 +74,23 @@ TEST_F(PictureWidgetsTest, AButtonShowsThePictureOfItsState) {
   button->setNineSlice(CapInsets{4, 4, 4, 4});
   EXPECT_EQ(button->shownPicture()->contentSize(), (Size{200, 100}));
   EXPECT_FLOAT_EQ(button->shownPicture()->scaleX(), 1);
+}
+
+TEST_F(PictureWidgetsTest, AnImageViewDrawsWithItsOwnShaderWhateverItShows) {
+  auto water = ShaderProgram::fromFragmentSource("water.fsh", "void main() { gl_FragColor = vec4(1.0); }");
+  auto image = ImageView::create("normal.png");
+  image->setPosition(400, 400);
+  image->setShader(water);
+  scene->addChild(image);
+  image->loadTexture("pressed.png");
+  frames(1);
+  const DrawList& list = Director::instance().drawList();
+  ASSERT_EQ(list.drawCalls(), 1u);
+  EXPECT_EQ(list.commands().back().state.shader, water.get());
+  EXPECT_EQ(list.commands().back().state.texture->path(), "pressed.png");
+  image->setShader(nullptr);
+  frames(1);
+  EXPECT_EQ(list.commands().back().state.shader, nullptr);
 }
 
 TEST_F(PictureWidgetsTest, ALoadingBarDrawsItsShareFromEitherEnd) {

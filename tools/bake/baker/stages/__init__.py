@@ -1,5 +1,5 @@
 """The bake's stages, in the order they are planned. Each is a module with `items(content)`."""
 
-from . import armatures, audio, fonts, layouts, particles, pictures, shaders, tables
+from . import audio, cast, fonts, layouts, particles, pictures, shaders, tables
 
-STAGES = [audio, pictures, fonts, armatures, particles, layouts, shaders, tables]
+STAGES = [audio, pictures, fonts, cast, particles, layouts, shaders, tables]
