@@ -18,8 +18,9 @@ CAGE_SIZE = 1.5  # the board shows a caged bird at a bubble's width / 250: this 
 CAGE_PIXELS = 0.5  # pixels per point of a caged bird: it is seen a quarter of its size
 
 
-def bird(prefix: str, colour: str, mark: str, k: float = 1.0, king: bool = False) -> Rig:
-    """A round bird of `colour`, `k` times the size of a bubble, its origin at its middle."""
+def bird(prefix: str, colour: str, mark: str, k: float = 1.0, king: bool = False, folded: bool = False) -> Rig:
+    """A round bird of `colour`, `k` times the size of a bubble, its origin at its middle; a caged
+    bird keeps its wings `folded` against its sides."""
     line = edge(colour)
     belly = mix(colour, "#ffffff", 0.72)
     part = dict(stroke=line, stroke_width=4.5, **ROUND)
@@ -38,9 +39,10 @@ def bird(prefix: str, colour: str, mark: str, k: float = 1.0, king: bool = False
     box = lambda l, t, r, b: s(l, t, r, b)  # noqa: E731
     rig.slot("tuft", "tuft", scaled(*(el("path", d=f"M{x * 0.3}-38Q{x} -70 {x * 1.6} -64Q{x * 0.9} -52 {x * 0.4}-38Z",
                                          fill=lit(colour), **part) for x in (-9, 9))), box(-22, -72, 22, -32))
-    wing = lambda side: el(  # noqa: E731
-        "path", d=f"M{side * 34}-12Q{side * 76}-10 {side * 74} 16Q{side * 60} 30 {side * 34} 20Z",
-        fill=falling(colour, 0.25), **part)
+    spread = "M{0}-6Q{1} 0 {2} 24Q{3} 26 {0} 20Z" if folded else "M{0}-12Q{1}-10 {2} 16Q{3} 30 {0} 20Z"
+    reach = (34, 58, 54, 44) if folded else (34, 76, 74, 60)
+    wing = lambda side: el("path", d=spread.format(*(side * r for r in reach)),  # noqa: E731
+                           fill=falling(colour, 0.25), **part)
     rig.slot("wingL", "wingL", {"wingL": scaled(wing(-1))}, box(-82, -18, -26, 34))
     rig.slot("wingR", "wingR", {"wingR": scaled(wing(1))}, box(26, -18, 82, 34))
     rig.slot("body", "body", scaled(
@@ -77,7 +79,7 @@ def caged(letter: str, colour: str) -> None:
     """Waiting in its bubble: breathing, blinking, looking about; and a flutter when it may soon be
     freed."""
     k = CAGE_SIZE
-    rig = bird(f"niao{letter}", BUBBLES[colour], MARKS[colour], k)
+    rig = bird(f"niao{letter}", BUBBLES[colour], MARKS[colour], k, folded=True)
     a = rig.anim("daiji", 2.0, loop=True)
     breathe(a, "body", 0.04)
     sway(a, "head", 4)

@@ -39,6 +39,11 @@ rig.slot("body", "body", group(
     el("path", d="M-22-34H22V26Q22 40 0 44Q-22 40-22 26Z", **band),
     el("circle", cx=0, cy=8, r=8, fill="#5a2e14"), el("path", d="M-3 12H3L5 26H-5Z", fill="#5a2e14")),
     (-148, -42, 148, 128))
+rig.slot("inside", "body", group(  # the open box: light pouring from inside, behind the front rim
+    el("path", d="M-144-34L-138-72Q0-84 138-72L144-34Z", fill=radial(("0", "#ffffff"), ("0.5", "#fff3a0"),
+                                                                    ("1", "#ffc61a")), stroke=LINE, stroke_width=5,
+       **ROUND),
+    el("path", d="M-150-40H150V-24H-150Z", **band)), (-158, -92, 158, -14), shown=None)
 rig.slot("lid", "lid", {
     "lid": group(
         el("path", d="M-150-34Q-150-124 0-124Q150-124 150-34Z", fill=falling(WOOD_LIGHT, 0.1), **wood),
@@ -46,9 +51,8 @@ rig.slot("lid", "lid", {
         el("path", d="M-150-40H150V-22H-150Z", **band),
         shine(-70, -96, 50, 12, turn=-8, opacity=0.6)),
     "lid_open": group(  # thrown back: its dark inside faces us above the open box
-        el("path", d="M-150-34L-132-150Q0-164 132-150L150-34Z", fill=falling("#7a4220", 0.15), **wood),
-        el("path", d="M-136-132Q0-146 136-132L134-150Q0-164-134-150Z", **band),
-        el("path", d="M-150-40H150V-22H-150Z", **band))}, (-158, -170, 158, -14))
+        el("path", d="M-144-72L-132-164Q0-178 132-164L144-72Q0-82-144-72Z", fill=falling("#7a4220", 0.15), **wood),
+        el("path", d="M-136-146Q0-160 136-146L134-164Q0-178-134-164Z", **band))}, (-158, -186, 158, -14))
 rig.slot("glint", "glint", el("path", d=star_path(22, 6, 4), fill="#ffffff", transform="translate(-60 10)"),
          (-86, -16, -34, 36), opacity=0)
 
@@ -81,6 +85,7 @@ a.size("lid", (0, (1, 1)), (0.2, (1, 1), "quadIn"), (0.3, (1.02, 0.15)), (0.31, 
 a.turn("lid", (0, 0), (0.3, 0), (0.5, -3), (0.7, 2), (0.9, 0), (1.2, 0))
 a.show("lid", (0, "lid"), (0.3, "lid_open"))
 a.show("glow", (0, None), (0.3, "glow"))
+a.show("inside", (0, None), (0.3, "inside"))
 a.size("glow", (0, 0.2), (0.3, 0.3), (0.7, 1.15, "backOut"), (1.2, 1))
 a.fade("glow", (0, 0), (0.3, 255), (1.2, 255))
 a.turn("glow", (0, 0), (1.2, 12, "linear"))

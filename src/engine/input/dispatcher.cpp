@@ -46,6 +46,13 @@ std::optional<Vec2> worldPointFor(const Node& node, Vec2 screen) {
   return camera->screenToWorld(screen);
 }
 
+std::optional<Vec2> localPointFor(const Node& node, const Node& through, Vec2 screen) {
+  const Camera* camera = cameraFor(through);
+  if (!camera) return std::nullopt;
+  Camera::Ray ray = camera->screenRay(screen);
+  return node.localAlong(ray.from, ray.to);
+}
+
 Dispatcher& Dispatcher::instance() {
   static Dispatcher dispatcher;
   return dispatcher;

@@ -29,6 +29,10 @@ struct Touch {
 /// node is in no running scene, no camera draws it, or the point looks past the horizon.
 std::optional<Vec2> worldPointFor(const Node& node, Vec2 screen);
 
+/// Where a point of the screen meets the plane of `node`, in its own space, through the camera
+/// that draws `through`: the place under the finger on a node turned about x as it is drawn.
+std::optional<Vec2> localPointFor(const Node& node, const Node& through, Vec2 screen);
+
 /// Touch callbacks that belong to a node. `began` claims the touch by returning true; only the
 /// listeners that claimed it get its moves and its end. A claiming listener that swallows stops
 /// the touch from being offered further down; `swallows` is read after `began` returns, so

@@ -47,7 +47,7 @@ void ClippingNode::visit(RenderContext& context, const Inherited& parent) {
     context.cameraFlag = 0xffff;
     Inherited placed;
     placed.world = parent.world * localTransform();
-    stencil_->visit(context, placed);
+    visitChild(*stencil_, context, placed);
     context.cameraFlag = flag;
   }
   context.list.clipMask(inverted_);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,11 +13,13 @@ namespace engine {
 class Texture;
 class ShaderProgram;
 
-/// A vertex in world space (design points). The colour is premultiplied by its alpha.
+/// A vertex in world space (design points). The colour is premultiplied by its alpha. `z` is the
+/// height above the scene's plane (towards the viewer); only nodes turned about x leave it.
 struct Vertex {
   Vec2 position;
   Vec2 uv;
   Color4B color;
+  float z = 0;
 };
 
 /// Colours in the draw list are premultiplied, so "normal" is one-minus-source-alpha over.
@@ -72,6 +75,10 @@ class DrawList {
 
   /// The clock (seconds) given to custom shaders by the commands that follow.
   void setTime(float seconds) { time_ = seconds; }
+  /// While set, geometry arrives in the plane of a node turned about x, and `plane` (which the
+  /// caller keeps alive until it resets it) lifts it into world space.
+  void setPlane(const glm::mat4* plane) { plane_ = plane; }
+  const glm::mat4* plane() const { return plane_; }
   void setCamera(const glm::mat4& viewProjection);
   void beginClip(float alphaThreshold);
   void clipMask(bool inverted);
@@ -86,12 +93,15 @@ class DrawList {
 
  private:
   Command& batchFor(const DrawState& state);
+  /// Lifts the vertices from `first` on through the plane.
+  void lift(size_t first);
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Command> commands_;
   std::vector<glm::mat4> cameras_;
   float time_ = 0;
+  const glm::mat4* plane_ = nullptr;
 };
 
 /// What a node needs while it adds itself to the draw list.
@@ -104,10 +114,19 @@ class RenderContext {
   uint16_t cameraFlag = 1;
   /// World-space area the camera sees; geometry entirely outside it is skipped.
   Rect cullRect{{-1e9f, -1e9f}, {2e9f, 2e9f}};
+  /// The camera's view-projection, for culling geometry in a turned plane; none culls nothing there.
+  std::optional<glm::mat4> viewProjection;
   /// Seconds since the engine started, for shaders that move.
   float time = 0;
 
-  bool culled(const Rect& worldBounds) const { return !cullRect.intersects(worldBounds); }
+  /// Whether geometry with these bounds (in the turned plane while one is set) is out of view.
+  bool culled(const Rect& worldBounds) const {
+    if (list.plane()) return culledInPlane(worldBounds);
+    return !cullRect.intersects(worldBounds);
+  }
+
+ private:
+  bool culledInPlane(const Rect& bounds) const;
 };
 
 }  // namespace engine

@@ -141,12 +141,17 @@ void GlesBackend::render(const DrawList& list, Color4F clear) {
   glEnableVertexAttribArray(kPositionAttribute);
   glEnableVertexAttribArray(kTexCoordAttribute);
   glEnableVertexAttribArray(kColorAttribute);
+  // The height stays switched on between frames: switching it off and on costs the driver
+  // allocations every frame, and programs that do not read it (the host's frame copy) ignore it.
+  glEnableVertexAttribArray(kDepthAttribute);
   glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(kDepthAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, z)));
 
   static const glm::mat4 kIdentity(1);
   viewProjection_ = glm::value_ptr(kIdentity);

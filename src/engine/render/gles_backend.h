@@ -23,6 +23,7 @@ class GlesBackend : public RenderBackend {
   static constexpr uint32_t kPositionAttribute = 0;
   static constexpr uint32_t kTexCoordAttribute = 1;
   static constexpr uint32_t kColorAttribute = 2;
+  static constexpr uint32_t kDepthAttribute = 3;
 
   /// `width` x `height` is the framebuffer in pixels.
   GlesBackend(int width, int height);

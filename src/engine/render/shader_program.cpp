@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kStandardVertex = R"(
 attribute vec2 a_position;
+attribute float a_z;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
 uniform mat4 u_mvp;
@@ -19,7 +20,7 @@ varying vec4 v_color;
 void main() {
   v_texCoord = a_texCoord;
   v_color = a_color;
-  gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);
+  gl_Position = u_mvp * vec4(a_position, a_z, 1.0);
 }
 )";
 
@@ -113,6 +114,7 @@ uint32_t ShaderProgram::handle() const {
   glBindAttribLocation(program, GlesBackend::kPositionAttribute, "a_position");
   glBindAttribLocation(program, GlesBackend::kTexCoordAttribute, "a_texCoord");
   glBindAttribLocation(program, GlesBackend::kColorAttribute, "a_color");
+  glBindAttribLocation(program, GlesBackend::kDepthAttribute, "a_z");
   glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);

@@ -16,7 +16,8 @@ class Texture;
 /// What a fragment shader can use: the varyings `v_texCoord` (vec2) and `v_color` (vec4,
 /// premultiplied), the picture being drawn as `sampler2D u_texture`, the engine's clock as
 /// `float u_time` (seconds, for motion), and any further sampler bound with `setTexture`. The
-/// vertex shader takes `a_position`, `a_texCoord` and `a_color` and the view-projection `u_mvp`.
+/// vertex shader takes `a_position`, `a_z` (the height above the scene's plane), `a_texCoord` and
+/// `a_color` and the view-projection `u_mvp`.
 ///
 /// The program is compiled by the render backend on first use, on the frame-loop thread; a source
 /// that does not compile is an AssetError naming its file. Without a backend it is only text.

@@ -45,14 +45,17 @@ void Camera::setLookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up) {
   look_ = Look{target - eye, up};
 }
 
-std::optional<Vec2> Camera::screenToWorld(Vec2 screen) const {
+Camera::Ray Camera::screenRay(Vec2 screen) const {
   glm::mat4 inverse = glm::inverse(viewProjection());
   float nx = view_.width > 0 ? screen.x / view_.width * 2 - 1 : 0;
   float ny = view_.height > 0 ? screen.y / view_.height * 2 - 1 : 0;
   glm::vec4 nearPoint = inverse * glm::vec4(nx, ny, -1, 1);
   glm::vec4 farPoint = inverse * glm::vec4(nx, ny, 1, 1);
-  glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;
-  glm::vec3 b = glm::vec3(farPoint) / farPoint.w;
+  return {glm::vec3(nearPoint) / nearPoint.w, glm::vec3(farPoint) / farPoint.w};
+}
+
+std::optional<Vec2> Camera::screenToWorld(Vec2 screen) const {
+  auto [a, b] = screenRay(screen);
   if (a.z == b.z) return Vec2{a.x, a.y};
   float t = a.z / (a.z - b.z);
   if (t < 0) return std::nullopt;

@@ -37,7 +37,14 @@ class Camera : public Node {
   /// the camera afterwards moves the eye and the target together.
   void setLookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up = {0, 1, 0});
 
+  /// A line of sight: two world points on it, the nearer first.
+  struct Ray {
+    glm::vec3 from, to;
+  };
+
   glm::mat4 viewProjection() const;
+  /// The line of sight through a point of the screen (design points, y up).
+  Ray screenRay(Vec2 screen) const;
   /// Where a point of the screen (design points, y up) meets the z = 0 plane, if it does.
   std::optional<Vec2> screenToWorld(Vec2 screen) const;
   /// World point to screen point.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat3x3.hpp>
 #include <utility>
 
 #include "engine/actions/action.h"
@@ -25,6 +27,17 @@ struct Node::Timer {
 namespace {
 
 std::atomic<size_t> aliveNodes{0};
+
+glm::mat4 toMat4(const Affine& m) {
+  glm::mat4 r(1);
+  r[0][0] = m.a, r[0][1] = m.b, r[1][0] = m.c, r[1][1] = m.d, r[3][0] = m.tx, r[3][1] = m.ty;
+  return r;
+}
+
+/// The x and y of a 3D transform of the plane: how it looks seen straight down.
+Affine flatten(const glm::mat4& m) {
+  return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
+}
 
 uint64_t nextArrival() {
   static uint64_t counter = 0;
@@ -210,13 +223,55 @@ const Affine& Node::localTransform() const {
   return local_;
 }
 
+void Node::setRotationAboutX(float degrees) {
+  rotationX_ = degrees;
+}
+
+bool Node::isTurnedInTree() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n->rotationX_ != 0) return true;
+  }
+  return false;
+}
+
+glm::mat4 Node::turnInParent() const {
+  Vec2 pivot{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+  Vec2 at = localTransform().apply(pivot);
+  glm::mat4 turn = glm::translate(glm::mat4(1), glm::vec3(at.x, at.y, 0));
+  turn = glm::rotate(turn, glm::radians(rotationX_), glm::vec3(1, 0, 0));
+  return glm::translate(turn, glm::vec3(-at.x, -at.y, 0));
+}
+
+glm::mat4 Node::localTransform3D() const {
+  glm::mat4 flat = toMat4(localTransform());
+  return rotationX_ == 0 ? flat : turnInParent() * flat;
+}
+
+glm::mat4 Node::worldTransform3D() const {
+  glm::mat4 m = localTransform3D();
+  for (const Node* p = parent_; p; p = p->parent_) m = p->localTransform3D() * m;
+  return m;
+}
+
+std::optional<Vec2> Node::localAlong(glm::vec3 from, glm::vec3 to) const {
+  const glm::mat4 m = worldTransform3D();
+  // from + t (to - from) = origin + x u + y v, solved for (x, y, t).
+  const glm::mat3 system{glm::vec3(m[0]), glm::vec3(m[1]), from - to};
+  if (std::abs(glm::determinant(system)) < 1e-9f) return std::nullopt;
+  const glm::vec3 solved = glm::inverse(system) * (from - glm::vec3(m[3]));
+  if (solved.z < 0) return std::nullopt;
+  return Vec2{solved.x, solved.y};
+}
+
 Affine Node::worldTransform() const {
+  if (isTurnedInTree()) return flatten(worldTransform3D());
   Affine m = localTransform();
   for (const Node* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
   return m;
 }
 
 Rect Node::boundingBox() const {
+  if (rotationX_ != 0) return flatten(localTransform3D()).applyRect({{}, contentSize_});
   return localTransform().applyRect({{}, contentSize_});
 }
 
@@ -435,9 +490,25 @@ void Node::visit(RenderContext& context, const Inherited& parent) {
   Inherited mine = inherit(parent);
   const auto& kids = sortedChildren();
   size_t i = 0;
-  for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(context, mine);
+  for (; i < kids.size() && kids[i]->z_ < 0; ++i) visitChild(*kids[i], context, mine);
   if (cameraMask_ & context.cameraFlag) draw(context, mine.world);
-  for (; i < kids.size(); ++i) kids[i]->visit(context, mine);
+  for (; i < kids.size(); ++i) visitChild(*kids[i], context, mine);
+}
+
+void Node::visitChild(Node& child, RenderContext& context, const Inherited& mine) {
+  if (child.rotationX_ == 0) {
+    child.visit(context, mine);
+    return;
+  }
+  // The child draws in its parent's space as if flat, and the plane turns that space into the world.
+  const glm::mat4* outer = context.list.plane();
+  glm::mat4 plane = toMat4(mine.world) * child.turnInParent();
+  if (outer) plane = *outer * plane;
+  Inherited placed = mine;
+  placed.world = Affine::identity();
+  context.list.setPlane(&plane);
+  child.visit(context, placed);
+  context.list.setPlane(outer);
 }
 
 void Node::draw(RenderContext&, const Affine&) {}

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +39,8 @@ inline constexpr uint32_t kForever = std::numeric_limits<uint32_t>::max();
 /// Space: `position` places the anchor (a fraction of `contentSize`) in the parent's content box,
 /// measured from its bottom-left corner; `rotation` is in degrees, clockwise. A node that ignores
 /// its anchor for position (layers) is placed by its corner but still scales and turns about its
-/// anchor.
+/// anchor. A node may also be turned about x, in 3D: it and its subtree then lie in a plane that
+/// is tilted about the horizontal line through its anchor, and the camera projects that plane.
 ///
 /// Time: timers and actions run only while the node is in the running scene; removing the node
 /// cancels them in its whole subtree. A per-frame update stays switched on across a removal and runs
@@ -113,16 +117,30 @@ class Node : public std::enable_shared_from_this<Node> {
   void setScaleY(float s) { setScale(scaleX_, s); }
   float rotation() const { return rotation_; }
   void setRotation(float degrees);
+  /// Degrees about the horizontal line through the anchor (in the parent's space), after the scale
+  /// and the rotation above; positive brings the top edge towards the viewer (+z).
+  float rotationAboutX() const { return rotationX_; }
+  void setRotationAboutX(float degrees);
+  /// This node or an ancestor is turned about x.
+  bool isTurnedInTree() const;
 
-  /// Parent space from node space.
+  /// Parent space from node space, leaving out the turn about x.
   const Affine& localTransform() const;
-  /// World space (the scene's) from node space.
+  /// World space (the scene's) from node space. Where a turn about x is involved, this is the
+  /// turned plane seen straight down (its x and y), as the default camera shows it.
   Affine worldTransform() const;
+  /// Parent space from node space in 3D, with the turn about x.
+  glm::mat4 localTransform3D() const;
+  /// World space from node space in 3D (z towards the viewer).
+  glm::mat4 worldTransform3D() const;
   Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
   Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
-  /// The content box in the parent's space.
+  /// Where the line through the world points `from` and `to` meets the node's plane, in node
+  /// space; empty when it runs parallel to the plane or meets it behind `from`.
+  std::optional<Vec2> localAlong(glm::vec3 from, glm::vec3 to) const;
+  /// The content box in the parent's space (seen straight down when turned about x).
   Rect boundingBox() const;
-  /// The content box in world space.
+  /// The content box in world space (seen straight down when turned about x).
   Rect worldBox() const;
 
   // --- Looks -------------------------------------------------------------------------------------
@@ -184,7 +202,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- Drawing -----------------------------------------------------------------------------------
   /// Draws the subtree: children with negative z, then the node itself, then the rest.
   virtual void visit(RenderContext& context, const Inherited& parent);
-  /// Draws the node itself; `world` is its world transform.
+  /// Draws the node itself; `world` is its world transform (in the turned plane, while the draw
+  /// list has one).
   virtual void draw(RenderContext& context, const Affine& world);
 
   // --- Engine plumbing ---------------------------------------------------------------------------
@@ -196,6 +215,9 @@ class Node : public std::enable_shared_from_this<Node> {
  protected:
   /// Marks the local transform as changed.
   void transformChanged() { transformDirty_ = true; }
+  /// Visits `child` with what this node hands down, in the child's own plane when it is turned
+  /// about x.
+  static void visitChild(Node& child, RenderContext& context, const Inherited& mine);
 
  private:
   friend class Director;
@@ -206,6 +228,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void fireTimer(size_t index, float argument);
   /// Works out the displayed opacity and colour and what the children inherit.
   Inherited inherit(const Inherited& parent);
+  /// The turn about x in the parent's space (about the anchor's horizontal line).
+  glm::mat4 turnInParent() const;
 
   Node* parent_ = nullptr;
   std::vector<Ref<Node>> children_;
@@ -219,7 +243,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 position_;
   Vec2 anchor_;
   Size contentSize_;
-  float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+  float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, rotationX_ = 0;
   bool ignoreAnchor_ = false;
   mutable Affine local_;
   mutable bool transformDirty_ = true;

@@ -63,7 +63,8 @@ void Scene::render(DrawList& list, float time) {
   context.time = time;
   list.setTime(time);
   auto pass = [&](const Camera& camera) {
-    list.setCamera(camera.viewProjection());
+    context.viewProjection = camera.viewProjection();
+    list.setCamera(*context.viewProjection);
     context.cameraFlag = camera.flag();
     context.cullRect = camera.visibleWorldRect();
     visit(context, Inherited{});

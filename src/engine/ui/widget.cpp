@@ -36,6 +36,20 @@ bool Widget::hitTest(Vec2 world) const {
   return true;
 }
 
+bool Widget::hitTest(const input::Touch& touch) const {
+  if (!isTurnedInTree()) return hitTest(touch.location);
+  auto inBox = [&](const Widget& w) {
+    std::optional<Vec2> local = input::localPointFor(w, *this, touch.screen);
+    return local && Rect{{0, 0}, w.contentSize()}.contains(*local);
+  };
+  if (!inBox(*this)) return false;
+  for (const Node* p = parent(); p; p = p->parent()) {
+    const auto* clip = dynamic_cast<const Widget*>(p);
+    if (clip && clip->clipsTouches() && !inBox(*clip)) return false;
+  }
+  return true;
+}
+
 void Widget::onEnter() {
   Node::onEnter();
   if (listener_) return;
@@ -59,7 +73,7 @@ void Widget::onExit() {
 }
 
 bool Widget::began(input::Touch& touch) {
-  if (!touchEnabled_ || !enabled_ || !hitTest(touch.location)) return false;
+  if (!touchEnabled_ || !enabled_ || !hitTest(touch)) return false;
   Ref<Node> keep = refOf(this);
   tracking_ = true;
   pressed_ = true;
@@ -77,7 +91,7 @@ void Widget::moved(input::Touch& touch) {
   tellAncestors(TouchEvent::Moved, touch);
   ownTouch(TouchEvent::Moved, touch);
   if (!pressed_) return;
-  setHighlighted(hitTest(touch.location));
+  setHighlighted(hitTest(touch));
   emit(TouchEvent::Moved);
 }
 
@@ -89,7 +103,7 @@ void Widget::ended(input::Touch& touch, bool cancelled) {
   tellAncestors(phase, touch);
   ownTouch(phase, touch);
   if (!pressed_) return;
-  bool tap = !cancelled && enabled_ && isVisibleInTree() && hitTest(touch.location);
+  bool tap = !cancelled && enabled_ && isVisibleInTree() && hitTest(touch);
   pressed_ = false;
   setHighlighted(false);
   emit(tap ? TouchEvent::Ended : TouchEvent::Cancelled);

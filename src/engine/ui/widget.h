@@ -43,6 +43,9 @@ class Widget : public Node {
 
   /// Whether a world point is in the content box and inside every ancestor that clips touches.
   bool hitTest(Vec2 world) const;
+  /// The same for a touch, seen through the camera that draws the widget, so that a widget
+  /// turned about x is hit where it is drawn.
+  bool hitTest(const input::Touch& touch) const;
   /// Whether a world point is in the content box.
   bool boxContains(Vec2 world) const;
 

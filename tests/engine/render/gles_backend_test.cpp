@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/assets/asset_error.h"
+#include "engine/input/dispatcher.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/layer_color.h"
 #include "engine/render/offscreen_gl.h"
@@ -259,6 +260,69 @@ TEST_F(RenderTest, TiltedCameraDrawsWhereItsHitsLand) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->y, upper.y, 1);
   EXPECT_NEAR(camera->worldToScreen(upper).y, 960, 0.5);
+}
+
+TEST_F(RenderTest, ANodeTurnedAboutXIsDrawnAndHitWhereTheTiltedCameraShowsIt) {
+  // A camera like the world map's, and a 200 x 200 card standing on the middle of its bottom edge
+  // at (400, 640), turned 60 degrees so that it leans towards the eye.
+  auto camera = Camera::createPerspective(100, 800.0f / 1280.0f, 1, 1280);
+  camera->setLookAt({400, 540, 400}, {400, 640, 100});
+  camera->setFlag(2);
+  scene->addCamera(camera);
+  input::Dispatcher::instance().reset();
+  auto card = ui::Layout::create();
+  card->setContentSize({200, 200});
+  card->setBackgroundColor({255, 0, 0});
+  card->setAnchor({0.5f, 0});
+  card->setPosition(400, 640);
+  card->setRotationAboutX(60);
+  card->setTouchEnabled(true);
+  int taps = 0;
+  card->onTap([&] { ++taps; });
+  card->setCameraMask(2);
+  scene->addChild(card);
+  render();
+
+  // Where a point of the card is on the screen, worked out apart from the engine's transforms.
+  const float c = std::cos(degreesToRadians(60)), s = std::sin(degreesToRadians(60));
+  const glm::mat4 viewProjection = camera->viewProjection();
+  auto shown = [&](float x, float y) {
+    glm::vec4 clip = viewProjection * glm::vec4(300 + x, 640 + y * c, y * s, 1);
+    return Vec2{(clip.x / clip.w + 1) * 400, (clip.y / clip.w + 1) * 640};
+  };
+  const Vec2 middle = shown(100, 100), nearTop = shown(100, 180), beyondTop = shown(100, 230);
+  expectNear(at(middle), {255, 0, 0, 255});
+  expectNear(at(nearTop), {255, 0, 0, 255});
+  expectNear(at(beyondTop), {0, 0, 0, 255});
+  // Near its top the card hides ground beyond its flat box (y 640 to 840): a hit tested on the
+  // ground plane would miss it there.
+  std::optional<Vec2> ground = camera->screenToWorld(nearTop);
+  ASSERT_TRUE(ground);
+  EXPECT_GT(ground->y, 840);
+
+  auto tapAt = [](Vec2 p) {
+    input::Dispatcher::instance().touchDown(p);
+    input::Dispatcher::instance().touchUp(p);
+  };
+  tapAt(beyondTop);
+  EXPECT_EQ(taps, 0);
+  tapAt(nearTop);
+  tapAt(middle);
+  EXPECT_EQ(taps, 2);
+  input::Dispatcher::instance().reset();
+}
+
+TEST_F(RenderTest, AStencilTurnedAboutXCutsAsItIsSeen) {
+  // Seen straight down, a 400 x 400 stencil turned 60 degrees about its bottom edge covers 400 x 200.
+  auto stencil = rect({255, 255, 255, 255}, {200, 200}, {400, 400});
+  stencil->setRotationAboutX(60);
+  stencil->setAnchor({0.5f, 0});
+  auto clip = ClippingNode::create(stencil);
+  clip->addChild(rect({255, 0, 0, 255}, {0, 0}, {800, 1280}));
+  scene->addChild(clip);
+  render();
+  expectNear(at({400, 350}), {255, 0, 0, 255});
+  expectNear(at({400, 450}), {0, 0, 0, 255});
 }
 
 TEST_F(RenderTest, CustomShaderGetsTimeAndARepeatingSampler) {

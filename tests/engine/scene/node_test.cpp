@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/layer_color.h"
 #include "engine/scene/notifications.h"
 #include "support/scene_test.h"
 
@@ -155,6 +157,56 @@ TEST_F(SchedulerTest, PausedFramesDoNotMoveTimeAndTheNextStepIsOrdinary) {
   Director::instance().resume();
   Director::instance().tick(0.2f);  // the time paused is not a frame
   EXPECT_FLOAT_EQ(seen, 1.0f / 60);
+}
+
+TEST_F(SchedulerTest, ATurnAboutXTiltsTheNodeAndItsSubtreeAboutTheAnchorLine) {
+  // 100 x 100, anchored at the middle of its bottom edge at (400, 300), turned 60 degrees: its top
+  // edge rises to 86.6 above the plane and, seen straight down, lies 50 beyond the anchor.
+  auto card = Node::create();
+  card->setContentSize({100, 100});
+  card->setAnchor({0.5f, 0});
+  card->setPosition(400, 300);
+  card->setRotationAboutX(60);
+  auto face = LayerColor::create({255, 255, 255, 255}, {100, 100});
+  card->addChild(face);
+  scene->addChild(card);
+
+  const float rise = 100 * std::sin(degreesToRadians(60));
+  auto near = [](Vec2 got, Vec2 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3);
+    EXPECT_NEAR(got.y, want.y, 1e-3);
+  };
+  near(card->toWorld({0, 100}), {350, 350});
+  near(card->toLocal({350, 350}), {0, 100});
+  near(face->toWorld({100, 100}), {450, 350});  // the subtree lies in the turned plane
+  EXPECT_NEAR(card->worldTransform3D()[3].z + card->worldTransform3D()[1].z * 100, rise, 1e-3);
+  Rect box = card->boundingBox();
+  near(box.origin, {350, 300});
+  near(box.size.toVec(), {100, 50});
+
+  // Drawn lifted out of the plane, and hit along a line of sight: straight down from above...
+  frames(1);
+  const auto& v = Director::instance().drawList().vertices();
+  ASSERT_EQ(v.size(), 4u);
+  near(v[3].position, {450, 350});
+  EXPECT_NEAR(v[3].z, rise, 1e-3);
+  EXPECT_EQ(v[0].z, 0);
+  near(*card->localAlong({350, 320, 500}, {350, 320, 0}), {0, 40});
+  // ...or level with the plane's height, from the front.
+  near(*card->localAlong({420, 0, rise / 2}, {420, 1, rise / 2}), {70, 50});
+  EXPECT_FALSE(card->localAlong({0, 0, 10}, {1, 0, 10}));  // parallel to the plane
+
+  // Culled once out of view.
+  card->setPosition(400, -500);
+  frames(1);
+  EXPECT_TRUE(Director::instance().drawList().vertices().empty());
+
+  // Turned and flat quads of one kind share a draw call.
+  card->setPosition(400, 300);
+  scene->addChild(LayerColor::create({255, 255, 255, 255}, {10, 10}));
+  frames(1);
+  EXPECT_EQ(Director::instance().drawList().vertices().size(), 8u);
+  EXPECT_EQ(Director::instance().drawList().drawCalls(), 1u);
 }
 
 TEST(Notifications, ObserversMayComeAndGoDuringDelivery) {

@@ -1,0 +1,28 @@
+"""The tip shown on a closing curtain: a wooden board low on the screen with one of three tips,
+each a small picture and a sentence. The game shows the one it picked and plays frames 0 to 20,
+in which the board pops up from a third of its size."""
+
+from layouts.kit import *
+import motions
+
+ART = "CSBs/Guochangyindao/"
+BOARD = (660, 250)  # the board picture's size
+TIPS = {
+    "jinglin": "Pop the bubbles around a spirit to set it free, and it will lend you a hand.",
+    "huojian": "A rocket blasts through a whole line of bubbles: aim it where they crowd.",
+    "bianfu": "Bats hide the bubbles behind them, so clear a way to a bat to scare it off.",
+}
+
+
+def tip(name: str, sentence: str):
+    return node("node", name,
+                node("sprite", "Picture_1", picture=f"{ART}{name}.png", at=(120, 132)),
+                node("text", "Text_1", text=sentence, font="fonts/COCON.OTF", font_size=30, align="left",
+                     vertical_align="center", size=(410, 170), color="#4a2512", at=(440, 132)),
+                size=BOARD)
+
+
+layout("CSBs/Guochangyindao.csb", length=20, root=screen(
+    board("Board_1", ART + "tipBoard.png", at=(400, 260), frames=motions.popup(open=(0, 20)),
+          children=[tip(name, sentence) for name, sentence in TIPS.items()]),
+    shade=False, touch=False))
