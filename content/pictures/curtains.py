@@ -27,8 +27,8 @@ def foliage() -> Art:
     """Half of the tree curtain: a wall of leaves on branches that reaches in from the left edge,
     460 x 1400 points, with a ragged leafy edge on the right. The other half is this one mirrored."""
     w, h = 460, 1400
-    back = el("path", d=f"M0 -10H{w - 70}" + "".join(
-        f"Q{w - 20 + 30 * math.sin(i):g} {i * 70 + 35:g} {w - 70 + 25 * math.cos(i * 1.7):g} {i * 70 + 70:g}"
+    back = el("path", d=f"M0 -10H{w - 40}" + "".join(
+        f"Q{w + 10 * math.sin(i):g} {i * 70 + 35:g} {w - 40 + 15 * math.cos(i * 1.7):g} {i * 70 + 70:g}"
         for i in range(20)) + "H0Z", fill=linear(LEAVES[1], LEAVES[2]))
     branches = group(*(outlined("path", linear(light(BRANCH, 0.2), BRANCH), deep(BRANCH), 4,
                                 d=f"M-10 {y:g}Q{w * 0.45:g} {y - 40:g} {w - 40:g} {y + 20:g}L{w - 44:g} {y + 34:g}"
@@ -89,7 +89,7 @@ def spirit(size: float = 150) -> Art:
         el("path", d=star_path(9, 4), fill="#fff59a", transform="translate(0 -40)"),
         el("circle", r=52, fill=radial((0.7, "#ffffff", 0), (1, "#bff0ff", 0.7)), stroke="#9fdcf5", stroke_width=3),
         el("ellipse", cx=-22, cy=-32, rx=14, ry=7, fill="#ffffff", opacity=0.8, transform="rotate(-30 -22 -32)"))
-    return Art(body, size * 0.8, size * 0.8)
+    return Art(group(body, transform=f"scale({size / 150:g})"), size * 0.8, size * 0.8)
 
 
 def rocket() -> Art:
@@ -128,6 +128,6 @@ def bat() -> Art:
 picture("CSBs/loadingLayer/leaves.png", foliage())
 picture("CSBs/loadingLayer_men/door.png", door())
 picture("CSBs/Guochangyindao/tipBoard.png", panel(660, 250))
-picture("CSBs/Guochangyindao/jinglin.png", spirit())
+picture("CSBs/Guochangyindao/jinglin.png", spirit(180))
 picture("CSBs/Guochangyindao/huojian.png", rocket())
 picture("CSBs/Guochangyindao/bianfu.png", bat())

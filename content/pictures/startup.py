@@ -139,7 +139,8 @@ def meadow_front() -> Art:
     ground = group(
         outlined("path", linear(light(MEADOW[0], 0.15), MEADOW[1]), deep(MEADOW[1], 0.35), 5,
                  d="M-10 70Q200 20 400 55T810 40V230H-10Z"),
-        *(placed_body(grass_tuft(s), x, y) for x, y, s in ((60, 70, 34), (180, 50, 28), (330, 58, 30), (470, 60, 32), (620, 52, 28), (740, 48, 34))),
+        *(placed_body(grass_tuft(s), x, y) for x, y, s in (
+            (60, 70, 34), (180, 50, 28), (330, 58, 30), (470, 60, 32), (620, 52, 28), (740, 48, 34))),
         *(placed_body(flower(c, 20), x, y) for x, y, c in (
             (110, 95, "#ffffff"), (250, 120, "#f7a1c4"), (420, 100, "#ffffff"), (560, 130, "#ffd92e"),
             (690, 95, "#f7a1c4"), (40, 150, "#ffd92e"), (760, 160, "#ffffff"), (330, 170, "#ffffff"))))

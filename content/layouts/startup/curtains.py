@@ -22,8 +22,8 @@ def side(name: str, picture: str, left: bool, keys):
 
 
 def tree_keys():
-    shut = 430  # the inner edge a little past the middle, so the halves overlap
-    return [(0, -10, "cubicOut"), (40, shut + 10, "sineInOut"), (47, shut - 8, "sineInOut"), (55, shut, "step"),
+    shut = 470  # the inner edge well past the middle, so the leafy edges overlap
+    return [(0, -10, "cubicOut"), (40, shut + 12, "sineInOut"), (47, shut - 8, "sineInOut"), (55, shut, "step"),
             (65, shut, "cubicIn"), (80, -10, "linear")]
 
 

@@ -14,15 +14,16 @@ TIPS = {
 }
 
 
-def tip(name: str, sentence: str):
+def tip(name: str, sentence: str, shown: bool):
+    """One tip; the game shows the one it picked and hides the others."""
     return node("node", name,
-                node("sprite", "Picture_1", picture=f"{ART}{name}.png", at=(120, 132)),
+                node("sprite", "Picture_1", picture=f"{ART}{name}.png", at=(130, 128)),
                 node("text", "Text_1", text=sentence, font="fonts/COCON.OTF", font_size=30, align="left",
-                     vertical_align="center", size=(410, 170), color="#4a2512", at=(440, 132)),
-                size=BOARD)
+                     vertical_align="center", size=(370, 170), color="#4a2512", at=(430, 128)),
+                size=BOARD, visible=shown)
 
 
 layout("CSBs/Guochangyindao.csb", length=20, root=screen(
     board("Board_1", ART + "tipBoard.png", at=(400, 260), frames=motions.popup(open=(0, 20)),
-          children=[tip(name, sentence) for name, sentence in TIPS.items()]),
+          children=[tip(name, sentence, i == 0) for i, (name, sentence) in enumerate(TIPS.items())]),
     shade=False, touch=False))

@@ -9,8 +9,9 @@
 namespace engine {
 
 /// Looks at the scene's z = 0 plane. The default camera (flag 1) is orthographic over the visible
-/// area; a perspective camera has an eye height, a field of view and a tilt about the x axis. The
-/// node's position is the eye's x and y in world space.
+/// area; a perspective camera has an eye height, a field of view and either a tilt about the x axis
+/// or a direction set by eye, target and up. The node's position is the eye's x and y in world
+/// space.
 class Camera : public Node {
  public:
   static Ref<Camera> createOrthographic(Size visible);
