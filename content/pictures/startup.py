@@ -62,8 +62,7 @@ def title_background() -> Art:
     so that it also reaches the top of a tall screen."""
     w, h = 400, 800
     sky = el("rect", x=0, y=0, width=w, height=h, fill=linear(("0", SKY[0]), ("0.55", SKY[1]), ("0.8", SKY[2])))
-    sun = group(el("circle", cx=70, cy=250, r=90, fill=radial((0, "#fffbe0", 0.9), (1, "#fffbe0", 0))),
-                el("circle", cx=70, cy=250, r=28, fill="#fff6c8", opacity=0.9))
+    sun = el("circle", cx=40, cy=230, r=120, fill=radial((0, "#fffbe0", 0.9), (1, "#fffbe0", 0)))
     far = group(
         el("path", d="M0 520Q50 470 110 490T230 480T330 470T400 490V800H0Z", fill=mix(FAR_HILLS, SKY[2], 0.35)),
         el("path", d="M0 545Q70 500 150 525T290 505T400 520V800H0Z", fill=FAR_HILLS),
@@ -133,18 +132,24 @@ def bush(width: float) -> Art:
     return Art(body, width * 1.15, r * 2.9, top=-r * 1.6)
 
 
+MEADOW_SPILL = 120  # how far the strip runs past each side, for a layout shrunk on a short window
+
+
 def meadow_front() -> Art:
-    """The strip of grass and flowers at the foot of the title screen, in front of the world."""
+    """The strip of grass and flowers at the foot of the title screen, in front of the world, wider
+    than the screen so that its ends stay out of sight when the layout is shrunk."""
     w, h = 800, 220
     ground = group(
         outlined("path", linear(light(MEADOW[0], 0.15), MEADOW[1]), deep(MEADOW[1], 0.35), 5,
-                 d="M-10 70Q200 20 400 55T810 40V230H-10Z"),
+                 d=f"M{-MEADOW_SPILL - 10} 80Q80 20 400 55T{w + MEADOW_SPILL + 10} 40V230H{-MEADOW_SPILL - 10}Z"),
         *(placed_body(grass_tuft(s), x, y) for x, y, s in (
-            (60, 70, 34), (180, 50, 28), (330, 58, 30), (470, 60, 32), (620, 52, 28), (740, 48, 34))),
+            (-60, 78, 30), (60, 70, 34), (180, 50, 28), (330, 58, 30), (470, 60, 32), (620, 52, 28), (740, 48, 34),
+            (860, 44, 30))),
         *(placed_body(flower(c, 20), x, y) for x, y, c in (
             (110, 95, "#ffffff"), (250, 120, "#f7a1c4"), (420, 100, "#ffffff"), (560, 130, "#ffd92e"),
-            (690, 95, "#f7a1c4"), (40, 150, "#ffd92e"), (760, 160, "#ffffff"), (330, 170, "#ffffff"))))
-    return Art(ground, w, h, left=0, top=0)
+            (690, 95, "#f7a1c4"), (40, 150, "#ffd92e"), (760, 160, "#ffffff"), (330, 170, "#ffffff"),
+            (-70, 140, "#ffffff"), (870, 120, "#f7a1c4"))))
+    return Art(ground, w + 2 * MEADOW_SPILL, h, left=-MEADOW_SPILL, top=0)
 
 
 def placed_body(body: str, x: float, y: float) -> str:

@@ -61,7 +61,7 @@ layout("CSBs/MainScene.csb", length=LOOP_END, root=node("node", "root", node(
     node("sprite", "Tree_2", picture=ART + "blossom.png", at=(765, 490), z=2),
     node("sprite", "Bush_1", picture=ART + "bush.png", at=(120, 235), z=3),
     node("sprite", "Bush_2", picture=ART + "bush.png", at=(690, 225), z=3, flip_x=True),
-    node("sprite", "Meadow_1", picture=ART + "meadow.png", at=(0, 0), anchor=(0, 0), z=4),
+    node("sprite", "Meadow_1", picture=ART + "meadow.png", at=(400, 0), anchor=(0.5, 0), z=4),
     *(friend(folder, idle, at, size, i) for i, (folder, idle, at, size) in enumerate(FRIENDS)),
     *(floating_bubble(colour, at, i) for i, (colour, at) in enumerate(BUBBLES)),
     node("sprite", "Title_1", picture=ART + "title.png", at=TITLE_AT, z=10, frames={
