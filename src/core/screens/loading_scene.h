@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/services/animations.h"
-#include "engine/scene/layer.h"
 #include "engine/base/handle.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/shown.h"
 
 namespace engine {

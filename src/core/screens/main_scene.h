@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/layer.h"
 #include "engine/base/handle.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/shown.h"
 
 namespace engine {

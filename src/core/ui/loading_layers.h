@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/layer.h"
 #include "engine/base/handle.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 class LayoutRoot;

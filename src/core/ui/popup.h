@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ui/button.h"
-#include "engine/scene/layer.h"
 #include "core/ui/layout_child.h"
+#include "engine/scene/layer.h"
 #include "engine/ui/button.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "core/ui/touch_blocker.h"
 
-#include "engine/scene/layer.h"
 #include "engine/input/dispatcher.h"
+#include "engine/scene/layer.h"
 
 namespace quintaro {
 
