@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/services/animations.h"
-#include "core/ui/layer.h"
 #include "engine/base/handle.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/shown.h"
 
 namespace engine {
@@ -99,7 +99,7 @@ inline constexpr int kStartupSteps =
 /// effect it replaces itself with the title screen, without a curtain.
 ///
 /// A start-up texture that fails to load is an AssetError on the frame loop, naming the file.
-class LoadingScene : public Layer, public engine::ScreenClass {
+class LoadingScene : public engine::Layer, public engine::ScreenClass {
  public:
   static engine::Ref<engine::Scene> createScene();
 

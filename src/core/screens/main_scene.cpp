@@ -251,7 +251,7 @@ void MainScene::keyReleased(bool back) {
 
 void MainScene::onExit() {
   if (kMusicOn.get()) engine::Audio::instance().stopMusic();
-  Layer::onExit();
+  engine::Layer::onExit();
 }
 
 }  // namespace quintaro

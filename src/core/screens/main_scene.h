@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/layer.h"
 #include "engine/base/handle.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/shown.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ namespace quintaro {
 /// the day's start and zeroes the count of wins that paces interstitials. Play closes the curtain;
 /// while no level has been won yet it costs five lives. The back key shows or hides the exit
 /// advertisement, and every key asks the Java side for its exit dialog.
-class MainScene : public Layer, public engine::ScreenClass {
+class MainScene : public engine::Layer, public engine::ScreenClass {
  public:
   static engine::Ref<engine::Scene> createScene();
 
