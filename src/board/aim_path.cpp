@@ -143,21 +143,34 @@ AimPath aimPathToward(const HexGeometry& geometry, engine::Vec2 touch, engine::V
 MarkPoint markPoint(const HexGeometry& geometry, const AimPath& path, float gridOffset, const GridFill& fill,
                     bool passTransparent) {
   MarkPoint mark;
+  // The bubbles that can stop the path, with their screen positions, found once for all the lines.
+  struct Obstacle {
+    Slot slot;
+    engine::Vec2 position;
+  };
+  std::array<Obstacle, kRows * kColumns> obstacles;
+  std::size_t count = 0;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kColumns; ++col) {
+      SlotFill f = fill.at({row, col});
+      if (f == SlotFill::empty || (passTransparent && f == SlotFill::transparent)) continue;
+      obstacles[count++] = {{row, col}, geometry.positionWithCoordinate({row, col}, gridOffset)};
+    }
+  }
+
   float reach = kPathReach * geometry.diameter();
   float best = std::numeric_limits<float>::infinity();
   for (std::size_t k = 0; k < path.lines.size(); ++k) {
-    for (int row = 0; row < kRows; ++row) {
-      for (int col = 0; col < kColumns; ++col) {
-        SlotFill f = fill.at({row, col});
-        if (f == SlotFill::empty || (passTransparent && f == SlotFill::transparent)) continue;
-        engine::Vec2 q = geometry.positionWithCoordinate({row, col}, gridOffset);
-        if (path.lines[k].distanceTo(q) >= reach) continue;
-        float along = path.lengthTo(q);
-        if (along <= best) {
-          best = along;
-          mark.hit = Slot{row, col};
-          mark.hitLine = static_cast<int>(k);
-        }
+    const LineFunction& line = path.lines[k];
+    float scaledReach = reach * std::sqrt(line.a * line.a + line.b * line.b);
+    for (std::size_t i = 0; i < count; ++i) {
+      engine::Vec2 q = obstacles[i].position;
+      if (std::abs(line.a * q.x + line.b * q.y + line.c) >= scaledReach) continue;
+      float along = path.lengthTo(q);
+      if (along <= best) {
+        best = along;
+        mark.hit = obstacles[i].slot;
+        mark.hitLine = static_cast<int>(k);
       }
     }
   }
