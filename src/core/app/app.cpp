@@ -1,8 +1,14 @@
 #include "core/app/app.h"
 
+#include "core/screens/loading_scene.h"
+#include "core/services/animation_pool.h"
+#include "core/services/global_schedule.h"
+#include "core/services/life_system.h"
+#include "core/services/stored_key.h"
 #include "engine/assets/files.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "sdk/sdk_util.h"
 
 namespace quintaro {
 namespace {
@@ -11,7 +17,25 @@ constexpr float kFramesPerSecond = 60;
 /// Fixed width: the width is always this many points and the visible height follows the screen.
 constexpr float kDesignWidth = 800;
 
+/// The life cap, and the time a point takes to come back, as the Java side's reminder counts them.
+constexpr int kLifeCap = 30;
+constexpr int kMillisecondsPerLife = 60'000;
+
+/// The one-second play-time counters: every second, from the start.
+constexpr float kScheduleInterval = 1;
+constexpr float kScheduleDelay = 0;
+
+/// Remote setting: 1 shows an interstitial on a return to a level from the background.
+constexpr StoredInt kBackgroundInterstitial{"background", 1};
+
 }  // namespace
+
+App::~App() {
+  int lives = LifeSystem::getInstance()->getLife();
+  SDKUtil::getInstance().setLifeTime(lives >= kLifeCap ? 0 : (kLifeCap - lives) * kMillisecondsPerLife);
+  GlobalSchedule::stop();
+  LifeSystem::getInstance()->setEndTime();
+}
 
 engine::SurfaceAttributes App::surfaceAttributes() const {
   return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
@@ -21,17 +45,37 @@ bool App::didFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   director.setFrameInterval(1 / kFramesPerSecond);
   director.setDesignWidth(kDesignWidth);
+  // Built before the life service starts, and run only once the lives are caught up.
+  engine::Ref<engine::Scene> first = LoadingScene::createScene();
+  LifeSystem* lives = LifeSystem::getInstance();
+  lives->setMaxLife(kLifeCap);
+  lives->timeAndTime();
+  GlobalSchedule::start(kScheduleInterval, kScheduleDelay);
   engine::files::addSearchPath("Sounds");
-  director.replaceScene(engine::Scene::create());
+  director.replaceScene(first);
   return true;
 }
 
 void App::didEnterBackground() {
   engine::Director::instance().pause();
+  LifeSystem::getInstance()->setEndTime();
+  SDKUtil::getInstance().wentToBackground = true;
 }
 
 void App::willEnterForeground() {
   engine::Director::instance().resume();
+  LifeSystem::getInstance()->timeAndTime();
+  SDKUtil& sdk = SDKUtil::getInstance();
+  if (sdk.adInFlight) {
+    // The game's own advertisement or purchase sent it away: nothing more to show.
+    sdk.adInFlight = false;
+  } else if (!AnimationPool::getInstance().liveGameScene.expired() && sdk.wentToBackground &&
+             kBackgroundInterstitial.get() == 1) {
+    sdk.addUserEvent("event", "interstitial_background_request");
+    if (sdk.hasInters()) sdk.addUserEvent("event", "interstitial_background_show");
+    sdk.addInterstitialEvent(AD_GIFT);
+  }
+  sdk.wentToBackground = false;
 }
 
 }  // namespace quintaro

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/ui/layer.h"
 #include "engine/base/handle.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 class LayoutRoot;
@@ -26,7 +26,7 @@ enum LoadingType : int32_t {
 /// paid for and under way, so a closing curtain swallows every touch below it, and the shared
 /// button and back-key handlers do nothing while one is up. An opening curtain takes no touches;
 /// its opener removes it after a second.
-class LoadingLayers : public Layer {
+class LoadingLayers : public engine::Layer {
  public:
   /// `chapter` below 1 chooses the trees. Draws the tip and records it in the pool's registry.
   static engine::Ref<LoadingLayers> createWithType(LoadingType type, int chapter);

@@ -89,7 +89,7 @@ void Popup::makeGrant(int id) {
 
 void Popup::onExit() {
   while (!pending_.empty()) makeGrant(pending_.front().first);
-  Layer::onExit();
+  engine::Layer::onExit();
 }
 
 }  // namespace quintaro

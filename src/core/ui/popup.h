@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ui/button.h"
-#include "core/ui/layer.h"
 #include "core/ui/layout_child.h"
+#include "engine/scene/layer.h"
 #include "engine/ui/button.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ enum class ScreenFit {
 /// that stay open after a grant (a shop) give those buttons with `onTap` and never choose.
 ///
 /// A derived popup that overrides `onExit` calls this one's.
-class Popup : public Layer {
+class Popup : public engine::Layer {
  public:
   static constexpr int kLayoutZ = 100;
 

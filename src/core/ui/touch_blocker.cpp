@@ -1,7 +1,7 @@
 #include "core/ui/touch_blocker.h"
 
-#include "core/ui/layer.h"
 #include "engine/input/dispatcher.h"
+#include "engine/scene/layer.h"
 
 namespace quintaro {
 
@@ -13,7 +13,7 @@ void swallowTouches(engine::Node& node) {
 }
 
 void addTouchBlocker(engine::Node& screen) {
-  auto blocker = engine::make<Layer>();
+  auto blocker = engine::Layer::create();
   swallowTouches(*blocker);
   screen.addChild(blocker, kTouchBlockerZ, kTouchBlockerTag);
 }
