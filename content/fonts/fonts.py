@@ -20,8 +20,9 @@ bitmap_font("fonts/fontt.fnt", DIGITS, 54, Style(fill=CREAM, outline=(deep(BUBBL
 # Prop counts, on the red badge of a prop button ("+" when none are left).
 bitmap_font("fonts/daoju.fnt", DIGITS + "+", 36, Style(fill=CREAM, outline=(deep(BUBBLES["red"]), 4), depth=2))
 
-# Reward counts, shown large over a prize: gold.
-bitmap_font("fonts/guanka.fnt", DIGITS + "x+-/:.", 96,
+# Reward counts, shown large over a prize: gold. A life-time reward reads " 5:00" (minutes padded with
+# a space), and the half-hour lives reward shows a single space.
+bitmap_font("fonts/guanka.fnt", DIGITS + " x+-/:.", 96,
             Style(fill=("#fff7b0", "#ffc61a", "#ff9a0d"), outline=("#7a3b12", 8), depth=5,
                   shadow=(INK, 4, 3), gloss=0.35))
 

@@ -41,6 +41,8 @@ MIN_TUNE_SECONDS = 30.0
 EDGE_SECONDS = 0.05
 GAP_DB = -50.0  # a tune's first and last moments are never this quiet
 SEAM_PERCENTILE = 99.9  # the jump from the last sample to the first is an ordinary step
+ONSET_SECONDS = 0.001
+ONSET_LIMIT = 0.15  # an effect's first millisecond stays under this (full scale 1), so it never clicks in
 
 
 def db(value: float) -> float:
@@ -67,6 +69,12 @@ class BakedAudioTest(unittest.TestCase):
                 peak = db(np.abs(samples).max())
                 self.assertGreater(peak, SILENT_DB)
                 self.assertLess(peak, CLIP_DB)
+
+    def test_every_effect_starts_softly(self):
+        for name, (samples, rate) in self.effects.items():
+            with self.subTest(name):
+                onset = np.abs(samples[: int(ONSET_SECONDS * rate)]).max()
+                self.assertLess(onset, ONSET_LIMIT)
 
     def test_music_sits_under_the_effects(self):
         for name, (samples, _) in self.effects.items():

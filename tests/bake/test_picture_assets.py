@@ -14,15 +14,16 @@ ASSETS = Path(os.environ.get("QUINTARO_ASSETS", bake_support.REPOSITORY / "build
 DIGITS = "0123456789"
 
 # The characters each font's labels show: percentages, scores, "%d/%d" goals, counts or "+",
-# rewards such as "x3", and the layouts' counters and "%02d:%02d" times; "f" is unlimited lives.
+# rewards such as "x3" and " 5:00" life times (the space pads the minutes), and the layouts' counters
+# and "%02d:%02d" times; "f" is unlimited lives.
 FONT_USES = {
     "fonts/loading.fnt": DIGITS + "%",
     "fonts/youxifengshu.fnt": DIGITS,
     "fonts/shoujishu.fnt": DIGITS + "/",
     "fonts/fontt.fnt": DIGITS,
     "fonts/daoju.fnt": DIGITS + "+",
-    "fonts/guanka.fnt": DIGITS + "x+",
-    "CSBs/CommonRecouse/fonttt.fnt": DIGITS + ":/x+f",
+    "fonts/guanka.fnt": DIGITS + " x+:",
+    "CSBs/CommonRecouse/fonttt.fnt": DIGITS + " :/x+f",
     **{f"fonts/{name}.fnt": DIGITS for name in ("zi", "hong", "lan", "huang", "lv")},
 }
 

@@ -2,6 +2,7 @@
 button, price tag and bar. Each is a node (or a small tree) with the names the game looks up given
 by the source; pictures are named by the file or sheet frame that the picture recipes bake.
 Positions are in design points from the parent's bottom-left corner, y up; the screen is 800 x 1280.
+In the example below, the pictures under CSBs/Common/ are example names that no recipe bakes.
 
     from layouts.kit import *
     import motions

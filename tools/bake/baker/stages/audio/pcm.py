@@ -8,7 +8,7 @@ MUSIC_PEAK_DB = -10.0  # music sits well under the effects
 EFFECT_PEAK_DB = -3.0
 # Raised-cosine fades at a one-shot sound's ends, so that it never clicks: a short one in, to keep
 # the attack, and a longer one out, so that a ring cut short dies away instead of stopping.
-FADE_IN_SECONDS = 0.002
+FADE_IN_SECONDS = 0.006
 FADE_OUT_SECONDS = 0.03
 
 

@@ -142,7 +142,8 @@ def _describe(style: Style) -> list[str]:
 
 
 def missing(font: ImageFont.FreeTypeFont, characters) -> list[str]:
-    """The characters the face has no drawing of: they come out as its placeholder box."""
+    """The characters the face has no drawing of: they come out as the box the font shows for a missing
+    character."""
     def drawing(text: str) -> bytes:
         mask = font.getmask(text)
         return bytes(mask.size) + bytes(mask)
