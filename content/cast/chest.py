@@ -3,17 +3,19 @@ on a burst of light. The game shows it at 0.3 and grows it to full size in the m
 screen."""
 
 from baker.stages.cast.declare import skeleton
-from baker.stages.pictures.art import ROUND, el, group, radial
+from baker.stages.pictures.art import ROUND, el, group, linear, radial
 
 from cast.common.paint import edge, falling, shine
 from cast.common.rigging import Rig, breathe, grounded
 
-from kit.palette import WOOD_DARK, WOOD_LIGHT
+from kit.palette import DEEP, WOOD_DARK, WOOD_LIGHT, mix
 from kit.shapes import star_path
 
 GOLD = "#ffc61a"
 WOOD = "#c9803e"
 LINE = edge(WOOD)
+INSIDE = "#8e4e26"  # the lid's bare inside, darker than its polished top
+LID_INSIDE = "M-144-72L-132-164Q0-178 132-164L144-72Q0-82-144-72Z"
 
 rig = Rig("box", origin=(0, 40))
 grounded(rig, (0, 122), 300)
@@ -50,9 +52,13 @@ rig.slot("lid", "lid", {
         el("path", d="M-104-34V-108Q-90-112-74-114V-34Z M74-34V-114Q90-112 104-108V-34Z", **band),
         el("path", d="M-150-40H150V-22H-150Z", **band),
         shine(-70, -96, 50, 12, turn=-8, opacity=0.6)),
-    "lid_open": group(  # thrown back: its dark inside faces us above the open box
-        el("path", d="M-144-72L-132-164Q0-178 132-164L144-72Q0-82-144-72Z", fill=falling("#7a4220", 0.15), **wood),
-        el("path", d="M-136-146Q0-160 136-146L134-164Q0-178-134-164Z", **band))}, (-158, -186, 158, -14))
+    "lid_open": group(  # thrown back: its inside faces us, shaded at the top and warmed by the light below
+        el("path", d=LID_INSIDE, fill=linear(mix(INSIDE, DEEP, 0.25), (0.55, INSIDE), (1, mix(INSIDE, GOLD, 0.4))),
+           stroke=edge(INSIDE), stroke_width=7, **ROUND),
+        *(el("path", d=f"M{-x} {y}Q0 {y - 10} {x} {y}", fill="none", stroke=edge(INSIDE), stroke_width=3,
+             opacity=0.5) for x, y in ((137, -126), (140, -100))),
+        el("path", d="M-136-146Q0-160 136-146L134-164Q0-178-134-164Z", **band),
+        shine(-78, -136, 40, 7, turn=-3, opacity=0.45))}, (-158, -186, 158, -14))
 rig.slot("glint", "glint", el("path", d=star_path(22, 6, 4), fill="#ffffff", transform="translate(-60 10)"),
          (-86, -16, -34, 36), opacity=0)
 
