@@ -20,7 +20,7 @@ engine::Ref<Animations> AnimationPool::getAnAnimations(GAME_EFF_TYPE kind) {
       return effect;
     }
   }
-  engine::log::info("effect pool: none of kind {} is free, adding one", static_cast<int>(kind));
+  engine::log::info("getAnAnimations! {}", static_cast<int>(kind));
   engine::Ref<Animations> effect = Animations::createWithType(kind);
   effect->inUse = true;
   effectPool_.push_back(effect);
