@@ -77,3 +77,15 @@ class BakedPicturesTest(unittest.TestCase):
                     for b in boxes[i + 1:]:
                         apart = a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
                         self.assertTrue(apart, f"{a[4]} touches {b[4]}")
+
+
+class BakedBackdropsTest(unittest.TestCase):
+    def test_every_chapter_backdrop_covers_the_tallest_window_without_holes(self):
+        for number in range(1, 9):
+            with self.subTest(number):
+                path = ASSETS / f"BG/BG{number}.png"
+                self.assertTrue(path.exists(), f"{path.name} is not baked into {ASSETS}")
+                with Image.open(path) as image:
+                    width, height = image.size
+                    self.assertGreaterEqual(height, 2 * width)
+                    self.assertEqual(image.convert("RGBA").getextrema()[3][0], 255)
