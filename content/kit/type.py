@@ -30,6 +30,17 @@ def cap_height(size: float) -> float:
     return -_face().getbbox("H", anchor="ls")[1] * size / MEASURE_SIZE
 
 
+def ascender(size: float) -> float:
+    """How far the tallest letters (ascenders, and round capitals, which overshoot) rise above the
+    baseline."""
+    return -_face().getbbox("GObdfhkl", anchor="ls")[1] * size / MEASURE_SIZE
+
+
+def descender(size: float) -> float:
+    """How far the deepest descender ("g", "j", "p", "q", "y") drops below the baseline."""
+    return _face().getbbox("gjpqy", anchor="ls")[3] * size / MEASURE_SIZE
+
+
 def words(text: str, size: float, fill: str = WHITE, x: float = 0, y: float = 0,
           outline: str | None = INK, anchor: str = "middle") -> str:
     """Text with its baseline at y: a dark outline with a drop below it, then the letters."""
@@ -45,15 +56,17 @@ def words(text: str, size: float, fill: str = WHITE, x: float = 0, y: float = 0,
 
 
 def caption(text: str, size: float = 48, fill: str = WHITE, outline: str | None = INK) -> Art:
-    """A caption: white letters with a dark outline, in a box that fits them."""
+    """A caption: white letters with a dark outline, in a box that fits them, with room for
+    ascenders above and descenders below, so every caption of a size centres its letters alike."""
     if not text:
         raise ValueError("a caption needs some text")
     pad = size * OUTLINE / 2 + 2
     width = text_width(text, size) + 2 * pad
     cap = cap_height(size)
-    height = cap + 2 * pad + size * DEPTH
+    rise = max(ascender(size), cap)
+    height = rise + descender(size) + 2 * pad + size * DEPTH
     return Art(words(text, size, fill, y=cap / 2, outline=outline), width, height,
-               top=-cap / 2 - pad)
+               top=cap / 2 - rise - pad)
 
 
 def tinted_caption(text: str, colour: str, size: float = 48) -> Art:

@@ -6,6 +6,7 @@ import plistlib
 import unittest
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 
 import bake_support
@@ -78,6 +79,17 @@ class BakedPicturesTest(unittest.TestCase):
                         apart = a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
                         self.assertTrue(apart, f"{a[4]} touches {b[4]}")
 
+    def test_the_praise_words_are_drawn_whole_inside_their_frames(self):
+        # A word that reaches its frame's edge is cut there: a descender's tail, a round capital's top.
+        sheet = plistlib.loads((ASSETS / "gameWord.plist").read_bytes())
+        with Image.open(ASSETS / sheet["texture"]) as image:
+            alpha = np.asarray(image.convert("RGBA"))[..., 3]
+        for name, frame in sheet["frames"].items():
+            with self.subTest(name):
+                x, y, w, h = (frame[key] for key in ("x", "y", "width", "height"))
+                word = alpha[y:y + h, x:x + w]
+                edges = np.concatenate([word[0], word[-1], word[:, 0], word[:, -1]])
+                self.assertEqual(int(edges.max()), 0)
 
 class BakedBackdropsTest(unittest.TestCase):
     def test_every_chapter_backdrop_covers_the_tallest_window_without_holes(self):
