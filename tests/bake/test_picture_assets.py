@@ -91,6 +91,7 @@ class BakedPicturesTest(unittest.TestCase):
                 edges = np.concatenate([word[0], word[-1], word[:, 0], word[:, -1]])
                 self.assertEqual(int(edges.max()), 0)
 
+
 class BakedBackdropsTest(unittest.TestCase):
     def test_every_chapter_backdrop_covers_the_tallest_window_without_holes(self):
         for number in range(1, 9):
