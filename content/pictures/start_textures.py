@@ -1,11 +1,8 @@
 """First versions of the textures the preloading screen warms up for the board and the win popup:
-the bubble sheet, the praise words, the win popup's stars, lights and buttons. The board and the
-win screen own them and redraw them as they need."""
+the praise words, the win popup's stars, lights and buttons. The board and the win screen own them
+and redraw them as they need."""
 
 from kit import *
-
-# The bubbles in the six colours, as the board draws them.
-sheet("CellSprite.plist", {f"bubble_{colour}.png": bubble(colour, 66) for colour in COLOURS})
 
 # The praise that flies up after a good shot.
 PRAISE = {"good.png": ("Good", "#3fbf3a"), "nice.png": ("Nice", "#2b8cf2"),

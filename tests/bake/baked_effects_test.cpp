@@ -1,6 +1,7 @@
 // The baked effect armatures load as the game loads them (sheet, picture and rig by the armature's
-// base path), hold the animations the game plays by index, and show nothing where the game expects
-// an effect to be out of sight: in the setup pose of a pooled effect, and after a one-shot ends.
+// base path), hold the animations the game plays by index with the frame events the board waits
+// for, and show nothing where the game expects an effect to be out of sight: in the setup pose of a
+// pooled effect, and after a one-shot ends.
 // The particle files of the pooled effects load with their pictures; all but the rocket's trail are
 // bursts that stop by themselves.
 
@@ -25,7 +26,8 @@ struct ExpectedAnimation {
   std::string name;
   float duration;
   bool loop;
-  bool endsHidden;  // a one-shot the game leaves in place, or hands back and shows again
+  bool endsHidden;                       // a one-shot the game leaves in place, or hands back and shows again
+  std::vector<std::string> events = {};  // frame events, in time order
 };
 
 struct Effect {
@@ -34,7 +36,7 @@ struct Effect {
   std::vector<ExpectedAnimation> animations;  // by index
 };
 
-// The table of docs/content/effects.md.
+// The tables of docs/content/effects.md and docs/content/level_effects.md.
 const std::vector<Effect> kEffects = {
     {"Animations/daojuzhanshi/jiangli",
      "jiangli",
@@ -44,7 +46,32 @@ const std::vector<Effect> kEffects = {
     {"Animations/baozhu/yanhua2", "yanhua2", {{"yanhua", 1.2f, false, true}}},
     {"Animations/jichuxiao/jichuxiao", "jichuxiao", {{"xiao", 0.5f, false, true}}},
     {"Animations/superBomb/dabaodan", "dabaodan", {{"baozha", 1.1f, false, true}}},
+    {"Animations/BlackSpider/zhizhupadonghua",
+     "zhizhupadonghua",
+     {{"daiji", 1.0f, true, false}, {"daiji2", 1.2f, true, false}, {"gongji", 0.5f, false, false}}},
+    {"Animations/ice/bingkuaiyanwu",
+     "bingkuaiyanwu",
+     {{"shanguang", 2.0f, true, false}, {"posui", 1.0f, false, true}}},
+    {"Animations/jinglin/jinglin",
+     "jinglin",
+     {{"daiji", 1.6f, true, false},
+      {"daiji2", 1.6f, true, false},
+      {"daiji3", 1.6f, true, false},
+      {"fei", 0.4f, true, false},
+      {"chuxian", 0.3f, false, false}}},
+    {"Animations/zhizhuwang/zhizhuwang",
+     "zhizhuwang",
+     {{"daiji", 1.6f, true, false}, {"posui", 0.5f, false, true}}},
+    {"Animations/bat/bianfu",
+     "bianfu",
+     {{"daiji", 1.6f, true, false, {"daiji1"}},
+      {"daiji2", 1.6f, true, false, {"daiji2"}},
+      {"daiji3", 1.6f, true, false, {"daiji3"}},
+      {"fei", 0.4f, true, false},
+      {"taopao", 0.3f, true, false}}},
 };
+
+constexpr float kPastTheEnd = 0.01f;  // seconds
 
 class BakedEffectsTest : public testing::SceneTest {
  protected:
@@ -74,7 +101,7 @@ class BakedEffectsTest : public testing::SceneTest {
   std::vector<std::string> savedRoots_;
 };
 
-TEST_F(BakedEffectsTest, EachEffectLoadsWithItsAnimationsInOrder) {
+TEST_F(BakedEffectsTest, EachEffectLoadsWithItsAnimationsAndEvents) {
   for (const Effect& effect : kEffects) {
     SCOPED_TRACE(effect.base);
     try {
@@ -86,7 +113,14 @@ TEST_F(BakedEffectsTest, EachEffectLoadsWithItsAnimationsInOrder) {
         EXPECT_EQ(rig.animations[i].name, effect.animations[i].name);
         EXPECT_FLOAT_EQ(rig.animations[i].duration, effect.animations[i].duration);
         EXPECT_EQ(rig.animations[i].loop, effect.animations[i].loop);
-        EXPECT_TRUE(rig.animations[i].events.empty()) << "the game waits on no event of its effects";
+        // One pass sends each event the board waits on, once; a little past the end, as an event
+        // may sit on the last frame.
+        std::vector<std::string> heard;
+        armature->setFrameEventHandler(
+            [&heard](Armature&, const std::string& event) { heard.push_back(event); });
+        armature->play(static_cast<int>(i));
+        armature->update(effect.animations[i].duration + kPastTheEnd);
+        EXPECT_EQ(heard, effect.animations[i].events) << effect.animations[i].name;
       }
     } catch (const AssetError& error) {
       ADD_FAILURE() << error.what();

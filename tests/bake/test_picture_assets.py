@@ -28,6 +28,18 @@ FONT_USES = {
     **{f"fonts/{name}.fnt": DIGITS for name in ("zi", "hong", "lan", "huang", "lv")},
 }
 
+# The frames the board's cells, covers and aim line are made of (docs/content/board.md): the six
+# colours, then every special whose picture follows the colour pattern, the cloud, the spirit's
+# bubble for each colour and caged bird, and the two-layer shell for each hidden colour.
+COLOUR_CODES = "123456"
+BOARD_FRAMES = {
+    "CellSprite.plist": [f"PopColor{code}.png" for code in COLOUR_CODES + "KNPRTbcesw" + "L"]
+    + [f"JL_P{code}.png" for code in COLOUR_CODES + "ABCDEF"] + [f"s{code}.png" for code in "0" + COLOUR_CODES]
+    + ["radial.png", "mogu.png", "qipao.png", "miaozhun.png", "spider.png", "colorBallBg.png", "VineBg.png",
+       "BombBg.png", "obs_nail.png", "obs_ice.png", "lockC.png", "lockO.png", "JL_qiu.png", "bat.png"],
+    "LineBall.plist": [f"LineBall{code}.png" for code in COLOUR_CODES] + ["LineBallSpecial.png"],
+}
+
 
 def read_font(path: Path) -> tuple[str, dict[str, list[float]]]:
     picture, glyphs = "", {}
@@ -78,6 +90,12 @@ class BakedPicturesTest(unittest.TestCase):
                     for b in boxes[i + 1:]:
                         apart = a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
                         self.assertTrue(apart, f"{a[4]} touches {b[4]}")
+
+    def test_the_board_sheets_hold_every_frame_the_board_shows(self):
+        for name, frames in BOARD_FRAMES.items():
+            with self.subTest(name):
+                held = plistlib.loads((ASSETS / name).read_bytes())["frames"]
+                self.assertEqual([frame for frame in frames if frame not in held], [])
 
     def test_the_praise_words_are_drawn_whole_inside_their_frames(self):
         # A word that reaches its frame's edge is cut there: a descender's tail, a round capital's top.

@@ -26,6 +26,10 @@ constexpr float kTitleHeight = 30;
 constexpr float kGap = 4;
 constexpr Color3B kInk{40, 40, 48};
 constexpr float kFirstFrame = 0;
+constexpr float kCellMargin = 8;  // kept clear inside a cell's box, so that neighbours never touch
+// Cells are measured shrunk by this much at the middle of the page: the renderer culls what falls
+// off the page, so a part left of or below the page's corner would not be measured.
+constexpr float kMeasureScale = 0.25f;
 
 /// The box of the vertices that the draw list holds from `first` on, leaving out clear ones (a
 /// picture faded out draws nothing); false when there are none.
@@ -74,21 +78,31 @@ void PageWriter::place(Node& page, const std::vector<const Cell*>& cells,
                        const std::vector<Rect>& boxes) const {
   // What the cells draw is measured from the draw list, which holds the poses of rigs too: the
   // vertices that the page draws once the cells are added are theirs, since they are drawn last.
+  // All of them are measured on top of one another, so the box holds every frame of a strip.
   Director& director = Director::instance();
   director.tick(kFirstFrame);
   const size_t before = director.drawList().vertices().size();
+  const Vec2 middle{kWidth / 2, kHeight / 2};
   std::vector<Ref<Node>> holders;
   for (const Cell* cell : cells) {
     holders.push_back(make<Node>());
     holders.back()->addChild(cell->make());
+    holders.back()->setScale(kMeasureScale);
+    holders.back()->setPosition(middle.x, middle.y);
     page.addChild(holders.back());
   }
   director.tick(kFirstFrame);
   Rect drawn;
-  if (!drawnBox(director.drawList(), before, drawn)) drawn = Rect{{0, 0}, {0, 0}};
+  if (drawnBox(director.drawList(), before, drawn)) {
+    drawn = Rect{{(drawn.origin.x - middle.x) / kMeasureScale, (drawn.origin.y - middle.y) / kMeasureScale},
+                 {drawn.size.width / kMeasureScale, drawn.size.height / kMeasureScale}};
+  } else {
+    drawn = Rect{{0, 0}, {0, 0}};
+  }
   const Size cell = boxes.front().size;
-  const float scale = std::min(
-      {1.0f, cell.width / std::max(drawn.size.width, 1.0f), cell.height / std::max(drawn.size.height, 1.0f)});
+  const float room = 2 * kCellMargin;
+  const float scale = std::min({1.0f, (cell.width - room) / std::max(drawn.size.width, 1.0f),
+                                (cell.height - room) / std::max(drawn.size.height, 1.0f)});
   const Vec2 centre{drawn.origin.x + drawn.size.width / 2, drawn.origin.y + drawn.size.height / 2};
   for (size_t i = 0; i < holders.size(); ++i) {
     holders[i]->setScale(scale);

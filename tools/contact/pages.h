@@ -23,8 +23,8 @@ struct Strip {
 };
 
 /// Draws cells on pages of a fixed size and writes each page as a PNG: `<out>/<name>-NN.png`.
-/// Nodes are fitted into their cells by the box of what they draw, measured on one frame; the cells
-/// of a strip share one scale and one placing.
+/// Nodes are fitted into their cells, inside a margin, by the box of what they draw, measured on one
+/// frame; the cells of a strip share one scale and one placing.
 class PageWriter {
  public:
   static constexpr float kWidth = 1600;

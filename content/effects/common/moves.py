@@ -55,3 +55,17 @@ def fireball(rig, anim, folder: str, end: float, turn: float, tint: str | None =
                              key(core, [0.35, 0.35])],
               rotation=[key(0, 0), key(core, -turn)])
     anim.slot("core", opacity=[key(0, 0, "step"), key(0, 255), key(core * 0.66, 255, "quadIn"), key(core, 0)])
+
+
+def appear(anim, *names: str, at: float = 0):
+    """Shows parts for a whole animation: an idle or an action that draws its obstacle throughout."""
+    for name in names:
+        anim.slot(name, opacity=[key(at, 255)])
+
+
+def pulse(anim, name: str, length: float, channel: str, rest, peak, beats: int = 1, ease: str = "sineInOut"):
+    """A loop that goes from `rest` to `peak` and back `beats` times over `length`."""
+    keys = []
+    for i in range(beats):
+        keys += [key(length * i / beats, rest, ease), key(length * (i + 0.5) / beats, peak, ease)]
+    anim.bone(name, **{channel: keys + [key(length, rest)]})

@@ -112,3 +112,32 @@ def feather(size: float, colour: str = "#ffffff") -> Art:
               fill=linear(WHITE, (1, light(colour, 0.2))), stroke="#b9d3e6", stroke_width=size * 0.05, **ROUND)
     quill = el("path", d=f"M0 {-h * 0.6:.2f}L0 {h:.2f}", stroke="#b9d3e6", stroke_width=size * 0.05, **ROUND)
     return Art(group(body, quill), size * 0.6, size)
+
+
+def body(width: float, height: float, colour: str) -> Art:
+    """A round body or block of a creature or an obstacle: lit from the upper left, outlined in its
+    deep shade, with the one gloss."""
+    rx, ry = width / 2 - width * 0.06, height / 2 - height * 0.06
+    fill = radial(light(colour, 0.45), (0.55, colour), (1, dark(colour, 0.25)), cx=0.35, cy=0.3, r=0.8)
+    shape = el("ellipse", rx=rx, ry=ry, fill=fill, stroke=deep(colour), stroke_width=min(width, height) * 0.07)
+    shine = group(gloss(min(rx, ry) * 0.9), transform=f"scale({rx / min(rx, ry):.3f} {ry / min(rx, ry):.3f})")
+    return Art(group(shape, shine), width, height)
+
+
+def eyes(gap: float, size: float, colour: str) -> Art:
+    """A pair of round eyes looking ahead, outlined in the deep shade of the face's `colour`."""
+    r = size / 2
+    one = [group(el("circle", cx=x, r=r, fill=WHITE, stroke=deep(colour), stroke_width=size * 0.12),
+                 el("circle", cx=x + r * 0.15, cy=r * 0.1, r=r * 0.5, fill=deep(colour, 0.8)),
+                 el("circle", cx=x - r * 0.1, cy=-r * 0.2, r=r * 0.18, fill=WHITE))
+           for x in (-gap / 2, gap / 2)]
+    return Art(group(*one), gap + size * 1.3, size * 1.3)
+
+
+def limb(length: float, width: float, colour: str, bend: float = 0.3) -> Art:
+    """A thin curved leg or thread from its root at the origin out to the right, bending down at the
+    end: a bone at the root turns it."""
+    d = f"M0 0Q{length * 0.55:.2f} {-length * bend:.2f} {length:.2f} {length * bend * 0.6:.2f}"
+    line = group(el("path", d=d, fill="none", stroke=deep(colour), stroke_width=width * 1.6, **ROUND),
+                 el("path", d=d, fill="none", stroke=colour, stroke_width=width, **ROUND))
+    return Art(line, length * 2 + width * 4, length * 2 * max(bend, 0.3) + width * 4)

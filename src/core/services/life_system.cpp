@@ -85,8 +85,8 @@ void LifeSystem::timeAndTime() {
   keys::kLife.set(caught.life);
   if (caught.dealsDue) drawDeals();
   setEndTime();
-  engine::log::info("--------------{}-{}-{}-{}-{}-{}", now.year, now.month, now.day, now.hour, now.minute,
-                    now.second);
+  engine::log::detail("--------------{}-{}-{}-{}-{}-{}", now.year, now.month, now.day, now.hour, now.minute,
+                      now.second);
 }
 
 void LifeSystem::setEndTime() {
