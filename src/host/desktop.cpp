@@ -59,11 +59,11 @@ Desktop::~Desktop() {
 void Desktop::openWindow() {
   int width = 0, height = 0;
   fittedSize(options_.size, width, height);
-  window_ = std::make_unique<GlWindow>(GlWindow::Spec{.title = "Quintaro",
-                                                      .width = width,
-                                                      .height = height,
-                                                      .shown = true,
-                                                      .surface = session_->app().surfaceAttributes()});
+  window_ = std::make_unique<GlWindow>(GlWindow::Options{.title = "Quintaro",
+                                                         .width = width,
+                                                         .height = height,
+                                                         .shown = true,
+                                                         .surface = session_->app().surfaceAttributes()});
   bool vsync = window_->enableVsync();
   engine::log::detail("Window {}x{} on the {} driver, vsync {}.", width, height, SDL_GetCurrentVideoDriver(),
                       vsync ? "on" : "off");

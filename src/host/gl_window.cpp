@@ -24,12 +24,12 @@ void askFor(const engine::SurfaceAttributes& surface) {
 
 }  // namespace
 
-GlWindow::GlWindow(const Spec& spec) {
-  askFor(spec.surface);
+GlWindow::GlWindow(const Options& options) {
+  askFor(options.surface);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  flags |= spec.shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-                             spec.height, flags);
+  flags |= options.shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (!window_) throw StartError(std::string("cannot open a window on the display: ") + SDL_GetError() + ".");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {

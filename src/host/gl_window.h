@@ -14,7 +14,7 @@ namespace host {
 /// video must be initialised first. Throws StartError when the window or the context cannot be made.
 class GlWindow {
  public:
-  struct Spec {
+  struct Options {
     std::string title;
     int width = 0;  // in screen coordinates
     int height = 0;
@@ -22,7 +22,7 @@ class GlWindow {
     engine::SurfaceAttributes surface;
   };
 
-  explicit GlWindow(const Spec& spec);
+  explicit GlWindow(const Options& options);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

@@ -142,11 +142,11 @@ Driver::Driver(const Options& options, std::unique_ptr<engine::Application> app)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw host::StartError(std::string("cannot draw off screen: ") + SDL_GetError() + ".");
     }
-    window_ = std::make_unique<host::GlWindow>(host::GlWindow::Spec{.title = "Quintaro",
-                                                                    .width = options.size.width,
-                                                                    .height = options.size.height,
-                                                                    .shown = false,
-                                                                    .surface = surface});
+    window_ = std::make_unique<host::GlWindow>(host::GlWindow::Options{.title = "Quintaro",
+                                                                       .width = options.size.width,
+                                                                       .height = options.size.height,
+                                                                       .shown = false,
+                                                                       .surface = surface});
     backend_ = std::make_unique<engine::GlesBackend>(options.size.width, options.size.height);
     engine::Director::instance().setBackend(backend_.get());
   }

@@ -187,8 +187,8 @@ def hops(anim: Anim, root: str, body: str, *each: tuple) -> Anim:
     """Several hops, each (start, length, height[, lean]), keyed on the root (place, lean) and the
     body (squash and stretch)."""
     moves, sizes, turns = [], [], []
-    for spec in each:
-        keyed = hop(anim, root, body, *spec)
+    for one in each:
+        keyed = hop(anim, root, body, *one)
         moves += keyed[0][1]
         sizes += keyed[1][1]
         turns += keyed[2][1]
@@ -196,7 +196,7 @@ def hops(anim: Anim, root: str, body: str, *each: tuple) -> Anim:
     anim.size(body, *sizes)
     anim.turn(root, *turns)
     if SHADOW in anim.rig.at:  # the shadow on the ground shrinks as the body leaves it
-        highest = max(spec[2] for spec in each)
+        highest = max(one[2] for one in each)
         anim.size(SHADOW, *[(time, 1 - 0.35 * (-offset[1] / highest), *ease)
                             for time, offset, *ease in moves])
     return anim

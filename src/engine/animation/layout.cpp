@@ -28,8 +28,8 @@ std::vector<std::string>& filesBeingBuilt() {
   return stack;
 }
 
-std::string describe(const NodeSpec& spec, uint32_t index) {
-  return spec.name.empty() ? fmt::format("node #{}", index) : fmt::format("node '{}'", spec.name);
+std::string describe(const NodeEntry& entry, uint32_t index) {
+  return entry.name.empty() ? fmt::format("node #{}", index) : fmt::format("node '{}'", entry.name);
 }
 
 }  // namespace
@@ -49,13 +49,13 @@ class LayoutBuilder {
 
  private:
   Ref<Node> node(uint32_t index) {
-    const NodeSpec& spec = data_->nodes[index];
-    std::string where = describe(spec, index);
-    const LayoutNodeType* type = layoutNodeType(spec.type);
-    if (!type) throw AssetError(data_->file, fmt::format("{}: unknown type '{}'", where, spec.type));
+    const NodeEntry& entry = data_->nodes[index];
+    std::string where = describe(entry, index);
+    const LayoutNodeType* type = layoutNodeType(entry.type);
+    if (!type) throw AssetError(data_->file, fmt::format("{}: unknown type '{}'", where, entry.type));
     Ref<Node> built;
     try {
-      built = type->build(spec, JsonFields(data_->file, where, spec.fields));
+      built = type->build(entry, JsonFields(data_->file, where, entry.fields));
     } catch (const AssetError& e) {
       // A picture or nested file that fails is reported under the node that asked for it.
       if (std::string_view(e.what()).starts_with(fmt::format("{}: {}", data_->file, where))) throw;
@@ -68,27 +68,27 @@ class LayoutBuilder {
 
   void addChildren(Node& parent, uint32_t index) {
     for (uint32_t child : data_->nodes[index].children) {
-      const NodeSpec& spec = data_->nodes[child];
-      if (!addLayoutChild(parent, node(child), spec.z, spec.tag.value_or(kNoTag))) {
+      const NodeEntry& entry = data_->nodes[child];
+      if (!addLayoutChild(parent, node(child), entry.z, entry.tag.value_or(kNoTag))) {
         throw AssetError(data_->file,
                          fmt::format("{}: a page of a page view must be a widget, such as a panel",
-                                     describe(spec, child)));
+                                     describe(entry, child)));
       }
     }
   }
 
   void dress(Node& n, uint32_t index, bool takesSize) {
-    const NodeSpec& spec = data_->nodes[index];
-    n.setName(spec.name);
-    if (spec.tag) n.setTag(*spec.tag);
-    if (spec.anchor) n.setAnchor(*spec.anchor);
-    if (spec.size && takesSize) n.setContentSize(*spec.size);
-    n.setPosition(spec.position);
-    n.setScale(spec.scale.x, spec.scale.y);
-    n.setRotation(spec.rotation);
-    n.setVisible(spec.visible);
-    n.setOpacity(spec.opacity);
-    n.setColor(spec.color);
+    const NodeEntry& entry = data_->nodes[index];
+    n.setName(entry.name);
+    if (entry.tag) n.setTag(*entry.tag);
+    if (entry.anchor) n.setAnchor(*entry.anchor);
+    if (entry.size && takesSize) n.setContentSize(*entry.size);
+    n.setPosition(entry.position);
+    n.setScale(entry.scale.x, entry.scale.y);
+    n.setRotation(entry.rotation);
+    n.setVisible(entry.visible);
+    n.setOpacity(entry.opacity);
+    n.setColor(entry.color);
     n.setCascadeOpacity(true);
     n.setCascadeColor(true);
     if (data_->keyed[index]) root_->keyed_[index] = refOf(&n);

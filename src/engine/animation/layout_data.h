@@ -33,7 +33,7 @@ struct KeyTrack {
 
 /// One node of a layout file as parsed: what every node has, plus the type's own fields kept as
 /// they were written, for the type's builder to read.
-struct NodeSpec {
+struct NodeEntry {
   std::string type;
   std::string name;
   std::optional<int> tag;
@@ -54,7 +54,7 @@ struct NodeSpec {
 struct LayoutData {
   std::string file;
   /// Depth first, the root at index 0.
-  std::vector<NodeSpec> nodes;
+  std::vector<NodeEntry> nodes;
   std::vector<KeyTrack> tracks;
   /// Sheets to load before the nodes are built.
   std::vector<std::string> sheets;

@@ -87,30 +87,30 @@ class Parser {
       throw AssetError(file_, fmt::format("{}: nested deeper than {}", where, kMaxDepth));
     JsonFields f(file_, where, json);
 
-    NodeSpec spec;
-    spec.type = f.text("type", "node");
-    spec.name = f.text("name", "");
-    if (f.has("tag")) spec.tag = f.integer("tag", 0);
-    spec.position = f.vec2("position", {});
-    if (f.has("anchor")) spec.anchor = f.vec2("anchor", {});
+    NodeEntry entry;
+    entry.type = f.text("type", "node");
+    entry.name = f.text("name", "");
+    if (f.has("tag")) entry.tag = f.integer("tag", 0);
+    entry.position = f.vec2("position", {});
+    if (f.has("anchor")) entry.anchor = f.vec2("anchor", {});
     if (f.has("size")) {
       Vec2 s = f.vec2("size", {});
       if (s.x < 0 || s.y < 0) f.fail("'size' must not be negative");
-      spec.size = Size{s.x, s.y};
+      entry.size = Size{s.x, s.y};
     }
-    spec.scale = f.vec2("scale", {1, 1});
-    spec.rotation = f.number("rotation", 0);
-    spec.visible = f.boolean("visible", true);
-    spec.opacity = toOpacity(f, f.number("opacity", 255));
-    spec.color = f.color("color", colors::kWhite);
-    spec.z = f.integer("z", 0);
-    spec.fields = nlohmann::json::object();
+    entry.scale = f.vec2("scale", {1, 1});
+    entry.rotation = f.number("rotation", 0);
+    entry.visible = f.boolean("visible", true);
+    entry.opacity = toOpacity(f, f.number("opacity", 255));
+    entry.color = f.color("color", colors::kWhite);
+    entry.z = f.integer("z", 0);
+    entry.fields = nlohmann::json::object();
     for (auto it = json.begin(); it != json.end(); ++it) {
       if (std::find(kCommonFields.begin(), kCommonFields.end(), it.key()) == kCommonFields.end()) {
-        spec.fields[it.key()] = it.value();
+        entry.fields[it.key()] = it.value();
       }
     }
-    out_.nodes.push_back(std::move(spec));
+    out_.nodes.push_back(std::move(entry));
     out_.keyed.push_back(false);
 
     if (f.has("frames")) frames(f, index);

@@ -73,11 +73,11 @@ Ref<W> widget(Ref<W> w, const JsonFields& f) {
   return w;
 }
 
-Ref<Node> plainNode(const NodeSpec&, const JsonFields&) {
+Ref<Node> plainNode(const NodeEntry&, const JsonFields&) {
   return Node::create();
 }
 
-Ref<Node> sprite(const NodeSpec&, const JsonFields& f) {
+Ref<Node> sprite(const NodeEntry&, const JsonFields& f) {
   Ref<Sprite> s = Sprite::createEmpty();
   if (f.has("picture")) setNodePicture(*s, f.text("picture", ""));
   s->setFlippedX(f.boolean("flipX", false));
@@ -86,13 +86,13 @@ Ref<Node> sprite(const NodeSpec&, const JsonFields& f) {
   return s;
 }
 
-Ref<Node> image(const NodeSpec&, const JsonFields& f) {
+Ref<Node> image(const NodeEntry&, const JsonFields& f) {
   auto view = widget(ui::ImageView::create(), f);
   if (f.has("picture")) setNodePicture(*view, f.text("picture", ""));
   return view;
 }
 
-Ref<Node> button(const NodeSpec&, const JsonFields& f) {
+Ref<Node> button(const NodeEntry&, const JsonFields& f) {
   auto b = make<ui::Button>();
   for (const char* state : {"normal", "pressed", "disabled"}) {
     std::string picture = f.text(state, "");
@@ -124,7 +124,7 @@ void panelFields(ui::Layout& panel, const JsonFields& f) {
   panel.setClippingEnabled(f.boolean("clip", panel.isClippingEnabled()));
 }
 
-Ref<Node> panel(const NodeSpec&, const JsonFields& f) {
+Ref<Node> panel(const NodeEntry&, const JsonFields& f) {
   auto p = widget(ui::Layout::create(), f);
   panelFields(*p, f);
   return p;
@@ -138,11 +138,11 @@ void scrollFields(ui::ScrollView& view, const JsonFields& f) {
   view.setScrollBarEnabled(f.boolean("scrollBar", true));
 }
 
-Ref<Node> scrollView(const NodeSpec& spec, const JsonFields& f) {
+Ref<Node> scrollView(const NodeEntry& entry, const JsonFields& f) {
   auto view = widget(ui::ScrollView::create(), f);
   view->setTouchEnabled(f.boolean("touchEnabled", true));
   scrollFields(*view, f);
-  if (spec.size) view->setContentSize(*spec.size);
+  if (entry.size) view->setContentSize(*entry.size);
   if (f.has("innerSize")) {
     Vec2 inner = f.vec2("innerSize", {});
     view->setInnerContainerSize({inner.x, inner.y});
@@ -150,14 +150,14 @@ Ref<Node> scrollView(const NodeSpec& spec, const JsonFields& f) {
   return view;
 }
 
-Ref<Node> pageView(const NodeSpec&, const JsonFields& f) {
+Ref<Node> pageView(const NodeEntry&, const JsonFields& f) {
   auto view = widget(ui::PageView::create(), f);
   view->setTouchEnabled(f.boolean("touchEnabled", true));
   scrollFields(*view, f);
   return view;
 }
 
-Ref<Node> loadingBar(const NodeSpec&, const JsonFields& f) {
+Ref<Node> loadingBar(const NodeEntry&, const JsonFields& f) {
   auto bar = widget(ui::LoadingBar::create(), f);
   if (f.has("picture")) {
     std::string picture = f.text("picture", "");
@@ -170,25 +170,25 @@ Ref<Node> loadingBar(const NodeSpec&, const JsonFields& f) {
   return bar;
 }
 
-Ref<Node> text(const NodeSpec& spec, const JsonFields& f) {
+Ref<Node> text(const NodeEntry& entry, const JsonFields& f) {
   float size = f.number("fontSize", 0);
   if (size <= 0) f.fail("'fontSize' must be more than 0");
   return Label::createWithFontFile(f.requiredText("font"), f.text("text", ""), size,
-                                   spec.size.value_or(Size{}), choice(f, "align", kAligns),
+                                   entry.size.value_or(Size{}), choice(f, "align", kAligns),
                                    choice(f, "verticalAlign", kVerticalAligns));
 }
 
-Ref<Node> bitmapText(const NodeSpec& spec, const JsonFields& f) {
+Ref<Node> bitmapText(const NodeEntry& entry, const JsonFields& f) {
   return Label::createWithBitmapFont(f.requiredText("font"), f.text("text", ""), choice(f, "align", kAligns),
-                                     spec.size ? spec.size->width : 0);
+                                     entry.size ? entry.size->width : 0);
 }
 
-Ref<Node> particles(const NodeSpec&, const JsonFields& f) {
+Ref<Node> particles(const NodeEntry&, const JsonFields& f) {
   return ParticleSystem::create(f.requiredText("file"));
 }
 
 /// Another layout file placed as one node; "play" runs its own timeline over a range.
-Ref<Node> nested(const NodeSpec&, const JsonFields& f) {
+Ref<Node> nested(const NodeEntry&, const JsonFields& f) {
   Ref<LayoutRoot> root = layouts::createNode(f.requiredText("file"));
   if (f.has("play")) {
     JsonFields play(f.file(), f.where() + " play", f.object()["play"]);
@@ -202,7 +202,7 @@ Ref<Node> nested(const NodeSpec&, const JsonFields& f) {
   return root;
 }
 
-Ref<Node> armature(const NodeSpec&, const JsonFields& f) {
+Ref<Node> armature(const NodeEntry&, const JsonFields& f) {
   Ref<Armature> a = Armature::create(f.requiredText("armature"));
   if (f.has("play")) {
     const nlohmann::json& play = f.object()["play"];
@@ -217,7 +217,7 @@ Ref<Node> armature(const NodeSpec&, const JsonFields& f) {
   return a;
 }
 
-Ref<Node> skeleton(const NodeSpec&, const JsonFields& f) {
+Ref<Node> skeleton(const NodeEntry&, const JsonFields& f) {
   Ref<Skeleton> s = Skeleton::create(f.requiredText("file"), f.requiredText("atlas"), f.number("scale", 1));
   if (f.has("animation")) s->setAnimation(0, f.text("animation", ""), f.boolean("loop", true));
   return s;

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-/// A kind of node that layout files may hold: how to make one from its spec. The common fields
+/// A kind of node that layout files may hold: how to make one from its entry. The common fields
 /// (name, tag, place, looks) are applied by the loader afterwards.
 struct LayoutNodeType {
   std::string_view name;
-  Ref<Node> (*build)(const NodeSpec& spec, const JsonFields& fields);
-  /// Whether the spec's "size" sets the node's content size (a sprite takes its picture's size).
+  Ref<Node> (*build)(const NodeEntry& entry, const JsonFields& fields);
+  /// Whether the entry's "size" sets the node's content size (a sprite takes its picture's size).
   bool takesSize;
 };
 

@@ -70,7 +70,7 @@ void Sprite::buildQuad(const Affine& world, Vertex (&quad)[4]) const {
   const Size shown = f.rotated ? Size{f.rect.size.height, f.rect.size.width} : f.rect.size;
   const Size whole = f.originalSize;
 
-  // The trimmed picture sits at the original centre moved by the offset; a flip mirrors the
+  // The trimmed picture sits at the untrimmed centre moved by the offset; a flip mirrors the
   // placement as well as the picture.
   float x0 = (whole.width - shown.width) / 2 + f.offset.x, x1 = x0 + shown.width;
   float y0 = (whole.height - shown.height) / 2 + f.offset.y, y1 = y0 + shown.height;

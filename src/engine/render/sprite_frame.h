@@ -11,7 +11,7 @@ class Texture;
 
 /// A picture within a texture: a rectangle of it (in pixels, origin top left), possibly stored
 /// turned a quarter anticlockwise, with transparent margins trimmed away. `originalSize` is the size
-/// before trimming, and `offset` where the trimmed centre sits relative to the original centre
+/// before trimming, and `offset` where the trimmed centre sits relative to the untrimmed centre
 /// (y up).
 struct SpriteFrame {
   Ref<Texture> texture;
