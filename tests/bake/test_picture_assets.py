@@ -112,3 +112,15 @@ class BakedPicturesTest(unittest.TestCase):
                 word = alpha[y:y + h, x:x + w]
                 edges = np.concatenate([word[0], word[-1], word[:, 0], word[:, -1]])
                 self.assertEqual(int(edges.max()), 0)
+
+
+class BakedBackdropsTest(unittest.TestCase):
+    def test_every_chapter_backdrop_covers_the_tallest_window_without_holes(self):
+        for number in range(1, 9):
+            with self.subTest(number):
+                path = ASSETS / f"BG/BG{number}.png"
+                self.assertTrue(path.exists(), f"{path.name} is not baked into {ASSETS}")
+                with Image.open(path) as image:
+                    width, height = image.size
+                    self.assertGreaterEqual(height, 2 * width)
+                    self.assertEqual(image.convert("RGBA").getextrema()[3][0], 255)
