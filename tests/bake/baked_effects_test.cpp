@@ -69,6 +69,12 @@ const std::vector<Effect> kEffects = {
       {"daiji3", 1.6f, true, false, {"daiji3"}},
       {"fei", 0.4f, true, false},
       {"taopao", 0.3f, true, false}}},
+    {"Animations/paopaosuo/paopaosuo",
+     "paopaosuo",
+     {{"kai", 1.6f, true, false},
+      {"guan", 0.5f, false, false},
+      {"dakai", 0.5f, false, false},
+      {"suo", 1.6f, true, false}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
