@@ -328,12 +328,19 @@ def volcano(x: float, base: float) -> str:
 
 
 def boulder(x: float, y: float, size: float, colour: str) -> str:
+    """A chunky rock of a few flat faces: lit on the upper left, shaded on the right."""
     s = size
-    return group(soft_shadow(s * 1.2).at(x, y),
-                 outline("path", None, colour, d=f"M{x - s * 0.6:g} {y:g}Q{x - s * 0.65:g} {y - s * 0.6:g} {x - s * 0.1:g} {y - s * 0.7:g}"
-                                                f"Q{x + s * 0.55:g} {y - s * 0.65:g} {x + s * 0.6:g} {y:g}Z"),
-                 el("path", d=f"M{x - s * 0.4:g} {y - s * 0.4:g}Q{x - s * 0.2:g} {y - s * 0.58:g} {x + s * 0.05:g} {y - s * 0.58:g}",
-                    fill="none", stroke=light(colour, 0.4), stroke_width=4, stroke_linecap="round"))
+    outline_d = (f"M{x - s * 0.62:g} {y:g}L{x - s * 0.5:g} {y - s * 0.42:g}L{x - s * 0.12:g} {y - s * 0.7:g}"
+                 f"L{x + s * 0.3:g} {y - s * 0.6:g}L{x + s * 0.6:g} {y - s * 0.22:g}L{x + s * 0.64:g} {y:g}Z")
+    shade = (f"M{x + s * 0.05:g} {y:g}L{x + s * 0.12:g} {y - s * 0.38:g}L{x + s * 0.3:g} {y - s * 0.6:g}"
+             f"L{x + s * 0.6:g} {y - s * 0.22:g}L{x + s * 0.64:g} {y:g}Z")
+    top = (f"M{x - s * 0.5:g} {y - s * 0.42:g}L{x - s * 0.12:g} {y - s * 0.7:g}L{x + s * 0.3:g} {y - s * 0.6:g}"
+           f"L{x + s * 0.12:g} {y - s * 0.38:g}Z")
+    return group(soft_shadow(s * 1.3).at(x, y),
+                 el("path", d=outline_d, fill=colour),
+                 el("path", d=top, fill=light(colour, 0.25)),
+                 el("path", d=shade, fill=dark(colour, 0.2)),
+                 el("path", d=outline_d, fill="none", stroke=deep(colour), stroke_width=4, stroke_linejoin="round"))
 
 
 def castle(x: float, y: float) -> str:
