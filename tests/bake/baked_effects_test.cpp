@@ -75,6 +75,15 @@ const std::vector<Effect> kEffects = {
       {"guan", 0.5f, false, false},
       {"dakai", 0.5f, false, false},
       {"suo", 1.6f, true, false}}},
+    {"Animations/biansepaopao/bianse",
+     "bianse",
+     {{"daiji", 1.5f, true, false},
+      {"bian1", 0.5f, false, true},
+      {"bian2", 0.5f, false, true},
+      {"bian3", 0.5f, false, true},
+      {"bian4", 0.5f, false, true},
+      {"bian5", 0.5f, false, true},
+      {"bian6", 0.5f, false, true}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
