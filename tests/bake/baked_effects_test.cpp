@@ -86,6 +86,11 @@ const std::vector<Effect> kEffects = {
       {"bian6", 0.5f, false, true}}},
     {"Animations/baozhu/baozhu1", "baozhu1", {{"daiji", 1.2f, true, false}, {"baozha", 0.8f, false, true}}},
     {"Animations/egg/dandan", "dandan", {{"daiji", 2.0f, true, false}, {"posui", 1.0f, false, true}}},
+    {"Animations/radial/xuanzhuanhuojian",
+     "xuanzhuanhuojian",
+     {{"daiji", 1.0f, true, false},
+      {"fashe", 0.6f, false, true, {"radicalaction"}},
+      {"zhuan", 0.4f, false, false, {"turnfinish"}}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
