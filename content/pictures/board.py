@@ -310,3 +310,70 @@ def dot(colour: str) -> str:
 
 sheet("LineBall.plist", {f"LineBall{code}.png": fit(dot(colour), 20) for code, colour in COLOUR_OF.items()}
       | {"LineBallSpecial.png": fit(dot(GOLD[1]), 20)})
+
+
+# The board's pictures of their own: the ceiling the rows hang from, the shooter's shadow, what flies
+# to the goal, the trails and the firecracker's flares.
+
+WIDTH = 800  # the board is as wide as the design screen
+
+
+def ceiling() -> Art:
+    """A wooden beam across the board's top, with a bolt at each end and a leafy edge below."""
+    h = 44
+    leaves = [placed(outlined("path", linear("#7dd14a", "#3f9a2a"), "#23591a", 2.5,
+                              d="M0 0C-10 6-10 18 0 24C10 18 10 6 0 0Z"), x, h - 8, 1, 12 if i % 2 else -12)
+              for i, x in enumerate(range(20, WIDTH, 40))]
+    beam = [*leaves,
+            outlined("rect", linear(("0", "#e9b26a"), ("0.55", "#c98442"), ("1", "#9c5e26")), "#6d3a17", 4,
+                     x=2, y=2, width=WIDTH - 4, height=h - 4, rx=12),
+            el("rect", x=14, y=7, width=WIDTH - 28, height=6, rx=3, fill=WHITE, opacity=0.3),
+            *[stroke(f"M{x} 16L{x + 60} 16", "#9c5e26", 2.5, opacity=0.6) for x in range(70, WIDTH - 100, 170)],
+            *[ring(7, radial(("0", "#f4f6fa"), ("1", "#8a93a3")), "#3d4350", 2.5, cx=x, cy=h / 2) for x in (24, WIDTH - 24)]]
+    return Art(group(*beam), WIDTH, h + 18, left=0, top=0)
+
+
+def water_drop() -> str:
+    drop = "M0-46C14-24 34-6 34 14C34 34 18 46 0 46C-18 46-34 34-34 14C-34-6-14-24 0-46Z"
+    return group(outlined("path", radial(("0", "#bfe8ff"), (".6", "#3aa2f2"), ("1", "#1d64c2"), cx=0.36, cy=0.45, r=0.7),
+                          "#123f86", 3.5, d=drop),
+                 el("ellipse", cx=-14, cy=6, rx=7, ry=12, fill=WHITE, opacity=0.7, transform="rotate(20 -14 6)"))
+
+
+def little_bird() -> str:
+    """The goal's bird: round, blue, with a yellow beak and a tuft."""
+    colour = "#2b8cf2"
+    return group(outlined("path", "#ffd24a", "#a86a00", 2.5, d="M-4-40Q2-56 10-46Q4-44 2-38Z"),
+                 ring(40, ball_paint(colour), deep(colour), 3.5, cy=4),
+                 el("ellipse", cx=0, cy=20, rx=24, ry=18, fill="#e6f3ff"),
+                 *[ring(8, WHITE, deep(colour), 2.5, cx=x, cy=-6) for x in (-13, 13)],
+                 *[el("circle", cx=x + 1.5, cy=-5, r=4, fill="#1c2340") for x in (-13, 13)],
+                 outlined("path", "#ffb02e", "#a85400", 2.5, d="M-8 4L8 4L0 15Z"),
+                 placed(gloss(40, 0.7), 0, 4))
+
+
+def streak(core: str, edge: str, width: int, height: int) -> Art:
+    """A trail's texture: bright along its middle, fading to nothing at both edges."""
+    fade = linear(("0", edge, 0), ("0.5", core, 1), ("1", edge, 0))
+    return Art(el("rect", x=-width / 2, y=-height / 2, width=width, height=height, fill=fade), width, height)
+
+
+def flare(colour: str) -> str:
+    """A firecracker's flare flying off: a small cracker with a bright spark at its tail."""
+    return group(el("circle", r=30, fill=radial(("0", WHITE, 0.9), ("0.5", light(colour, 0.4), 0.5), ("1", colour, 0))),
+                 outlined("rect", linear(light(colour, 0.3), dark(colour, 0.25)), deep(colour), 3,
+                          x=-9, y=-22, width=18, height=40, rx=5),
+                 el("rect", x=-9, y=-6, width=18, height=5, fill=WHITE, opacity=0.8),
+                 placed(outlined("path", "#fff6b8", "#ff8a1e", 2.5, d=star_path(14, 5, 6)), 0, -30))
+
+
+picture("Ding.png", ceiling())
+picture("shadom.png", soft_shadow(170))
+picture("water.png", fit(water_drop(), 48))
+picture("birdIcon.png", fit(little_bird(), 56))
+picture("steak.png", streak(WHITE, WHITE, 16, 32))
+picture("steak_huojian.png", streak("#fff6c0", "#ff8a1e", 16, 32))
+picture("fang.png", Art(el("rect", x=-20, y=-20, width=40, height=40, rx=8, fill=WHITE), 40, 40))
+picture("circle3.png", Art(el("circle", r=20, fill=WHITE), 40, 40))
+for name, colour in {"baizhur.png": "#f0384a", "baozhuy.png": "#ffd92e", "baozhub.png": "#2b8cf2"}.items():
+    picture(name, fit(flare(colour), 44))

@@ -66,6 +66,22 @@ const std::vector<Effect> kEffects = {
       {"daiji3", 1.6f, true, false, {"daiji3"}},
       {"fei", 0.4f, true, false},
       {"taopao", 0.3f, true, false}}},
+    {"Animations/paopaosuo/paopaosuo",
+     "paopaosuo",
+     {{"kai", 1.6f, true, false},
+      {"guan", 0.5f, false, false},
+      {"dakai", 0.5f, false, false},
+      {"suo", 1.6f, true, false}}},
+    {"Animations/biansepaopao/bianse",
+     "bianse",
+     {{"daiji", 1.5f, true, false},
+      {"bian1", 0.5f, false, true},
+      {"bian2", 0.5f, false, true},
+      {"bian3", 0.5f, false, true},
+      {"bian4", 0.5f, false, true},
+      {"bian5", 0.5f, false, true},
+      {"bian6", 0.5f, false, true}}},
+    {"Animations/baozhu/baozhu1", "baozhu1", {{"daiji", 1.2f, true, false}, {"baozha", 0.8f, false, true}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds

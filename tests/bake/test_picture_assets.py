@@ -28,9 +28,10 @@ FONT_USES = {
     **{f"fonts/{name}.fnt": DIGITS for name in ("zi", "hong", "lan", "huang", "lv")},
 }
 
-# The frames the board's cells, covers and aim line are made of (docs/content/board.md): the six
-# colours, then every special whose picture follows the colour pattern, the cloud, the spirit's
-# bubble for each colour and caged bird, and the two-layer shell for each hidden colour.
+# The frames the board's cells, covers and aim line are made of, and its pictures of their own
+# (docs/content/board.md): the six colours, then every special whose picture follows the colour
+# pattern, the cloud, the spirit's bubble for each colour and caged bird, and the two-layer shell
+# for each hidden colour.
 COLOUR_CODES = "123456"
 BOARD_FRAMES = {
     "CellSprite.plist": [f"PopColor{code}.png" for code in COLOUR_CODES + "KNPRTbcesw" + "L"]
@@ -39,6 +40,8 @@ BOARD_FRAMES = {
        "BombBg.png", "obs_nail.png", "obs_ice.png", "lockC.png", "lockO.png", "JL_qiu.png", "bat.png"],
     "LineBall.plist": [f"LineBall{code}.png" for code in COLOUR_CODES] + ["LineBallSpecial.png"],
 }
+BOARD_PICTURES = ["Ding.png", "shadom.png", "water.png", "birdIcon.png", "steak.png", "steak_huojian.png",
+                  "fang.png", "circle3.png", "baizhur.png", "baozhuy.png", "baozhub.png"]
 
 
 def read_font(path: Path) -> tuple[str, dict[str, list[float]]]:
@@ -91,11 +94,12 @@ class BakedPicturesTest(unittest.TestCase):
                         apart = a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
                         self.assertTrue(apart, f"{a[4]} touches {b[4]}")
 
-    def test_the_board_sheets_hold_every_frame_the_board_shows(self):
+    def test_the_board_has_every_frame_and_picture_it_shows(self):
         for name, frames in BOARD_FRAMES.items():
             with self.subTest(name):
                 held = plistlib.loads((ASSETS / name).read_bytes())["frames"]
                 self.assertEqual([frame for frame in frames if frame not in held], [])
+        self.assertEqual([name for name in BOARD_PICTURES if not (ASSETS / name).exists()], [])
 
     def test_the_praise_words_are_drawn_whole_inside_their_frames(self):
         # A word that reaches its frame's edge is cut there: a descender's tail, a round capital's top.
@@ -108,3 +112,15 @@ class BakedPicturesTest(unittest.TestCase):
                 word = alpha[y:y + h, x:x + w]
                 edges = np.concatenate([word[0], word[-1], word[:, 0], word[:, -1]])
                 self.assertEqual(int(edges.max()), 0)
+
+
+class BakedBackdropsTest(unittest.TestCase):
+    def test_every_chapter_backdrop_covers_the_tallest_window_without_holes(self):
+        for number in range(1, 9):
+            with self.subTest(number):
+                path = ASSETS / f"BG/BG{number}.png"
+                self.assertTrue(path.exists(), f"{path.name} is not baked into {ASSETS}")
+                with Image.open(path) as image:
+                    width, height = image.size
+                    self.assertGreaterEqual(height, 2 * width)
+                    self.assertEqual(image.convert("RGBA").getextrema()[3][0], 255)
