@@ -82,6 +82,7 @@ const std::vector<Effect> kEffects = {
       {"bian5", 0.5f, false, true},
       {"bian6", 0.5f, false, true}}},
     {"Animations/baozhu/baozhu1", "baozhu1", {{"daiji", 1.2f, true, false}, {"baozha", 0.8f, false, true}}},
+    {"Animations/egg/dandan", "dandan", {{"daiji", 2.0f, true, false}, {"posui", 1.0f, false, true}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
