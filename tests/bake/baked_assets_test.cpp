@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bake/baked_fixture.h"
 #include "engine/assets/asset_error.h"
-#include "engine/assets/files.h"
 #include "engine/assets/plist.h"
 #include "engine/render/bitmap_font.h"
 #include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture_cache.h"
-#include "support/scene_test.h"
 
 namespace engine {
 namespace {
@@ -32,24 +30,7 @@ std::vector<std::string> baked(const std::string& extension) {
   return out;
 }
 
-class BakedAssetsTest : public testing::SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    savedRoots_ = files::roots();
-    files::setRoots({QUINTARO_ASSETS_DIR});
-  }
-  void TearDown() override {
-    SpriteFrameCache::instance().clear();
-    BitmapFont::clearCache();
-    TextureCache::instance().clear();
-    files::setRoots(savedRoots_);
-    SceneTest::TearDown();
-  }
-
- private:
-  std::vector<std::string> savedRoots_;
-};
+using BakedAssetsTest = testing::BakedTest;
 
 TEST_F(BakedAssetsTest, EveryBitmapFontLoadsWithItsPicture) {
   std::vector<std::string> fonts = baked(".fnt");

@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "bake/baked_fixture.h"
 #include "engine/animation/armature.h"
 #include "engine/assets/asset_error.h"
-#include "engine/assets/files.h"
 #include "engine/render/particle_config.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture_cache.h"
-#include "support/scene_test.h"
 
 namespace engine {
 namespace {
@@ -95,39 +92,21 @@ const std::vector<Effect> kEffects = {
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
 
-class BakedEffectsTest : public testing::SceneTest {
+class BakedEffectsTest : public testing::BakedTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    savedRoots_ = files::roots();
-    files::setRoots({QUINTARO_ASSETS_DIR});
-  }
-  void TearDown() override {
-    armatures::clear();
-    rigs::clearCache();
-    ParticleConfig::clearCache();
-    SpriteFrameCache::instance().clear();
-    TextureCache::instance().clear();
-    files::setRoots(savedRoots_);
-    SceneTest::TearDown();
-  }
-
   static bool anythingShows(Armature& armature) {
     for (const RigPlayer::SlotState& slot : armature.player().slots()) {
       if (slot.attachment >= 0 && slot.opacity > 0) return true;
     }
     return false;
   }
-
- private:
-  std::vector<std::string> savedRoots_;
 };
 
 TEST_F(BakedEffectsTest, EachEffectLoadsWithItsAnimationsAndEvents) {
   for (const Effect& effect : kEffects) {
     SCOPED_TRACE(effect.base);
     try {
-      armatures::addFile(effect.base + "0.png", effect.base + "0.plist", effect.base + ".ExportJson");
+      addArmature(effect.base);
       Ref<Armature> armature = Armature::create(effect.name);
       const RigData& rig = armature->rig();
       ASSERT_EQ(rig.animations.size(), effect.animations.size());
@@ -153,7 +132,7 @@ TEST_F(BakedEffectsTest, EachEffectLoadsWithItsAnimationsAndEvents) {
 TEST_F(BakedEffectsTest, EffectsAreHiddenUntilPlayedAndShowWhilePlaying) {
   for (const Effect& effect : kEffects) {
     SCOPED_TRACE(effect.base);
-    armatures::addFile(effect.base + "0.png", effect.base + "0.plist", effect.base + ".ExportJson");
+    addArmature(effect.base);
     Ref<Armature> armature = Armature::create(effect.name);
     armature->update(0);
     EXPECT_FALSE(anythingShows(*armature)) << "a pooled effect stands in its setup pose before it plays";

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bake/baked_fixture.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
-#include "engine/assets/files.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture_cache.h"
-#include "support/scene_test.h"
 
 namespace engine {
 namespace {
@@ -30,24 +27,7 @@ const std::vector<StartupLayout> kLayouts = {
     {"CSBs/Guochangyindao.csb", 20, {"Panel_1", "jinglin", "huojian", "bianfu"}},
 };
 
-class BakedStartupTest : public testing::SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    savedRoots_ = files::roots();
-    files::setRoots({QUINTARO_ASSETS_DIR});
-  }
-  void TearDown() override {
-    layouts::clearCache();
-    SpriteFrameCache::instance().clear();
-    TextureCache::instance().clear();
-    files::setRoots(savedRoots_);
-    SceneTest::TearDown();
-  }
-
- private:
-  std::vector<std::string> savedRoots_;
-};
+using BakedStartupTest = testing::BakedTest;
 
 TEST_F(BakedStartupTest, LayoutsHoldTheNodesAndFramesTheGameUses) {
   for (const StartupLayout& layout : kLayouts) {

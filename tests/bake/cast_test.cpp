@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bake/baked_fixture.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/rig_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_error.h"
-#include "engine/assets/files.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/render/texture_cache.h"
-#include "support/scene_test.h"
 
 namespace engine {
 namespace {
@@ -66,25 +63,7 @@ std::vector<CastRig> castTable() {
   return table;
 }
 
-class CastTest : public testing::SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    savedRoots_ = files::roots();
-    files::setRoots({QUINTARO_ASSETS_DIR});
-  }
-  void TearDown() override {
-    armatures::clear();
-    rigs::clearCache();
-    SpriteFrameCache::instance().clear();
-    TextureCache::instance().clear();
-    files::setRoots(savedRoots_);
-    SceneTest::TearDown();
-  }
-
- private:
-  std::vector<std::string> savedRoots_;
-};
+using CastTest = testing::BakedTest;
 
 TEST_F(CastTest, EveryCharacterLoadsWithItsPicturesAndPlaysWhatTheGameAsks) {
   for (const CastRig& entry : castTable()) {
@@ -93,7 +72,7 @@ TEST_F(CastTest, EveryCharacterLoadsWithItsPicturesAndPlaysWhatTheGameAsks) {
     try {
       Ref<RigNode> node;
       if (entry.armature) {
-        armatures::addFile(entry.base + "0.png", entry.base + "0.plist", rigFile);
+        addArmature(entry.base);
         node = Armature::create(
             rigFile.substr(rigFile.rfind('/') + 1, rigFile.rfind('.') - rigFile.rfind('/') - 1));
       } else {

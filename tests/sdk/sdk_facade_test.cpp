@@ -10,28 +10,11 @@
 #include "engine/ui/layout.h"
 #include "sdk/answers.h"
 #include "sdk/sdk_util.h"
+#include "support/java_recorder.h"
 #include "support/scene_test.h"
 
 namespace quintaro {
 namespace {
-
-/// Records each call as "name(arg, ...)" and answers true to every question.
-class Recorder final : public engine::java::Bridge {
- public:
-  using Bridge::callStatic;
-  engine::java::Result callStatic(std::string_view, std::string_view name, std::string_view signature,
-                                  std::span<const engine::java::Arg> args) override {
-    std::string line = std::string(name) + "(";
-    for (size_t i = 0; i < args.size(); ++i) {
-      if (i > 0) line += ", ";
-      std::visit([&](const auto& v) { line += fmt::format("{}", v); }, args[i]);
-    }
-    calls.push_back(line + ")");
-    if (signature.ends_with(")Z")) return engine::java::Result::of(true);
-    return engine::java::Result::of(engine::java::Result::Void{});
-  }
-  std::vector<std::string> calls;
-};
 
 /// A popup that asks for videos and purchases and counts what reaches it.
 class Asker : public engine::Node {
@@ -50,9 +33,7 @@ class SdkFacadeTest : public engine::testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     assets.writeSolidPng("loading_video.png", 4, 4, 255, 255, 255);
-    auto owned = std::make_unique<Recorder>();
-    java = owned.get();
-    engine::java::install(std::move(owned));
+    engine::java::install(std::make_unique<engine::testing::JavaRecorder>(javaCalls));
     engine::Store::install(nullptr);
     engine::NotificationCenter::instance().observe(this, std::string(kVideoCallback),
                                                    [this](std::string_view) { ++videos; });
@@ -69,7 +50,7 @@ class SdkFacadeTest : public engine::testing::SceneTest {
     SceneTest::TearDown();
   }
   engine::Store& store() { return engine::Store::current(); }
-  std::vector<std::string> taken() { return std::exchange(java->calls, {}); }
+  std::vector<std::string> taken() { return std::exchange(javaCalls, {}); }
   engine::Ref<Asker> popup() {
     auto asker = engine::make<Asker>();
     scene->addChild(asker);
@@ -78,7 +59,7 @@ class SdkFacadeTest : public engine::testing::SceneTest {
 
   engine::testing::TempAssets assets;
   SDKUtil& sdk = SDKUtil::getInstance();
-  Recorder* java = nullptr;
+  std::vector<std::string> javaCalls;
   int videos = 0;
   std::vector<std::string> lines;
 };

@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/services/life_clock.h"
@@ -19,26 +17,9 @@
 #include "engine/java/bridge.h"
 #include "engine/render/texture_cache.h"
 #include "engine/store/store.h"
+#include "support/java_recorder.h"
 
 namespace quintaro::testing {
-
-/// Records the Java calls as "name(arg, ...)" and answers every question with yes.
-class JavaCalls final : public engine::java::Bridge {
- public:
-  using Bridge::callStatic;
-  engine::java::Result callStatic(std::string_view, std::string_view name, std::string_view signature,
-                                  std::span<const engine::java::Arg> args) override {
-    std::string line = std::string(name) + "(";
-    for (size_t i = 0; i < args.size(); ++i) {
-      if (i > 0) line += ", ";
-      std::visit([&](const auto& value) { line += fmt::format("{}", value); }, args[i]);
-    }
-    calls->push_back(line + ")");
-    if (signature.ends_with(")Z")) return engine::java::Result::of(true);
-    return engine::java::Result::of(engine::java::Result::Void{});
-  }
-  std::vector<std::string>* calls = nullptr;
-};
 
 /// The start-up screens on small stand-ins for their assets, an empty save, a recorded Java side
 /// and a wall clock that the test sets, in local time.
@@ -48,9 +29,7 @@ class ScreensTest : public EffectAssetsTest {
     EffectAssetsTest::SetUp();
     engine::Store::install(engine::Store::open("").store);
     engine::input::Dispatcher::instance().reset();
-    auto java = std::make_unique<JavaCalls>();
-    java->calls = &javaCalls;
-    engine::java::install(std::move(java));
+    engine::java::install(std::make_unique<engine::testing::JavaRecorder>(javaCalls));
     setLocal(2026, 6, 15);
     engine::clock::setSource([this] { return micros_; });
     static_cast<LifeClock&>(*LifeSystem::getInstance()) = LifeClock{};
