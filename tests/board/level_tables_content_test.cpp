@@ -1,0 +1,202 @@
+// The level tables the game ships, read through the game's own reader, against the rules every level
+// keeps: known codes, rows that fit the grid, bubbles that all hang from the top, goals that can be
+// reached, extras on bubbles, scripts and star scores only for levels that exist.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/hex_geometry.h"
+#include "core/services/level_tables.h"
+#include "engine/assets/files.h"
+#include "engine/base/log.h"
+
+namespace quintaro::board {
+namespace {
+
+using tinyxml2::XMLElement;
+
+/// Codes a level row may hold; the shooter's own balls (rainbow, super bomb and the skill and prop
+/// balls) and the aim marker never sit in a level.
+constexpr std::string_view kGridCodes = "0123456ABCDEF789aGHghKNPRSTbcesw";
+constexpr std::string_view kBirdCodes = "ABCDEF";
+constexpr std::string_view kBallOnlyCodes = "Z!tfju";
+const std::set<std::string> kExtras = {"cloud", "nail", "ice", "lock", "lock_open", "spirit", "bat"};
+
+constexpr std::string_view kScriptFile = "xml/PopDead.xml";
+constexpr std::string_view kStarFile = "xml/BubbleScore.xml";
+
+using Grid = std::vector<std::string>;
+
+class LevelTablesContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::files::setRoots({QUINTARO_TABLES_DIR});
+    engine::log::setSink([this](engine::log::Level level, std::string_view line) {
+      if (level == engine::log::Level::Error) loadErrors += std::string(line) + "\n";
+    });
+    levelTable = levels::load(levels::kLevelTableFile);
+    ASSERT_EQ(loadErrors, "");
+    ASSERT_NE(levelTable->RootElement(), nullptr);
+    for (const XMLElement* e = levelTable->RootElement()->FirstChildElement(); e;
+         e = e->NextSiblingElement()) {
+      const int number = levels::decimalAttribute(*e, "level", 0);
+      ASSERT_TRUE(number >= 1 && number <= levels::kLevelCount) << "a level element numbered " << number;
+      ASSERT_STREQ(e->FirstAttribute()->Name(), "level") << "level " << number << ": `level` comes first";
+      ASSERT_TRUE(grids.emplace(number, levels::rows(*e)).second) << "level " << number << " twice";
+    }
+    ASSERT_FALSE(grids.empty());
+  }
+  void TearDown() override {
+    engine::log::setSink({});
+    engine::files::setRoots({});
+  }
+
+  std::unique_ptr<tinyxml2::XMLDocument> loadTable(std::string_view path) {
+    auto document = levels::load(path);
+    EXPECT_EQ(loadErrors, "");
+    EXPECT_NE(document->RootElement(), nullptr) << path;
+    return document;
+  }
+
+  bool occupied(const Grid& grid, Slot s) const {
+    return isRealSlot(s) && s.row < static_cast<int>(grid.size()) && grid[s.row][s.col] != levels::kEmptyCell;
+  }
+
+  std::unique_ptr<tinyxml2::XMLDocument> levelTable;
+  std::map<int, Grid> grids;
+  std::string loadErrors;
+};
+
+TEST_F(LevelTablesContentTest, EveryLevelFitsTheGridAndHangsFromTheTop) {
+  for (const XMLElement* e = levelTable->RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const int number = levels::decimalAttribute(*e, "level", 0);
+    SCOPED_TRACE(fmt::format("level {}", number));
+    const int goal = levels::decimalAttribute(*e, "gameType", levels::kFreeBirds);
+    EXPECT_TRUE(goal == levels::kFreeBirds || goal == levels::kCollectWater) << "gameType " << goal;
+    EXPECT_GT(levels::decimalAttribute(*e, "target", 0), 0) << "no shots";
+
+    // The row texts as written: the reader pads and cuts them, which would hide a mistake.
+    int row = 0;
+    for (const XMLElement* r = e->FirstChildElement(); r; r = r->NextSiblingElement(), ++row) {
+      const std::string text = r->GetText() ? r->GetText() : "";
+      EXPECT_LE(text.size(), static_cast<std::size_t>(levels::kGridColumns)) << "row " << row << " " << text;
+      if (isOddRow(row) && text.size() == static_cast<std::size_t>(levels::kGridColumns)) {
+        EXPECT_EQ(text.back(), levels::kEmptyCell) << "odd row " << row << " holds 11 cells: " << text;
+      }
+      for (char code : text) {
+        EXPECT_NE(kGridCodes.find(code), std::string_view::npos) << "row " << row << ": code " << code;
+      }
+    }
+    EXPECT_LE(row, levels::kGridRows);
+
+    const Grid& grid = grids.at(number);
+    std::vector<Slot> hanging;
+    std::set<std::pair<int, int>> seen;
+    for (int col = 0; col < kColumns; ++col) {
+      if (occupied(grid, {0, col})) {
+        hanging.push_back({0, col});
+        seen.insert({0, col});
+      }
+    }
+    for (std::size_t next = 0; next < hanging.size(); ++next) {
+      for (Slot n : near6Pop(hanging[next])) {
+        if (occupied(grid, n) && seen.insert({n.row, n.col}).second) hanging.push_back(n);
+      }
+    }
+    int bubbles = 0;
+    int birds = 0;
+    for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
+      for (int c = 0; c < slotsInRow(r); ++c) {
+        if (!occupied(grid, {r, c})) continue;
+        ++bubbles;
+        if (kBirdCodes.find(grid[r][c]) != std::string_view::npos) ++birds;
+        EXPECT_TRUE(seen.count({r, c}))
+            << "the bubble at row " << r << ", column " << c << " hangs from nothing";
+      }
+    }
+    EXPECT_GT(bubbles, 0);
+    if (goal == levels::kFreeBirds) {
+      EXPECT_GT(birds, 0) << "a bird level without birds";
+    }
+    if (goal == levels::kCollectWater) {
+      EXPECT_EQ(grid[0].find(levels::kEmptyCell), std::string::npos)
+          << "a water level's top row is full: " << grid[0];
+    }
+  }
+}
+
+TEST_F(LevelTablesContentTest, ExtrasSitOnBubblesOfExistingLevels) {
+  auto extras = loadTable(levels::kCellExtrasFile);
+  ASSERT_NE(extras->RootElement(), nullptr);
+  for (const XMLElement* e = extras->RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const int number = levels::decimalAttribute(*e, "level", 0);
+    SCOPED_TRACE(fmt::format("extras of level {}", number));
+    ASSERT_TRUE(grids.count(number)) << "no such level";
+    for (const XMLElement* x = e->FirstChildElement(); x; x = x->NextSiblingElement()) {
+      // Read as written: the reader leaves out entries outside the grid.
+      const Slot slot{levels::decimalAttribute(*x, "row", -1), levels::decimalAttribute(*x, "col", -1)};
+      const std::string type = x->Attribute("type") ? x->Attribute("type") : "";
+      const bool layered = type.size() == 7 && type.starts_with("double") && type[6] >= '1' && type[6] <= '6';
+      EXPECT_TRUE(layered || kExtras.count(type)) << "type " << type;
+      EXPECT_TRUE(occupied(grids.at(number), slot))
+          << type << " at row " << slot.row << ", column " << slot.col << " is not on a bubble";
+    }
+  }
+}
+
+TEST_F(LevelTablesContentTest, ScriptedBallsAreKnownCodesOfExistingLevels) {
+  auto scripts = loadTable(kScriptFile);
+  ASSERT_NE(scripts->RootElement(), nullptr);
+  std::set<int> scripted;
+  for (const XMLElement* e = scripts->RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const int number = levels::decimalAttribute(*e, "level", 0);
+    SCOPED_TRACE(fmt::format("script of level {}", number));
+    EXPECT_TRUE(grids.count(number)) << "no such level";
+    EXPECT_TRUE(scripted.insert(number).second) << "two scripts";
+    EXPECT_NE(e->FirstChildElement(), nullptr) << "a script without balls";
+    for (const XMLElement* ball = e->FirstChildElement(); ball; ball = ball->NextSiblingElement()) {
+      const char* text = ball->GetText();
+      ASSERT_NE(text, nullptr) << "a ball without a code";
+      const bool known =
+          (text[0] != levels::kEmptyCell && kGridCodes.find(text[0]) != std::string_view::npos) ||
+          kBallOnlyCodes.find(text[0]) != std::string_view::npos;
+      EXPECT_TRUE(known) << "ball " << text;
+    }
+  }
+}
+
+TEST_F(LevelTablesContentTest, EveryLevelHasRisingStarScores) {
+  auto scores = loadTable(kStarFile);
+  ASSERT_NE(scores->RootElement(), nullptr);
+  std::set<int> scored;
+  for (const XMLElement* e = scores->RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const int number = levels::decimalAttribute(*e, "level", 0);
+    SCOPED_TRACE(fmt::format("star scores of level {}", number));
+    EXPECT_TRUE(grids.count(number)) << "no such level";
+    EXPECT_TRUE(scored.insert(number).second) << "two entries";
+    // The scores are the three attributes right after `level`, by position.
+    const tinyxml2::XMLAttribute* a = e->FirstAttribute();
+    ASSERT_STREQ(a->Name(), "level");
+    int previous = 0;
+    for (int star = 1; star <= 3; ++star) {
+      a = a->Next();
+      ASSERT_NE(a, nullptr) << "star " << star << " missing";
+      const std::string value = a->Value();
+      ASSERT_TRUE(!value.empty() && std::all_of(value.begin(), value.end(), ::isdigit)) << "star " << star;
+      EXPECT_GT(std::stoi(value), previous) << "star " << star << " does not rise";
+      previous = std::stoi(value);
+    }
+  }
+  for (const auto& [number, grid] : grids)
+    EXPECT_TRUE(scored.count(number)) << "level " << number << " has no star scores";
+}
+
+}  // namespace
+}  // namespace quintaro::board
