@@ -88,6 +88,9 @@ const std::vector<Effect> kEffects = {
      {{"daiji", 1.0f, true, false},
       {"fashe", 0.6f, false, true, {"radicalaction"}},
       {"zhuan", 0.4f, false, false, {"turnfinish"}}}},
+    {"Animations/spirithouse/jinlixiaowo",
+     "jinlixiaowo",
+     {{"daiji", 1.6f, true, false}, {"fangchu", 1.0f, false, false}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
