@@ -91,6 +91,23 @@ const std::vector<Effect> kEffects = {
     {"Animations/spirithouse/jinlixiaowo",
      "jinlixiaowo",
      {{"daiji", 1.6f, true, false}, {"fangchu", 1.0f, false, false}}},
+    {"Animations/lanzi/lanzi2",
+     "lanzi2",
+     {{"daiji", 1.4f, true, false},
+      {"pen1", 1.0f, false, false},
+      {"pen2", 1.0f, false, false},
+      {"pen3", 1.0f, false, false},
+      {"pen4", 1.0f, false, false},
+      {"pen5", 1.0f, false, false},
+      {"pen6", 1.0f, false, false}}},
+    {"Animations/lanzi/lanzi3",
+     "lanzi3",
+     {{"fei1", 0.6f, true, false},
+      {"fei2", 0.6f, true, false},
+      {"fei3", 0.6f, true, false},
+      {"fei4", 0.6f, true, false},
+      {"fei5", 0.6f, true, false},
+      {"fei6", 0.6f, true, false}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
