@@ -108,6 +108,22 @@ const std::vector<Effect> kEffects = {
       {"fei4", 0.6f, true, false},
       {"fei5", 0.6f, true, false},
       {"fei6", 0.6f, true, false}}},
+    {"Animations/spirithouse/jinglin23456",
+     "jinglin23456",
+     {
+         {"fei1", 0.4f, true, false},
+         {"fei2", 0.4f, true, false},
+         {"fei3", 0.4f, true, false},
+         {"fei4", 0.4f, true, false},
+         {"fei5", 0.4f, true, false},
+         {"fei6", 0.4f, true, false},
+         {"luo1", 0.4f, false, true},
+         {"luo2", 0.4f, false, true},
+         {"luo3", 0.4f, false, true},
+         {"luo4", 0.4f, false, true},
+         {"luo5", 0.4f, false, true},
+         {"luo6", 0.4f, false, true},
+     }},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
