@@ -4,30 +4,22 @@ light. Animations 0 to 5 fly it (red, green, yellow, orange, blue, purple); 6 to
 bubble it hits, in a burst of its colour, ending hidden."""
 
 from baker.stages.cast.declare import armature
-from baker.stages.pictures.art import ROUND, Art, el, radial
 from effects.common.moves import appear, swell
-from effects.common.parts import body, eyes, flash, ring, streak
+from effects.common.parts import body, clear_wing, eyes, flash, ring, streak
 from effects.common.rig import Rig, key
-from kit.palette import BUBBLES, WHITE, deep
+from kit.palette import BUBBLES
 
 COLOURS = list(BUBBLES.values())
-WING = "#c8f1ff"
 FLIGHT = 0.4
 DIVE = 0.4
 
 
-def wing(size: float) -> Art:
-    """A clear teardrop wing from its root at the origin, up and to the right."""
-    d = (f"M0 0C{size * 0.1} {-size * 0.9} {size * 0.9} {-size * 0.95} {size * 0.8} {-size * 0.4}"
-         f"C{size * 0.7} {-size * 0.1} {size * 0.3} 0 0 0Z")
-    return Art(el("path", d=d, fill=radial((0, WHITE, 0.95), (1, WING, 0.7), cx=0.3, cy=0.3),
-                  stroke=deep(WING, 0.4), stroke_width=size * 0.06, **ROUND), size * 2, size * 2)
 
 
 parts = {
     "jinglin23456/glow.png": flash(50, "#ffffff"),
     "jinglin23456/trail.png": streak(46, 16, "#ffffff"),
-    "jinglin23456/wing.png": wing(18),
+    "jinglin23456/wing.png": clear_wing(18),
     "jinglin23456/body.png": body(24, 26, "#f4f4f4"),
     "jinglin23456/eyes.png": eyes(8, 6.5, "#6a6a6a"),
     "jinglin23456/ring.png": ring(70, "#ffffff", width=0.14),
