@@ -3,22 +3,16 @@ little green sprite with a glow and two clear wings. Three idles the board picks
 out of its bubble when a clear reaches it, and the flight that carries it to the bubble it frees."""
 
 from baker.stages.cast.declare import armature
-from baker.stages.pictures.art import ROUND, Art, el, group, radial
+from baker.stages.pictures.art import ROUND, Art, el, group
 from effects.common.moves import appear
-from effects.common.parts import body, eyes, flash, sparkle
+from effects.common.parts import body, clear_wing, eyes, flash, sparkle
 from effects.common.rig import Rig, key
-from kit.palette import BUBBLES, WHITE, deep, light
+from kit.palette import BUBBLES, deep, light
 
 SPRITE = BUBBLES["green"]
-WING = "#c8f1ff"
 IDLE = 1.6
 
 
-def wing(size: float) -> Art:
-    """A clear teardrop wing from its root at the origin, up and to the right."""
-    d = f"M0 0C{size * 0.1} {-size * 0.9} {size * 0.9} {-size * 0.95} {size * 0.8} {-size * 0.4}C{size * 0.7} {-size * 0.1} {size * 0.3} 0 0 0Z"
-    return Art(el("path", d=d, fill=radial((0, WHITE, 0.95), (1, WING, 0.7), cx=0.3, cy=0.3),
-                  stroke=deep(WING, 0.4), stroke_width=size * 0.06, **ROUND), size * 2, size * 2)
 
 
 def antenna(length: float) -> Art:
@@ -31,7 +25,7 @@ def antenna(length: float) -> Art:
 
 parts = {
     "jinglin/glow.png": flash(60, "#e6ffb0"),
-    "jinglin/wing.png": wing(22),
+    "jinglin/wing.png": clear_wing(22),
     "jinglin/body.png": body(30, 32, SPRITE),
     "jinglin/eyes.png": eyes(10, 8, SPRITE),
     "jinglin/antenna.png": antenna(12),

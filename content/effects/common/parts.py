@@ -141,3 +141,11 @@ def limb(length: float, width: float, colour: str, bend: float = 0.3) -> Art:
     line = group(el("path", d=d, fill="none", stroke=deep(colour), stroke_width=width * 1.6, **ROUND),
                  el("path", d=d, fill="none", stroke=colour, stroke_width=width, **ROUND))
     return Art(line, length * 2 + width * 4, length * 2 * max(bend, 0.3) + width * 4)
+
+
+def clear_wing(size: float, colour: str = "#c8f1ff") -> Art:
+    """A clear teardrop wing, as a sprite's, from its root at the origin up and to the right."""
+    d = (f"M0 0C{size * 0.1:.2f} {-size * 0.9:.2f} {size * 0.9:.2f} {-size * 0.95:.2f} {size * 0.8:.2f} {-size * 0.4:.2f}"
+         f"C{size * 0.7:.2f} {-size * 0.1:.2f} {size * 0.3:.2f} 0 0 0Z")
+    return Art(el("path", d=d, fill=radial((0, WHITE, 0.95), (1, colour, 0.7), cx=0.3, cy=0.3),
+                  stroke=deep(colour, 0.4), stroke_width=size * 0.06, **ROUND), size * 2, size * 2)
