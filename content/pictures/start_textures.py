@@ -6,7 +6,8 @@ from kit import *
 
 # The praise that flies up after a good shot.
 PRAISE = {"good.png": ("Good", "#3fbf3a"), "nice.png": ("Nice", "#2b8cf2"),
-          "excellent.png": ("Excellent", "#ff8a1e"), "amazing.png": ("Amazing", "#b04ae8")}
+          "excellent.png": ("Excellent", "#ff8a1e"), "amazing.png": ("Amazing", "#b04ae8"),
+          "wonderfull.png": ("Wonderful", "#ffd92e")}
 sheet("gameWord.plist", {name: tinted_caption(word, colour, 84) for name, (word, colour) in PRAISE.items()})
 
 # The win popup's three stars, left, middle (the largest) and right, and what shines behind them.

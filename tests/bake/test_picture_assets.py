@@ -28,7 +28,7 @@ FONT_USES = {
     **{f"fonts/{name}.fnt": DIGITS for name in ("zi", "hong", "lan", "huang", "lv")},
 }
 
-# The frames the board's cells, covers and aim line are made of, and its pictures of their own
+# The frames the board's cells, covers, aim line and HUD are made of, and its pictures of their own
 # (docs/content/board.md): the six colours, then every special whose picture follows the colour
 # pattern, the cloud, the spirit's bubble for each colour and caged bird, and the two-layer shell
 # for each hidden colour.
@@ -39,9 +39,16 @@ BOARD_FRAMES = {
     + ["radial.png", "mogu.png", "qipao.png", "miaozhun.png", "spider.png", "colorBallBg.png", "VineBg.png",
        "BombBg.png", "obs_nail.png", "obs_ice.png", "lockC.png", "lockO.png", "JL_qiu.png", "bat.png"],
     "LineBall.plist": [f"LineBall{code}.png" for code in COLOUR_CODES] + ["LineBallSpecial.png"],
+    # The level's HUD.
+    "GameUI.plist": ["GameTop.png", "GameBottom.png", "PropBottom.png", "Lock.png", "NextBallBox.png",
+                     "Next3BallBox.png", "Box3BallHeader.png", "moveNumber.png", "tenBall.png", "left10Tips.png",
+                     "caiqiu.png", "bombText.png", "tunderText.png", "fireText.png", "JLText.png", "jinlingNPC.png"],
+    "gameWord.plist": ["wonderfull.png"],
 }
 BOARD_PICTURES = ["Ding.png", "shadom.png", "water.png", "birdIcon.png", "steak.png", "steak_huojian.png",
-                  "fang.png", "circle3.png", "baizhur.png", "baozhuy.png", "baozhub.png"]
+                  "fang.png", "circle3.png", "baizhur.png", "baozhuy.png", "baozhub.png",
+                  "GameProgressBG.png", "GameProgress.png", "starNo.png", "ScoreStar.png", "changeBallButton.png",
+                  "video3ball.png", "add3Ball.png", "daojuText1.png", "daojuText2.png"]
 
 
 def read_font(path: Path) -> tuple[str, dict[str, list[float]]]:
