@@ -21,10 +21,10 @@ def load(path: Path):
     name = f"effect_recipes_{zlib.crc32(str(path).encode() + path.read_bytes()):08x}"
     if name in sys.modules:
         return sys.modules[name]
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(found)
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     except Exception as error:  # a recipe file that does not run is a mistake in a source
         raise BakeError(path, f"cannot be loaded: {type(error).__name__}: {error}") from None
     sys.modules[name] = module

@@ -32,8 +32,8 @@ def items(content: Path) -> list[Item]:
     shared = (code_version(SHARED_CODE),)
     planned = [Item(outputs=(OPENTYPE_OUT,), sources=(dosis,), task=copy_face, args=(dosis,))]
     for path in recipe_files:
-        for spec in recipes.declarations(content, path, declare.take):
-            picture = str(Path(spec.out).with_suffix(".png"))
-            planned.append(Item(outputs=(spec.out, picture), sources=(path, dosis), task=glyphs.bake_font,
-                                args=(path, spec, dosis), params=shared, cost=FONT_COST))
+        for font in recipes.declarations(content, path, declare.take):
+            picture = str(Path(font.out).with_suffix(".png"))
+            planned.append(Item(outputs=(font.out, picture), sources=(path, dosis), task=glyphs.bake_font,
+                                args=(path, font, dosis), params=shared, cost=FONT_COST))
     return planned

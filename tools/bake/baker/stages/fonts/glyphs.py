@@ -81,10 +81,10 @@ def _paint(font: ImageFont.FreeTypeFont, text: str, style: Style, size: tuple[in
     return canvas
 
 
-def draw(spec: BitmapFont, dosis: Path) -> tuple[list[Glyph], int, int]:
+def draw(wanted: BitmapFont, dosis: Path) -> tuple[list[Glyph], int, int]:
     """The styled glyphs, the line height and the baseline."""
-    font = ImageFont.truetype(str(dosis), spec.size)
-    style = spec.style
+    font = ImageFont.truetype(str(dosis), wanted.size)
+    style = wanted.style
     stroke = style.outline[1] if style.outline else 0
     blur = style.shadow[1] * 2 + style.shadow[2] if style.shadow else 0
     ascent, descent = font.getmetrics()
@@ -93,11 +93,11 @@ def draw(spec: BitmapFont, dosis: Path) -> tuple[list[Glyph], int, int]:
     line_height = baseline + descent + stroke + style.depth
     capital_top = baseline + font.getbbox(CAPITAL, anchor="ls")[1]
     margin = stroke + style.depth + int(blur) + 2
-    swaps = {key: (drawn, scale) for key, drawn, scale in spec.drawn_as}
+    swaps = {key: (drawn, scale) for key, drawn, scale in wanted.drawn_as}
     glyphs = []
-    for character in spec.characters:
+    for character in wanted.characters:
         drawn, scale = swaps.get(character, (character, 1.0))
-        face = font if scale == 1.0 else ImageFont.truetype(str(dosis), round(spec.size * scale))
+        face = font if scale == 1.0 else ImageFont.truetype(str(dosis), round(wanted.size * scale))
         advance = round(face.getlength(drawn)) + stroke
         left, top, right, bottom = face.getbbox(drawn, anchor="ls", stroke_width=stroke)
         if character.isspace() or right <= left:
@@ -121,9 +121,9 @@ def draw(spec: BitmapFont, dosis: Path) -> tuple[list[Glyph], int, int]:
     return glyphs, line_height, baseline
 
 
-def fnt_text(spec: BitmapFont, picture: str, glyphs: list[Glyph], places: dict, line_height: int,
+def fnt_text(wanted: BitmapFont, picture: str, glyphs: list[Glyph], places: dict, line_height: int,
              baseline: int) -> str:
-    lines = ["font 1", f"# Dosis ExtraBold {spec.size} px, {', '.join(_describe(spec.style))}",
+    lines = ["font 1", f"# Dosis ExtraBold {wanted.size} px, {', '.join(_describe(wanted.style))}",
              f"picture {picture}", f"line-height {line_height}", f"baseline {baseline}"]
     for glyph in glyphs:
         x, y, w, h = places.get(glyph.character, (0, 0, 0, 0))
@@ -152,22 +152,22 @@ def missing(font: ImageFont.FreeTypeFont, characters) -> list[str]:
     return [c for c in characters if not c.isspace() and drawing(c) == box]
 
 
-def bake_font(root: Path, source: Path, spec: BitmapFont, dosis: Path) -> None:
-    font = ImageFont.truetype(str(dosis), spec.size)
-    lacking = missing(font, [drawn for _, drawn, _ in spec.drawn_as]
-                      + [c for c in spec.characters if c not in {key for key, _, _ in spec.drawn_as}])
+def bake_font(root: Path, source: Path, wanted: BitmapFont, dosis: Path) -> None:
+    font = ImageFont.truetype(str(dosis), wanted.size)
+    lacking = missing(font, [drawn for _, drawn, _ in wanted.drawn_as]
+                      + [c for c in wanted.characters if c not in {key for key, _, _ in wanted.drawn_as}])
     if lacking:
         listed = ", ".join(f"U+{ord(c):04X}" for c in lacking)
-        raise BakeError(source, f"line {spec.line}: {spec.out}: Dosis has no drawing of {listed}")
-    glyphs, line_height, baseline = draw(spec, dosis)
+        raise BakeError(source, f"line {wanted.line}: {wanted.out}: Dosis has no drawing of {listed}")
+    glyphs, line_height, baseline = draw(wanted, dosis)
     drawn = [glyph for glyph in glyphs if glyph.image is not None]
     try:
         places_list, size = pack([glyph.image.size for glyph in drawn], PADDING)
     except ValueError as error:
-        raise BakeError(source, f"line {spec.line}: {spec.out}: {error}") from None
+        raise BakeError(source, f"line {wanted.line}: {wanted.out}: {error}") from None
     texture = compose([glyph.image for glyph in drawn], places_list, size)
-    out = root / spec.out
+    out = root / wanted.out
     picture = out.with_suffix(".png")
     picture.write_bytes(png_bytes(texture))
     places = {glyph.character: (at.x, at.y, at.width, at.height) for glyph, at in zip(drawn, places_list)}
-    out.write_text(fnt_text(spec, picture.name, glyphs, places, line_height, baseline))
+    out.write_text(fnt_text(wanted, picture.name, glyphs, places, line_height, baseline))

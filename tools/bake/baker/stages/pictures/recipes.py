@@ -23,11 +23,11 @@ def declarations(content: Path, path: Path, take=declare.take) -> list:
     if str(content) not in sys.path:
         sys.path.insert(0, str(content))  # `import kit`
     name = f"recipes_{zlib.crc32(str(path).encode() + path.read_bytes()):08x}"
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(found)
     take()
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     except SyntaxError as error:
         raise BakeError(path, f"line {error.lineno}: {error.msg}") from None
     except Exception as error:  # any failure of a recipe is a mistake in that recipe
