@@ -70,7 +70,8 @@ layout("CSBs/MainScene.csb", length=LOOP_END, root=node("node", "root", node(
                   *loop_sway(1, 0.04)]}),
     node("button", "Button_1", normal=ART + "play.png", pressed=ART + "playPressed.png", at=PLAY_AT, z=10,
          zoom_on_press=True, zoom_scale=0.1, frames={
-             "scale": [key(0, 0), key(180, 0, "backOut"), key(215, 1), key(INTRO_END, 1, "sineInOut"),
+             # Fully grown by frame 126, the 2.1 s at which the screen lets it be touched.
+             "scale": [key(0, 0), key(96, 0, "backOut"), key(126, 1), key(INTRO_END, 1, "sineInOut"),
                        key(INTRO_END + 40, 1.07, "sineInOut"), key(INTRO_END + 80, 1, "sineInOut"),
                        key(INTRO_END + 120, 1.07, "sineInOut"), key(INTRO_END + 160, 1), key(LOOP_END, 1)]}),
     size=DESIGN, frames={"opacity": [key(0, 0, "sineOut"), key(30, 255)]}), size=DESIGN))
