@@ -3,7 +3,7 @@ Particles are tinted by their colours, so most are drawn white or near it; the b
 (Plists/jichuxiaolizi.png) is one of the shared pictures in content/pictures/particles.py."""
 
 from baker.stages.pictures.declare import picture
-from effects.common.parts import feather, flash, shard, sparkle
+from effects.common.parts import droplet, feather, flash, shard, sparkle
 
 picture("Plists/yanhuashankai1.png", flash(32, "#fff2c0"))          # the bomb's hot sparks
 picture("Plists/yanhuashankai2.png", shard(24, "#ffffff"))          # stars, tinted by their effect
@@ -12,3 +12,6 @@ picture("Plists/baozhateixiaolizi02.png", shard(24, "#ffffff"))     # its stars,
 picture("Plists/huojian.png", flash(28, "#ffe6a8"))                 # the rocket's trail
 picture("Animations/birdFly/xingxing.png", shard(28, "#ffffff"))    # a freed bird's stars
 picture("Animations/birdFly/xiaoniaofeibaidian.png", feather(26))    # and its loose feathers
+picture("Plists/tuiweilizi.png", sparkle(32, "#fff6d0"))           # a flying spirit's trail
+picture("Plists/liwupengchu.png", sparkle(36, "#fff2b0"))          # light out of a spirit house
+picture("Plists/paopaozha.png", droplet(24, "#e8f8ff"))            # a clear bubble's droplets

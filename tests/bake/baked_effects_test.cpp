@@ -2,8 +2,8 @@
 // base path), hold the animations the game plays by index with the frame events the board waits
 // for, and show nothing where the game expects an effect to be out of sight: in the setup pose of a
 // pooled effect, and after a one-shot ends.
-// The particle files of the pooled effects load with their pictures; all but the rocket's trail are
-// bursts that stop by themselves.
+// The particle files of the pooled effects load with their pictures; all but the two trails (a
+// rocket's, a flying spirit's) are bursts that stop by themselves.
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,8 @@ TEST_F(BakedEffectsTest, EachParticleEffectLoadsWithItsPictureAndBurstsStop) {
       {"Plists/yanhuashankai2.plist", false},       {"Plists/baozhateixiaolizi01.plist", false},
       {"Plists/baozhateixiaolizi02.plist", false},  {"Plists/huojian.plist", true},
       {"Animations/birdFly/xingxing.plist", false}, {"Animations/birdFly/xiaoniaofeibaidian.plist", false},
+      {"Plists/tuiweilizi.plist", true},            {"Plists/liwupengchu.plist", false},
+      {"Plists/paopaozha.plist", false},
   };
   for (const Particles& particles : all) {
     SCOPED_TRACE(particles.path);
