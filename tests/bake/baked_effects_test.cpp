@@ -124,6 +124,9 @@ const std::vector<Effect> kEffects = {
          {"luo5", 0.4f, false, true},
          {"luo6", 0.4f, false, true},
      }},
+    {"Animations/Hengxiao/tentiaozhankai", "tentiaozhankai", {{"zhankai", 1.0f, false, true}}},
+    {"Animations/jichuxiaoBottom/yuanxingshitousuidiao", "yuanxingshitousuidiao", {{"suidiao", 1.0f, false, true}}},
+    {"Animations/baiyun/zhadanbaoza_baiyun", "zhadanbaoza_baiyun", {{"baozha", 0.8f, false, true}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
