@@ -125,7 +125,9 @@ const std::vector<Effect> kEffects = {
          {"luo6", 0.4f, false, true},
      }},
     {"Animations/Hengxiao/tentiaozhankai", "tentiaozhankai", {{"zhankai", 1.0f, false, true}}},
-    {"Animations/jichuxiaoBottom/yuanxingshitousuidiao", "yuanxingshitousuidiao", {{"suidiao", 1.0f, false, true}}},
+    {"Animations/jichuxiaoBottom/yuanxingshitousuidiao",
+     "yuanxingshitousuidiao",
+     {{"suidiao", 1.0f, false, true}}},
     {"Animations/baiyun/zhadanbaoza_baiyun", "zhadanbaoza_baiyun", {{"baozha", 0.8f, false, true}}},
 };
 
@@ -192,11 +194,16 @@ TEST_F(BakedEffectsTest, EachParticleEffectLoadsWithItsPictureAndBurstsStop) {
     bool flows;  // emits for as long as it is shown
   };
   const std::vector<Particles> all = {
-      {"Plists/jichuxiaolizi.plist", false},        {"Plists/yanhuashankai1.plist", false},
-      {"Plists/yanhuashankai2.plist", false},       {"Plists/baozhateixiaolizi01.plist", false},
-      {"Plists/baozhateixiaolizi02.plist", false},  {"Plists/huojian.plist", true},
-      {"Animations/birdFly/xingxing.plist", false}, {"Animations/birdFly/xiaoniaofeibaidian.plist", false},
-      {"Plists/tuiweilizi.plist", true},            {"Plists/liwupengchu.plist", false},
+      {"Plists/jichuxiaolizi.plist", false},
+      {"Plists/yanhuashankai1.plist", false},
+      {"Plists/yanhuashankai2.plist", false},
+      {"Plists/baozhateixiaolizi01.plist", false},
+      {"Plists/baozhateixiaolizi02.plist", false},
+      {"Plists/huojian.plist", true},
+      {"Animations/birdFly/xingxing.plist", false},
+      {"Animations/birdFly/xiaoniaofeibaidian.plist", false},
+      {"Plists/tuiweilizi.plist", true},
+      {"Plists/liwupengchu.plist", false},
       {"Plists/paopaozha.plist", false},
   };
   for (const Particles& particles : all) {
