@@ -129,6 +129,9 @@ const std::vector<Effect> kEffects = {
      "yuanxingshitousuidiao",
      {{"suidiao", 1.0f, false, true}}},
     {"Animations/baiyun/zhadanbaoza_baiyun", "zhadanbaoza_baiyun", {{"baozha", 0.8f, false, true}}},
+    {"Animations/shandianqiu/shandian",
+     "shandian",
+     {{"daiji", 0.8f, true, false}, {"fangdian", 0.8f, false, true}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
