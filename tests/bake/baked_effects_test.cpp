@@ -132,6 +132,9 @@ const std::vector<Effect> kEffects = {
     {"Animations/shandianqiu/shandian",
      "shandian",
      {{"daiji", 0.8f, true, false}, {"fangdian", 0.8f, false, true}}},
+    {"Animations/huoqiu/huoqiudonghua",
+     "huoqiudonghua",
+     {{"daiji", 0.6f, true, false}, {"fei", 0.4f, true, false}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
