@@ -135,6 +135,7 @@ const std::vector<Effect> kEffects = {
     {"Animations/huoqiu/huoqiudonghua",
      "huoqiudonghua",
      {{"daiji", 0.6f, true, false}, {"fei", 0.4f, true, false}}},
+    {"Animations/propXuLi/daojuchuxian", "daojuchuxian", {{"chuxian", 2.2f, false, true, {"chuxian"}}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
