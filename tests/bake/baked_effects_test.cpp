@@ -136,6 +136,9 @@ const std::vector<Effect> kEffects = {
      "huoqiudonghua",
      {{"daiji", 0.6f, true, false}, {"fei", 0.4f, true, false}}},
     {"Animations/propXuLi/daojuchuxian", "daojuchuxian", {{"chuxian", 2.2f, false, true, {"chuxian"}}}},
+    {"Animations/jinlingchongwujineng/jinlingchongwujineng",
+     "jinlingchongwujineng",
+     {{"daiji", 1.2f, true, false}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
