@@ -139,6 +139,7 @@ const std::vector<Effect> kEffects = {
     {"Animations/jinlingchongwujineng/jinlingchongwujineng",
      "jinlingchongwujineng",
      {{"daiji", 1.2f, true, false}}},
+    {"Animations/caiseqiu/caiseqiu", "caiseqiu", {{"baozha", 0.9f, false, true}}},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
