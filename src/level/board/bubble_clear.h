@@ -1,0 +1,280 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "board/hex_geometry.h"
+#include "board/next_ball_draw.h"
+#include "engine/base/handle.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+class Armature;
+class FiniteAction;
+class ClippingNode;
+class Label;
+class ProgressBar;
+class Skeleton;
+class Sprite;
+namespace input {
+struct Touch;
+}
+namespace ui {
+class Button;
+class Layout;
+}  // namespace ui
+}  // namespace engine
+
+namespace quintaro {
+
+class BubbleNode;
+class LineBall;
+class PopCell;
+
+/// How a hit cell goes: with its pop sound, or silently where many go at once.
+enum class ClearSound { loud, silent };
+
+/// The board of one level: the grid node, the shooter and its ball queue, the aim, the shot and
+/// every rule of play, and the level's heads-up display and start sequence around them. There is
+/// exactly one while a level is on screen; the game screen makes it, and it registers itself as
+/// the live board, through which cells and popups reach it.
+///
+/// A turn: the release fires the ball (shot.cpp); the landing matches and clears (rules/match.cpp)
+/// and sets off the specials beside it (specials/); every effect raises `settleTime` to its own
+/// remaining time, and the turn-end check (rules/turn.cpp) waits for it to run out, drops what no
+/// longer hangs (rules/drop.cpp), lets the turn-based obstacles act, checks the goal and brings the
+/// next ball (rules/next_ball.cpp).
+///
+/// Cells claim one another with `isBusy` before acting on them. Every delayed step that empties a
+/// slot goes through `emptySlot`, which does so only while the slot still holds that very cell.
+class BubbleClear : public engine::Layer {
+ public:
+  /// The board of `level`, built whole: grid, shooter, queue, aim, HUD and the start sequence.
+  static engine::Ref<BubbleClear> createWithLevel(int level);
+  ~BubbleClear() override;
+
+  virtual bool initWithLevel(int level);
+  void onEnter() override;
+  void update(float dt) override;
+
+  // --- Geometry and the grid (bubble_clear.cpp) --------------------------------------------------
+  /// Where things sit for the current visible size.
+  board::HexGeometry geometry() const;
+  /// A slot's centre on the screen (with the grid's scroll) and inside the grid node.
+  engine::Vec2 getPositionWithCoordinate(int row, int col) const;
+  engine::Vec2 getPositionWithBubbleNode(int row, int col) const;
+  /// The grid's scroll: the y of the grid node.
+  float gridOffset() const;
+  /// Occupied neighbours of a cell whose `matchVisited` is clear, in the table's order.
+  std::vector<engine::Ref<PopCell>> getNear6Pop(const PopCell& cell) const;
+  /// Occupied neighbours of a slot (x = row, y = column), whatever their marks.
+  std::vector<engine::Ref<PopCell>> getNear6Pop(engine::Vec2 rowCol) const;
+  /// Occupied cells of the first and second ring whose `matchVisited` is clear.
+  std::vector<engine::Ref<PopCell>> getNear18Pop(const PopCell& cell) const;
+  /// The neighbouring slots of a cell (x = row, y = column), whatever they hold.
+  std::vector<engine::Vec2> getNear6Vec(const PopCell& cell) const;
+  /// The cell in a slot, or null.
+  PopCell* cellAt(int row, int col) const;
+  /// Empties the cell's slot, but only while that slot still holds this very cell.
+  void emptySlot(const PopCell& cell);
+  /// Puts a cell into a slot: the grid, its row and column and its tag.
+  void placeInSlot(const engine::Ref<PopCell>& cell, int row, int col);
+  /// Every cell of the grid, rows 0 to 199 and columns 0 to 11; the callback may empty slots.
+  void forEachCell(const std::function<void(PopCell&)>& fn) const;
+  /// Clears `matchVisited` on every cell; `inGroup` likewise.
+  void clearMatchVisited() const;
+  void clearInGroup() const;
+
+  // --- Level build (build.cpp) ---------------------------------------------------------------------
+  void initMap();
+  void initActor();
+
+  // --- Aim (aim.cpp) -------------------------------------------------------------------------------
+  bool onTouchesBegan(engine::input::Touch& touch);
+  void onTouchesMoved(engine::input::Touch& touch);
+  void onTouchesEnded(engine::input::Touch& touch);
+  engine::Vec2 getTheShootDirection(engine::Vec2 touch, engine::Vec2 ball);
+  /// The slot (x = row, y = column) an aim at `touch` goes to.
+  engine::Vec2 getMarkPoint(engine::Vec2 touch, engine::Vec2 ball, bool passTransparent);
+
+  // --- Shot (shot.cpp) -----------------------------------------------------------------------------
+  /// Fires the ball in the shooter towards a touch inside the aim cone.
+  void fire(engine::Vec2 touch, engine::Vec2 ball);
+  void shootStart(engine::Vec2 touch, engine::Vec2 ball);
+  void doTransparent(engine::Vec2 touch, engine::Vec2 ball);
+  void doFireWay(engine::Vec2 touch, engine::Vec2 ball);
+  void doShootShakeAction(PopCell& landed);
+
+  // --- Matching (rules/match.cpp) ------------------------------------------------------------------
+  void matchBubbleToClear(PopCell& source);
+  void clearBubbles(PopCell& landed);
+  void matchBubbleRemoveOrder(PopCell& removed);
+  void cleanNoMatch3();
+  void matchClearNumber(PopCell& source);
+
+  // --- Dropping (rules/drop.cpp) -------------------------------------------------------------------
+  void findBubbleToDrop();
+  void markHanging(PopCell& cell);
+  void RemoveBirds(PopCell& bird);
+
+  // --- Turn cycle (rules/turn.cpp) -----------------------------------------------------------------
+  void updateOverAtion(float dt);
+  void changeColorMatch();
+  bool endTurn();
+  void turntableAction(PopCell& turntable);
+  void overAction();
+  void waterN();
+  bool haveCellType(const PopCell& ball) const;
+  void autoMove();
+
+  // --- Next ball (rules/next_ball.cpp) -------------------------------------------------------------
+  void setDeadPop();
+  engine::Ref<PopCell> randomCell();
+  engine::Ref<PopCell> randomScreenCell();
+
+  // --- Idle animations (rules/idle.cpp) ------------------------------------------------------------
+  void updateWaiting(float dt);
+  void setWaitAnimation();
+  engine::Ref<engine::FiniteAction> bezier8Moving(engine::Vec2 point);
+
+  // --- Specials (specials/) ------------------------------------------------------------------------
+  void doAction(PopCell& cell);
+  /// A cell reached by an effect: a caged bird is freed and cleared, a spirit carrier lets its
+  /// spirit fly, any other cell is cleared. The slot is emptied first.
+  void hitCell(PopCell& cell, ClearSound sound);
+  void findRadical(PopCell& landed);
+  void getMissilePlace(PopCell& landed);
+  void findVine(engine::Vec2 rowCol);
+  void doRadical(PopCell& rocket);
+  void doMissile(PopCell& missile);
+  void doVine(PopCell& cell);
+  void doTunder(PopCell& cell);
+  void findBomb(engine::Vec2 rowCol);
+  void doBomb(PopCell& bomb);
+  void doSuperBomb(PopCell& bomb);
+  void doLayerShake();
+  void findPinecone(PopCell& landed);
+  void doPinecone(PopCell& pinecone, char colour, bool dispatched);
+  void findSpiritHouse(PopCell& landed);
+  void doSpiritHouse(PopCell& house, char colour);
+  void findBaoZhu(PopCell& landed);
+  void doBaozhu(PopCell& firecracker);
+  void doSpiritProp(PopCell& ball);
+  void doSpirit(PopCell& carrier);
+  void findCloud(PopCell& cell);
+  void findIce(PopCell& cell);
+  void findEgg(PopCell& landed);
+  void doBat(PopCell& cell);
+
+  // --- Heads-up display (hud/) ---------------------------------------------------------------------
+  void initUI();
+  void updateProgress();
+  void addGoodUI();
+  void videoFuhuo();
+  void changeBallUI();
+  /// Swaps the ball in the shooter with the next (or rotates all three with the three-ball box).
+  void swapBalls(bool fromStepsButton);
+
+  // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
+  void moveCarmera();
+
+  // --- Fields --------------------------------------------------------------------------------------
+  int giftOfferCount = 0;
+  int stepVideoOfferCount = 0;
+  int droppedCount = 0;
+  int videoReviveCount = 0;
+  int birdsFreedCount = 0;
+  int level = 0;
+  std::array<bool, board::kColumns> waterTaken{};
+  std::array<char, 6> colorPresent{};
+  board::ColourWeights colorWeights;
+  engine::Ref<PopCell> currentBall;
+  engine::Ref<engine::Skeleton> shooter;
+  engine::Ref<engine::Skeleton> petSpine;
+  engine::Ref<engine::Skeleton> fountainSpine;
+  engine::Ref<BubbleNode> bubbleNode;
+  engine::Ref<engine::ClippingNode> aimClip;
+  engine::Ref<engine::Skeleton> petMeter;
+  engine::Ref<engine::Armature> skillArmature;
+  std::array<engine::Ref<engine::Sprite>, board::kColumns> waterDrops{};
+  int gameType = 0;
+  engine::Ref<engine::Label> goalLabel;
+  int goalTotal = 0;
+  int stepsLeft = 0;
+  int goalCount = 0;
+  int starScore1 = 0;
+  int starScore2 = 0;
+  int starScore3 = 0;
+  int starsShown = 0;
+  int clearStreak = 0;
+  int propHintLimit = 2;
+  engine::Ref<LineBall> aimLine;
+  engine::Ref<engine::ui::Button> stepsButton;
+  engine::Ref<engine::Sprite> lowStepsBackground;
+  engine::Ref<engine::Sprite> goalIcon;
+  engine::Ref<PopCell> nextBall;
+  engine::Ref<PopCell> thirdBall;
+  bool turnCleared = false;
+  int petEnergy = 0;
+  int comboCount = 0;
+  engine::Ref<engine::Label> stepsLabel;
+  int score = 0;
+  /// Seconds the running turn still waits for its effects.
+  float settleTime = 0;
+  bool turnRunning = false;
+  bool ballLanded = false;
+  engine::Ref<engine::Sprite> meterPlusIcon;
+  engine::Ref<engine::Sprite> freeBadge;
+  engine::Ref<engine::Sprite> tenBallGlow;
+  engine::Ref<engine::Sprite> videoBallGlow;
+  engine::Ref<engine::ui::Button> videoBallButton;
+  engine::Ref<engine::ui::Button> tenBallButton;
+  engine::Ref<engine::ui::Layout> hudRoot;
+  engine::Ref<engine::Sprite> topBar;
+  engine::Ref<engine::Sprite> bottomBar;
+  engine::Ref<engine::ui::Button> settingsButton;
+  engine::Ref<engine::Label> colorCountLabel;
+  engine::Ref<engine::Label> bombCountLabel;
+  engine::Ref<engine::Label> vineCountLabel;
+  engine::Ref<engine::Label> scoreLabel;
+  engine::Ref<engine::ProgressBar> scoreBar;
+  int praiseGrade = 0;
+  engine::Ref<engine::Sprite> meterTip;
+  std::array<bool, 3> propArmed{};
+  engine::Ref<engine::Sprite> threeBallHeader;
+  engine::Ref<engine::Sprite> colorSlot;
+  engine::Ref<engine::Sprite> bombSlot;
+  engine::Ref<engine::Sprite> vineSlot;
+  engine::Ref<engine::ui::Button> cancelPropButton;
+  engine::Ref<engine::ui::Button> nextBallBox;
+  engine::Ref<PopCell> savedBall;
+  bool levelWon = false;
+  bool colorChangePending = false;
+  std::vector<std::pair<float, float>> changedCells;
+  std::vector<engine::Ref<engine::Node>> fuseSprites;
+  int fireworkTagCounter = 0;
+  int groupCount = 0;
+  bool pineconeUsed = false;
+  bool petBusy = false;
+  engine::Ref<engine::ui::Button> colorButton;
+  engine::Ref<engine::ui::Button> guideButton;
+  bool rainbowShot = false;
+  engine::Ref<PopCell> aimMarker;
+  bool canShoot = false;
+  bool swapAllowed = true;
+  engine::Ref<PopCell> landingMarker;
+  engine::Ref<engine::Sprite> vineGlow;
+  engine::Ref<engine::ui::Button> vineButton;
+  engine::Ref<engine::ui::Button> vineLockButton;
+  engine::Ref<engine::ui::Button> bombLockButton;
+  engine::Ref<engine::Node> lockTip;
+  engine::Ref<engine::Sprite> bombGlow;
+  engine::Ref<engine::ui::Button> bombButton;
+  bool scriptedLevel = false;
+  /// The scripted codes still to come, the next one last.
+  std::vector<char> scriptedBalls;
+};
+
+}  // namespace quintaro
