@@ -180,6 +180,14 @@ class BubbleClear : public engine::Layer {
   // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
   void moveCarmera();
 
+  /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
+  struct PlayRecord {
+    int shotsFired = 0;
+    int turnEnds = 0;
+    int goalsReached = 0;
+  };
+  PlayRecord playRecord;
+
   // --- Fields --------------------------------------------------------------------------------------
   int giftOfferCount = 0;
   int stepVideoOfferCount = 0;
