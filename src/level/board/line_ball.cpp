@@ -89,9 +89,14 @@ board::AimPath LineBall::getLineFunction(double slope, double top, bool vertical
   board::AimPath path = board::lineFunctions({visible.width, visible.height}, slope, top, vertical);
   bouncePoints = path.bouncePoints;
   std::vector<board::AimSegment> pieces = path.shownSegments();
-  for (size_t i = 0; i < pieces.size() && i < segments.size(); ++i) {
-    const board::AimSegment& piece = pieces[i];
+  for (size_t i = 0; i < segments.size(); ++i) {
     engine::ClippingNode& window = *segments[i];
+    // A window this path does not use must not keep showing a piece of an earlier one.
+    if (i >= pieces.size()) {
+      window.setVisible(false);
+      continue;
+    }
+    const board::AimSegment& piece = pieces[i];
     window.setContentSize({kWindowWidth, piece.start.distance(piece.end)});
     if (engine::Ref<engine::Node> container = window.childByTag(kDotContainerTag)) {
       container->setPosition(kDotContainerOffset);
