@@ -27,7 +27,9 @@ class LineBallTest : public engine::testing::BakedTest {
     return line;
   }
 
-  static const engine::Node& container(const engine::ClippingNode& window) { return *window.children().front(); }
+  static const engine::Node& container(const engine::ClippingNode& window) {
+    return *window.children().front();
+  }
   static const engine::Sprite& firstDot(const engine::ClippingNode& window) {
     return dynamic_cast<const engine::Sprite&>(*container(window).children().front());
   }
