@@ -121,40 +121,37 @@ void PopCell::batEscapeIfCarried() {
   doBatEscape();
 }
 
+void PopCell::dropShownEffect(int tag, bool& shown) {
+  giveBackTagged(tag);
+  shown = false;
+}
+
+void PopCell::dropIdleCovers() {
+  if (cellType == 'e') dropShownEffect(kTagIceEffect, iceIdleShown);
+  if (isRadial) dropShownEffect(kTagRocketEffect, radialIdleShown);
+  if (hasLock) dropShownEffect(kTagLockEffect, lockIdleShown);
+}
+
 void PopCell::dropCoversLoud() {
   if (hasCloud) removeCloud();
   if (hasNail) removeNail();
   if (hasIce) {
-    giveBackTagged(kTagIceEffect);
+    dropShownEffect(kTagIceEffect, iceIdleShown);
     hasIce = false;
-    iceIdleShown = false;
     if (iceSprite) iceSprite->setVisible(false);
   }
   if (hasSpirit) {
     if (Animations* spirit = effectAt(kTagSpiritEffect)) {
       if (spirit->mainParticles) spirit->mainParticles->setVisible(false);
-      giveBackTagged(kTagSpiritEffect);
-      spiritIdleShown = false;
+      dropShownEffect(kTagSpiritEffect, spiritIdleShown);
     }
     if (spiritSprite) spiritSprite->removeFromParent();
   }
   if (isDouble && shellSprite) shellSprite->setVisible(false);
   batEscapeIfCarried();
-  if (cellType == 'e') {
-    giveBackTagged(kTagIceEffect);
-    iceIdleShown = false;
-    // The egg's own wobble hangs under its own tag; it goes back with the cell too.
-    giveBackTagged(kTagEggEffect);
-    eggIdleShown = false;
-  }
-  if (isRadial) {
-    giveBackTagged(kTagRocketEffect);
-    radialIdleShown = false;
-  }
-  if (hasLock) {
-    giveBackTagged(kTagLockEffect);
-    lockIdleShown = false;
-  }
+  dropIdleCovers();
+  // The egg's own wobble hangs under its own tag; it goes with the cell too.
+  if (cellType == 'e') dropShownEffect(kTagEggEffect, eggIdleShown);
 }
 
 void PopCell::clearBubble() {
@@ -171,30 +168,22 @@ void PopCell::clearBubble() {
   scorePoints(PointsFloat::label, true);
   dropCoversLoud();
 
-  bool kindEffectShown = kindIdleShown;
-  switch (cellType) {
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-      if (isBird) {
-        popBird();
-      } else {
-        playSound("Sounds/basic.ogg");
-        if (cellType == '1') AchievementSystem::getInstance()->addTask(TASK_CLEAR_BUBBLES, 1);
-        popPlain();
-      }
+  if (isColourCode(cellType)) {
+    if (isBird) {
+      popBird();
       return;
+    }
+    playSound("Sounds/basic.ogg");
+    if (cellType == '1') AchievementSystem::getInstance()->addTask(TASK_CLEAR_BUBBLES, 1);
+    popPlain();
+    return;
+  }
+  switch (cellType) {
     case 'P':
     case 'w':
     case 'b':
     case 'c':
-      if (kindEffectShown) {
-        kindIdleShown = false;
-        giveBackTagged(kTagOwnEffect);
-      }
+      if (kindIdleShown) dropShownEffect(kTagOwnEffect, kindIdleShown);
       stopAllActions();
       leave();
       return;
@@ -202,10 +191,7 @@ void PopCell::clearBubble() {
       popTransparent();
       return;
     case 'S':
-      if (holdsEffect) {
-        holdsEffect = false;
-        giveBackTagged(kTagSpiderEffect);
-      }
+      if (holdsEffect) dropShownEffect(kTagSpiderEffect, holdsEffect);
       stopAllActions();
       leave();
       return;
@@ -293,36 +279,21 @@ void PopCell::dropCoversSilent() {
   }
   if (hasNail) removeNail();
   if (hasIce) {
-    giveBackTagged(kTagIceEffect);
-    iceIdleShown = false;
+    dropShownEffect(kTagIceEffect, iceIdleShown);
     if (iceSprite) iceSprite->setVisible(false);
   }
   if (hasSpirit) {
-    giveBackTagged(kTagSpiritEffect);
-    spiritIdleShown = false;
+    dropShownEffect(kTagSpiritEffect, spiritIdleShown);
     if (spiritSprite) spiritSprite->removeFromParent();
   }
-  if (cellType == 'e') {
-    giveBackTagged(kTagIceEffect);
-    iceIdleShown = false;
-  }
-  if (isRadial) {
-    giveBackTagged(kTagRocketEffect);
-    radialIdleShown = false;
-  }
-  if (hasLock) {
-    giveBackTagged(kTagLockEffect);
-    lockIdleShown = false;
-  }
+  dropIdleCovers();
   if (eggIdleShown) {
-    giveBackTagged(kTagEggEffect);
+    dropShownEffect(kTagEggEffect, eggIdleShown);
     picture->setVisible(true);
-    eggIdleShown = false;
   }
   batEscapeIfCarried();
   if ((cellType == 'P' || cellType == 'w' || cellType == 'b' || cellType == 'c') && kindIdleShown) {
-    kindIdleShown = false;
-    giveBackTagged(kTagOwnEffect);
+    dropShownEffect(kTagOwnEffect, kindIdleShown);
   }
   if (isDouble && shellSprite) shellSprite->setVisible(false);
 }

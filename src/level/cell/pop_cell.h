@@ -209,6 +209,10 @@ class PopCell : public engine::Node {
   /// The covers that go with the cell when it is cleared, each effect given back.
   void dropCoversLoud();
   void dropCoversSilent();
+  /// The rocket's, the lock's and the egg's idle effects, which both removals give back alike.
+  void dropIdleCovers();
+  /// Gives back the effect under `tag`, if any, and clears the mark that said it was shown.
+  void dropShownEffect(int tag, bool& shown);
   void popPlain();
   void popBird();
   void popTransparent();
