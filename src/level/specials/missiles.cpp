@@ -96,6 +96,9 @@ void BubbleClear::doMissile(PopCell& missile) {
     if (!found || found->isBusy) continue;
     found->isBusy = true;
     afterOn(*this, kMissileStepSeconds * static_cast<float>(scheduled), *found, [this](PopCell& cell) {
+      // The claim keeps the cell in its slot; one that left the grid meanwhile (a group clearing
+      // around it) has been taken already and is not cleared twice.
+      if (!inItsSlot(*this, cell)) return;
       cell.isBusy = false;
       emptySlot(cell);
       // A rainbow ball reached by a diagonal missile is cleared like any bubble, not left behind.
