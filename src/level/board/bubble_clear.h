@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/aim_path.h"
 #include "board/hex_geometry.h"
 #include "board/next_ball_draw.h"
 #include "engine/base/handle.h"
@@ -107,6 +108,23 @@ class BubbleClear : public engine::Layer {
   void doFireWay(engine::Vec2 touch, engine::Vec2 ball);
   void doShootShakeAction(PopCell& landed);
 
+ private:
+  // --- Build, aim and shot helpers (build.cpp, aim.cpp, shot.cpp) ----------------------------------
+  /// Slides the HUD's bars in once the opening curtain has gone.
+  void slideHudIn();
+  /// Puts a marker on a slot (x = row, y = column) inside the grid node; row -1 hides it.
+  void placeMarker(PopCell& marker, engine::Vec2 rowCol);
+  /// The shooter aims, or stands at rest; the pose changes only when it differs.
+  void setShooterAiming(bool aiming);
+  /// Takes the aim down without firing: a release outside the cone, or a touch taken away.
+  void cancelAim();
+  /// The path of a shot towards a touch, as the aim has it, without touching the aim line.
+  board::AimPath shotPath(engine::Vec2 touch, engine::Vec2 ball) const;
+  /// An ordinary ball arriving in its slot, and what its code sets off there.
+  void landBall(const engine::Ref<PopCell>& ball, board::Slot slot);
+  bool shooterAiming_ = false;
+
+ public:
   // --- Matching (rules/match.cpp) ------------------------------------------------------------------
   /// Marks `inGroup` on every cell that the match rule connects to `source`.
   void matchBubbleToClear(PopCell& source);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quintaro {
+
+class BubbleClear;
+
+/// The rules of play that hold whatever the timings of a turn do to one another, checked from
+/// outside the board, so that a test or a script can tell a board that merely looks right from one
+/// that is. Each broken rule comes back as a plain sentence; none means all hold.
+///
+/// The checks hold at rest: the turn has ended, the player could aim, and whatever fell or flew has
+/// had its time to leave the screen (`settled`).
+namespace play_rules {
+
+/// True when a touch on the board would aim: the board is on the running scene and may shoot, no
+/// touch blocker is up and no popup shows.
+bool boardReady(const BubbleClear& board);
+/// True when nothing is left on screen from the turn: no cell shows outside the grid and the queue.
+/// Falling and flying cells take a moment to go after the player may aim again.
+bool settled(const BubbleClear& board);
+
+/// Every rule of play, on a board at rest; what broke, in sentences.
+std::vector<std::string> check(const BubbleClear& board);
+
+}  // namespace play_rules
+}  // namespace quintaro

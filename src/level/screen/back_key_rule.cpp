@@ -1,0 +1,38 @@
+#include "level/screen/back_key_rule.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/services/animation_pool.h"
+#include "core/ui/touch_blocker.h"
+#include "engine/scene/node.h"
+#include "engine/scene/shown.h"
+#include "level/board/bubble_clear.h"
+#include "sdk/sdk_keys.h"
+
+namespace quintaro {
+namespace {
+
+constexpr int kSettingsTag = 5151;
+constexpr std::string_view kLosePopupClass = "DefeltLayer";
+
+bool isLosePopup(const engine::Node& node) {
+  auto* shown = dynamic_cast<const engine::Shown*>(&node);
+  return shown && shown->className() == kLosePopupClass;
+}
+
+}  // namespace
+
+BackKeyRule backKeyRule(const engine::Node& gameScreen) {
+  auto board = AnimationPool::getInstance().liveBoard.lock();
+  if (board && board->levelWon) return BackKeyRule::ignore;
+  if (sdk_keys::kHighestLevel.get() == 0) return BackKeyRule::ignore;
+  if (gameScreen.childByTag(kTouchBlockerTag)) return BackKeyRule::ignore;
+  if (gameScreen.childByTag(kSettingsTag)) return BackKeyRule::closeSettings;
+  const auto& children = gameScreen.children();
+  bool losing = std::any_of(children.begin(), children.end(),
+                            [](const engine::Ref<engine::Node>& child) { return isLosePopup(*child); });
+  return losing ? BackKeyRule::leaveForMap : BackKeyRule::openPauseMenu;
+}
+
+}  // namespace quintaro

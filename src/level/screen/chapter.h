@@ -1,0 +1,25 @@
+#pragma once
+
+namespace quintaro {
+
+/// Levels come in chapters of 40, each with its backdrop and its music.
+inline constexpr int kLevelsPerChapter = 40;
+/// From this level on the backdrops of the second and third chapters come round again.
+inline constexpr int kLastOwnBackdropLevel = 320;
+
+/// The chapter of a level, 0 to 9.
+constexpr int chapterOf(int level) {
+  return (level - 1) / kLevelsPerChapter;
+}
+
+/// The backdrop "BG/BG<n>.png" of a level: 1 to 8, and 2 and 3 again for the last two chapters.
+constexpr int backgroundNumber(int level) {
+  return level <= kLastOwnBackdropLevel ? chapterOf(level) + 1 : chapterOf(level) - 6;
+}
+
+/// The music "Sounds/fightbg<n>.mp3" of a level: 1 to 10, one for each chapter.
+constexpr int musicNumber(int level) {
+  return chapterOf(level) + 1;
+}
+
+}  // namespace quintaro
