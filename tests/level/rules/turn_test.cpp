@@ -112,9 +112,8 @@ TEST_F(TurnTest, APropShotEndsWithoutMovingTheQueue) {
   EXPECT_FALSE(b.propArmed[1]);
   EXPECT_TRUE(b.canShoot);
   EXPECT_EQ(b.nextBall, next);
-  EXPECT_TRUE(std::ranges::any_of(javaCalls, [](const std::string& call) {
-    return call.find("bigBombUse") != std::string::npos;
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      javaCalls, [](const std::string& call) { return call.find("bigBombUse") != std::string::npos; }));
   EXPECT_EQ(engine::Store::current().getInt("USE_BOMB_PROP_TASK", 0), 1);
 }
 
