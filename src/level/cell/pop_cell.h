@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/services/animations.h"
 #include "engine/base/handle.h"
 #include "engine/scene/node.h"
 
@@ -34,6 +37,11 @@ enum CellChildTag : int {
   kTagLockEffect = 895,
   kTagShellEffect = 896,
 };
+
+/// True for the codes of the six plain colours, '1' to '6'.
+constexpr bool isColourCode(char code) {
+  return code >= '1' && code <= '6';
+}
 
 /// One bubble: every occupied slot of the grid, the balls of the launcher queue and the two aim
 /// markers. It is made from one character, its cell code, which decides its look and its flags,
@@ -112,6 +120,9 @@ class PopCell : public engine::Node {
   /// True when there was one.
   bool giveBackTagged(int tag);
 
+  /// A cell taken out of the scene by whoever removes it still gives back what it holds.
+  void onExit() override;
+
   char cellType = '?';
   int row = -1;
   int col = -1;
@@ -175,6 +186,73 @@ class PopCell : public engine::Node {
   /// The grid slot that the spirit leaving this cell aims at.
   float spiritTargetRow = 0;
   float spiritTargetCol = 0;
+
+ private:
+  /// For `startIdle`: the idle is shown only when a pooled node is free.
+  static constexpr int kNoNewEffect = -1;
+  /// The points label's own scale, to which it returns whenever it is shown.
+  static constexpr float kPointsLabelScale = 0.3f;
+
+  // --- Looks (pop_cell.cpp) ------------------------------------------------------------------------
+  void buildLook(char code);
+  void applyExtra(const std::string& extra);
+  void buildPointsLabel();
+  /// The centre of the cell's bubble square, where its pictures and effects sit.
+  engine::Vec2 centre() const;
+
+  // --- Scoring and removal (cell_clear.cpp) --------------------------------------------------------
+  /// Where the points are seen to move: the label floats, the picture floats instead, or neither.
+  enum class PointsFloat { label, picture, still };
+  /// Shows the points on the label and adds them to the board's score (and its star bar when
+  /// `refreshStars`).
+  void scorePoints(PointsFloat how, bool refreshStars);
+  /// The covers that go with the cell when it is cleared, each effect given back.
+  void dropCoversLoud();
+  void dropCoversSilent();
+  /// The rocket's, the lock's and the egg's idle effects, which both removals give back alike.
+  void dropIdleCovers();
+  /// Gives back the effect under `tag`, if any, and clears the mark that said it was shown.
+  void dropShownEffect(int tag, bool& shown);
+  void popPlain();
+  void popBird();
+  void popTransparent();
+  void popSilent();
+  /// The bat on the cell, if any, flies off the screen.
+  void batEscapeIfCarried();
+
+  // --- Special looks (cell_specials.cpp) -----------------------------------------------------------
+  /// The basket's, spirit house's, firecracker's or changer's own effect under the own tag, taken
+  /// unless the idle already shows it.
+  Animations* kindEffect(GAME_EFF_TYPE kind, int z, int newZ);
+  /// Takes a bomb's blast under the own tag; with `create`, a new one when none is free.
+  void holdBlast(GAME_EFF_TYPE kind, bool create);
+
+  // --- Idles (cell_idle.cpp) -----------------------------------------------------------------------
+  /// Hangs the idle loop of `kind` under `tag` in place of `hidden`, setting `shown`; with no free
+  /// node a new one is made at `newZ`, or (when `newZ` is kNoNewEffect) the cell shows no idle.
+  Animations* startIdle(GAME_EFF_TYPE kind, int tag, int z, int newZ, int loop, engine::Node* hidden,
+                        bool& shown);
+  void endIdle(int tag, engine::Node* hidden, bool& shown);
+
+  // --- Pooled effects under a tag (cell_effects.cpp) -----------------------------------------------
+  /// The pooled effect hanging under `tag`, or null.
+  Animations* effectAt(int tag) const;
+  /// Takes the first free effect of `kind` and hangs it at the centre under `tag` at `z`; null
+  /// when none is free.
+  Animations* attachFree(GAME_EFF_TYPE kind, int tag, int z);
+  /// The same, and with none free a new one is made, added to the pool and hung at `newZ`.
+  Animations* attachOrCreate(GAME_EFF_TYPE kind, int tag, int z, int newZ);
+  /// Marks the effect as the one the cell holds for its own animation.
+  void hold(const Animations& effect);
+  /// Gives back every pooled effect hanging on the cell and clears the marks that said so.
+  void giveBackAll();
+  /// Gives back what the cell holds, empties its slot if it still has it, and leaves the parent.
+  void leave();
+  /// Runs `fn` after `seconds` on one of the cell's own timers: they end with the cell, and
+  /// stopping its actions leaves them running.
+  void later(float seconds, std::function<void()> fn);
+
+  uint32_t timerCount_ = 0;
 };
 
 }  // namespace quintaro
