@@ -20,10 +20,6 @@ constexpr float kJumpSeconds = 0.2f;
 constexpr float kJumpHeight = 20;
 constexpr float kGrowSeconds = 0.2f;
 
-bool isColourCode(char code) {
-  return code >= '1' && code <= '6';
-}
-
 bool threeBallBox() {
   return CommonTool::getInstance()->preLevelPropSelected[0];
 }

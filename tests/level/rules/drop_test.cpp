@@ -15,13 +15,13 @@ using DropTest = RulesTest;
 const std::vector<std::string> kHangingPair{"C00001000000", "00000100000", "000001100000"};
 
 TEST_F(DropTest, ACellThatLosesItsHoldFallsAndVanishesHalfASecondLater) {
-  playReady({.rows = kHangingPair});
+  playReady(kHangingPair);
   engine::Ref<PopCell> left = engine::refOf(at(2, 5));
   engine::Ref<PopCell> right = engine::refOf(at(2, 6));
   const float startY = left->positionY();
   takeOut(1, 5);
   board().findBubbleToDrop();
-  expectGrid({"C00001000000"});
+  expectCells({"C00001000000"});
   EXPECT_EQ(board().droppedCount, 2);
   seconds(0.45f);
   EXPECT_TRUE(left->parent() && right->parent()) << "gone before its half second";
@@ -32,10 +32,10 @@ TEST_F(DropTest, ACellThatLosesItsHoldFallsAndVanishesHalfASecondLater) {
 }
 
 TEST_F(DropTest, AClusterHangingOnlyFromAClearedGroupFallsWithIt) {
-  playReady({.rows = {"C00001100000", "00000020000", "000000020000"}, .scriptedBalls = "1"});
+  playReady({"C00001100000", "00000020000", "000000020000"}, "1");
   shootSlot(1, 5);
-  settleAndCheck();
-  expectGrid({"C"});
+  restAndCheck();
+  expectCells({"C"});
   EXPECT_EQ(board().droppedCount, 2);
 }
 
@@ -58,10 +58,10 @@ TEST_F(DropTest, ANailHoldsWhatHangsFromItButNotItselfAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    playReady({.rows = c.rows, .extras = c.extras});
+    playReady(c.rows, "", c.extras);
     takeOut(1, 5);
     board().findBubbleToDrop();
-    expectGrid(c.after);
+    expectCells(c.after);
     EXPECT_EQ(board().droppedCount, c.dropped);
     stop();
     start(c.name);
@@ -69,26 +69,26 @@ TEST_F(DropTest, ANailHoldsWhatHangsFromItButNotItselfAlone) {
 }
 
 TEST_F(DropTest, AStoneVanishesABirdIsFreedAndABatFliesInsteadOfFalling) {
-  playReady({.rows = {"C00001000000", "00000100000", "00000sA00000"}});
+  playReady({"C00001000000", "00000100000", "00000sA00000"});
   takeOut(1, 5);
   board().findBubbleToDrop();
-  expectGrid({"C00001000000"});
+  expectCells({"C00001000000"});
   EXPECT_EQ(board().droppedCount, 0);
   EXPECT_EQ(board().birdsFreedCount, 1);
 
   stop();
   start("bat");
-  playReady({.rows = kHangingPair, .extras = {{2, 6, "bat"}}});
+  playReady(kHangingPair, "", {{2, 6, "bat"}});
   engine::Ref<PopCell> bat = engine::refOf(at(2, 6));
   takeOut(1, 5);
   board().findBubbleToDrop();
   EXPECT_EQ(board().droppedCount, 1);
   EXPECT_EQ(at(bat->row, bat->col), bat.get()) << "the bat's cell has a slot of its own";
-  settleAndCheck();
+  restAndCheck();
 }
 
 TEST_F(DropTest, AFreedBirdFliesOffAwayFromItsSideAndABusyOneIsLeftAlone) {
-  playReady({.rows = {"A0000000000B", "00000000000", "00000000000D"}});
+  playReady({"A0000000000B", "00000000000", "00000000000D"});
   engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
   ASSERT_TRUE(screen);
   auto freedBird = [&] {

@@ -42,10 +42,10 @@ TEST_F(MatchTest, AShotClearsItsGroupFromThreeCellsOrUnderARainbow) {
   };
   for (const ShotCase& c : cases) {
     SCOPED_TRACE(c.name);
-    playReady({.rows = c.rows, .extras = c.extras, .scriptedBalls = std::string(1, c.ball)});
+    playReady(c.rows, std::string(1, c.ball), c.extras);
     EXPECT_EQ(shootSlot(kUnderTheMiddle.row, kUnderTheMiddle.col), kUnderTheMiddle);
-    settleAndCheck();
-    expectGrid(c.after);
+    restAndCheck();
+    expectCells(c.after);
     EXPECT_TRUE(marked().empty());
     stop();
     start(c.name);
@@ -53,32 +53,32 @@ TEST_F(MatchTest, AShotClearsItsGroupFromThreeCellsOrUnderARainbow) {
 }
 
 TEST_F(MatchTest, ARainbowBallAloneIsStillRemoved) {
-  playReady({.rows = {"C"}, .scriptedBalls = "Z"});
+  playReady({"C"}, "Z");
   board::Slot landed = shootAngle(0);
   EXPECT_EQ(landed.row, 0);
-  settleAndCheck();
-  expectGrid({"C"});
+  restAndCheck();
+  expectCells({"C"});
 }
 
 TEST_F(MatchTest, AFreedBirdCountsAndTheShellKeepsTheColourTheMatchDidNotUse) {
-  playReady({.rows = {"C0001A000000"}, .scriptedBalls = "1"});
+  playReady({"C0001A000000"}, "1");
   shootSlot(1, 5);
-  settleAndCheck();
+  restAndCheck();
   EXPECT_EQ(board().birdsFreedCount, 1);
   EXPECT_EQ(board().goalCount, 1);
 
   // A rainbow ball breaks a shell by the shell's own colour: the cell shows its second one.
   stop();
   start("rainbow shell");
-  playReady({.rows = {"C00002000000"}, .extras = {{0, 5, "double5"}}, .scriptedBalls = "Z"});
+  playReady({"C00002000000"}, "Z", {{0, 5, "double5"}});
   shootSlot(1, 5);
-  settleAndCheck();
-  expectGrid({"C00005000000"});
+  restAndCheck();
+  expectCells({"C00005000000"});
   EXPECT_FALSE(at(0, 5)->isDouble);
 }
 
 TEST_F(MatchTest, AFloodFromAShellNotYetReachedUsesTheShellsOwnColour) {
-  playReady({.rows = {"C00022300000"}, .extras = {{0, 5, "double5"}}});
+  playReady({"C00022300000"}, "", {{0, 5, "double5"}});
   PopCell& shell = *at(0, 5);
   ASSERT_EQ(shell.matchedColor, '?');
   board().clearMatchVisited();
@@ -103,9 +103,9 @@ TEST_F(MatchTest, TheGroupsSizeGivesThePraise) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
-    playReady({.rows = c.rows, .scriptedBalls = "1"});
+    playReady(c.rows, "1");
     shootSlot(1, 5);
-    settleAndCheck();
+    restAndCheck();
     EXPECT_EQ(board().praiseGrade, c.grade);
     stop();
     start("praise " + std::to_string(c.size));
@@ -114,7 +114,7 @@ TEST_F(MatchTest, TheGroupsSizeGivesThePraise) {
 
 TEST_F(MatchTest, PruningUnmarksGroupsOfOneOrTwo) {
   // A pair, a triple, and a pair that a closed lock of its colour makes three.
-  playReady({.rows = {"C11022201110"}, .extras = {{0, 10, "lock"}}});
+  playReady({"C11022201110"}, "", {{0, 10, "lock"}});
   for (int col : {1, 2, 4, 5, 6, 8, 9}) at(0, col)->inGroup = true;
   board().cleanNoMatch3();
   EXPECT_EQ(marked(), (std::vector<std::string>{"(0, 4)", "(0, 5)", "(0, 6)", "(0, 8)", "(0, 9)"}));
@@ -122,7 +122,7 @@ TEST_F(MatchTest, PruningUnmarksGroupsOfOneOrTwo) {
 }
 
 TEST_F(MatchTest, ABallAtTheEdgeLooksOnlyAtTheNeighboursThatExist) {
-  playReady({.rows = {"C00000000011", "00000000001"}, .scriptedBalls = "1"});
+  playReady({"C00000000011", "00000000001"}, "1");
   // Slot (0, 11) is taken and (1, 10) is the odd row's last; a ball beside both at the wall.
   PopCell& ball = put(2, 11, '1');
   ball.inGroup = true;

@@ -19,7 +19,7 @@ std::set<char> drawn(BubbleClear& board, int count) {
 }
 
 TEST_F(NextBallTest, ScriptedBallsComeFirstInFileOrderThenColoursOnScreen) {
-  playReady({.rows = {"C22222222222"}, .scriptedBalls = "15K"});
+  playReady({"C22222222222"}, "15K");
   BubbleClear& b = board();
   EXPECT_EQ(b.currentBall->cellType, '1');
   EXPECT_EQ(b.nextBall->cellType, '5');
@@ -28,7 +28,7 @@ TEST_F(NextBallTest, ScriptedBallsComeFirstInFileOrderThenColoursOnScreen) {
 }
 
 TEST_F(NextBallTest, AWholeGridAboveTheScreenOrNoneAtAllStillGivesABall) {
-  playReady({.rows = {"C22222222222"}});
+  playReady({"C22222222222"});
   BubbleClear& b = board();
   b.bubbleNode->stopAllActions();
   b.bubbleNode->setPositionY(2000);
@@ -43,7 +43,7 @@ TEST_F(NextBallTest, AWholeGridAboveTheScreenOrNoneAtAllStillGivesABall) {
 }
 
 TEST_F(NextBallTest, EachDrawMakesTheOtherColoursTwiceAsLikely) {
-  playReady({.rows = {"C22222222222"}});
+  playReady({"C22222222222"});
   BubbleClear& b = board();
   b.colorWeights.reset();
   const char first = b.randomScreenCell()->cellType;
@@ -56,7 +56,7 @@ TEST_F(NextBallTest, EachDrawMakesTheOtherColoursTwiceAsLikely) {
 }
 
 TEST_F(NextBallTest, TheFigureEightEndsBelowItsPointAtFullSize) {
-  playReady({.rows = {"C"}});
+  playReady({"C"});
   engine::random::seed(7);
   const float r = engine::random::real(30, 80);
   engine::random::seed(7);

@@ -28,7 +28,7 @@ void landedShot(BubbleClear& board) {
 TEST_F(TurnTest, WhenTheSettleTimeRisesAgainTheTurnStaysRunningAndEndsOnce) {
   // A re-match that clears nothing raises the settle time after the check has begun; the lock
   // must toggle once, and the turn end come once, after it.
-  playReady({.rows = {"C00001200000"}, .extras = {{0, 6, "lock"}}});
+  playReady({"C00001200000"}, "", {{0, 6, "lock"}});
   BubbleClear& b = board();
   const int endsBefore = b.playRecord.turnEnds;
   landedShot(b);
@@ -44,13 +44,13 @@ TEST_F(TurnTest, WhenTheSettleTimeRisesAgainTheTurnStaysRunningAndEndsOnce) {
   EXPECT_EQ(b.playRecord.turnEnds, endsBefore + 1);
   EXPECT_FALSE(b.turnRunning);
   EXPECT_FALSE(at(0, 6)->lockClosed) << "the lock turned once";
-  settleAndCheck();
+  restAndCheck();
 }
 
 TEST_F(TurnTest, AnEffectAfterTheTurnEndsNoSecondTurn) {
-  playReady({.rows = {"C00001100000"}, .scriptedBalls = "1"});
+  playReady({"C00001100000"}, "1");
   shootSlot(1, 5);
-  settleAndCheck();
+  restAndCheck();
   const int ends = board().playRecord.turnEnds;
   // A bat flying off late wakes the check.
   board().turnRunning = true;
@@ -58,19 +58,19 @@ TEST_F(TurnTest, AnEffectAfterTheTurnEndsNoSecondTurn) {
   seconds(1);
   EXPECT_FALSE(board().turnRunning);
   EXPECT_EQ(board().playRecord.turnEnds, ends);
-  settleAndCheck();
+  restAndCheck();
 }
 
 TEST_F(TurnTest, GroupMarksAreClearedAtEveryTurnEndAlsoOnWaterLevels) {
-  playReady({.rows = {"111111111111"}, .gameType = 2, .scriptedBalls = "2"});
+  playReady(waterLevel({"111111111111"}, "2"));
   at(0, 0)->inGroup = true;
   shootSlot(1, 5);
-  settleAndCheck();
+  restAndCheck();
   EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(TurnTest, ClearingTurnsChargeThePetBuildTheComboAndResetTheWeights) {
-  playReady({.rows = {"C00001100000"}});
+  playReady({"C00001100000"});
   BubbleClear& b = board();
   engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
   ASSERT_TRUE(screen && screen->comboOverlay);
@@ -84,7 +84,7 @@ TEST_F(TurnTest, ClearingTurnsChargeThePetBuildTheComboAndResetTheWeights) {
   engine::Store::current().setBool("Pet1UnLock", true);
   for (int turn = 2; turn <= 5; ++turn) {
     EXPECT_FALSE(screen->comboOverlay->isVisible()) << "before clearing turn " << turn;
-    b.randomScreenCell();  // a draw that changes the weights
+    for (int draw = 0; draw < 10; ++draw) b.randomScreenCell();  // draws that pile up the weights
     b.turnCleared = true;
     b.overAction();
   }
@@ -92,7 +92,8 @@ TEST_F(TurnTest, ClearingTurnsChargeThePetBuildTheComboAndResetTheWeights) {
   EXPECT_EQ(b.comboCount, 5);
   EXPECT_EQ(b.clearStreak, 5);
   EXPECT_TRUE(screen->comboOverlay->isVisible());
-  EXPECT_TRUE(std::ranges::all_of(b.colorWeights.weights(), [](int32_t w) { return w == 1; }));
+  // Equal again, but for the one draw of the new next ball.
+  EXPECT_LE(std::ranges::max(b.colorWeights.weights()), 2);
 
   b.turnCleared = false;
   b.overAction();
@@ -103,7 +104,7 @@ TEST_F(TurnTest, ClearingTurnsChargeThePetBuildTheComboAndResetTheWeights) {
 }
 
 TEST_F(TurnTest, APropShotEndsWithoutMovingTheQueue) {
-  playReady({.rows = {"C00001100000"}});
+  playReady({"C00001100000"});
   BubbleClear& b = board();
   engine::Ref<PopCell> next = b.nextBall;
   b.canShoot = false;
@@ -119,25 +120,25 @@ TEST_F(TurnTest, APropShotEndsWithoutMovingTheQueue) {
 
 TEST_F(TurnTest, TheLastBirdWinsOnceAndBirdsFreedByADropCount) {
   // The green bird hangs from the reds alone.
-  playReady({.rows = {"C00001110000", "0000000B000"}, .scriptedBalls = "1"});
+  playReady({"C00001110000", "0000000B000"}, "1");
   shootSlot(1, 5);
-  settleAndCheck();
+  restAndCheck();
   EXPECT_EQ(board().birdsFreedCount, 1);
   EXPECT_EQ(board().goalCount, 1);
   EXPECT_FALSE(board().levelWon);
 
   stop();
   start("last bird");
-  playReady({.rows = {"000001A00000"}, .scriptedBalls = "1"});
+  playReady({"000001A00000"}, "1");
   shootSlot(1, 5);
-  settleAndCheck();
+  restAndCheck();
   EXPECT_TRUE(board().levelWon);
   EXPECT_EQ(board().playRecord.goalsReached, 1);
-  expectGrid({});
+  expectCells({});
 }
 
 TEST_F(TurnTest, TheWaterCountFollowsTheTopRow) {
-  playReady({.rows = {"111111111111", "11111111111"}, .gameType = 2});
+  playReady(waterLevel({"111111111111", "11111111111"}));
   BubbleClear& b = board();
   const int before = b.goalCount;
   takeOut(0, 3);
@@ -168,9 +169,9 @@ TEST_F(TurnTest, TheQueueMovesAndAGoneColourIsDrawnAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CommonTool::getInstance()->preLevelPropSelected[0] = c.threeBalls;
-    playReady({.rows = {"D20001100000"}, .scriptedBalls = c.script});
+    playReady({"D20001100000"}, c.script);
     shootSlot(1, 5);
-    settleAndCheck();
+    restAndCheck();
     std::string queue{board().currentBall->cellType, board().nextBall->cellType};
     if (c.threeBalls) queue += board().thirdBall->cellType;
     EXPECT_EQ(queue, c.afterwards);
@@ -181,9 +182,11 @@ TEST_F(TurnTest, TheQueueMovesAndAGoneColourIsDrawnAgain) {
 
 TEST_F(TurnTest, WithOneShotLeftTheWaitingBallsHide) {
   CommonTool::getInstance()->preLevelPropSelected[0] = true;
-  playReady({.rows = {"D20001100000"}, .shots = 2, .scriptedBalls = "1222"});
+  LevelSpec spec = level({"D20001100000"}, "1222");
+  spec.shots = 2;
+  playReady(spec);
   shootSlot(1, 5);
-  settleAndCheck();
+  restAndCheck();
   EXPECT_EQ(board().stepsLeft, 1);
   EXPECT_TRUE(board().currentBall->isVisible());
   EXPECT_FALSE(board().nextBall->isVisible());
@@ -193,7 +196,7 @@ TEST_F(TurnTest, WithOneShotLeftTheWaitingBallsHide) {
 TEST_F(TurnTest, TheScrollBringsTheLowestRowToTheMiddle) {
   std::vector<std::string> deep(30, "1");
   deep[0] = "C1";
-  playReady({.rows = deep});
+  playReady(deep);
   board().autoMove();
   seconds(3);
   const float d = 800.0f / 12;
@@ -208,18 +211,18 @@ TEST_F(TurnTest, TheScrollBringsTheLowestRowToTheMiddle) {
 }
 
 TEST_F(TurnTest, ATurntableTurnsItsRingWithTheGapsButNotOnTheEdge) {
-  playReady({.rows = {"D00055550000", "00001200000", "00000R000000"}});
+  playReady({"D00055550000", "00001200000", "00000R000000"});
   board().turntableAction(*at(2, 5));
-  expectGrid({"D00055550000", "00002000000", "00001R000000"});
+  expectCells({"D00055550000", "00002000000", "00001R000000"});
   EXPECT_EQ(at(2, 4)->row, 2);
   EXPECT_EQ(at(2, 4)->col, 4);
-  settleAndCheck();
+  restAndCheck();
 
   stop();
   start("edge");
-  playReady({.rows = {"R10000000000", "D0000000000"}});
+  playReady({"R10000000000", "D0000000000"});
   EXPECT_FALSE(board().endTurn());
-  expectGrid({"R10000000000", "D0000000000"});
+  expectCells({"R10000000000", "D0000000000"});
 }
 
 }  // namespace
