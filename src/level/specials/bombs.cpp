@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
+#include "level/screen/game_scene.h"
 #include "level/specials/special_steps.h"
 
 namespace quintaro {
@@ -107,6 +108,8 @@ void BubbleClear::doSuperBomb(PopCell& bomb) {
       cell->runAction(
           engine::ease::sineOut(engine::scaleTo(kSuperBombPlainShrinkSeconds, kSuperBombShrinkScale)));
       afterOn(*this, kSuperBombPlainShrinkSeconds, *cell, [this](PopCell& reached) {
+        // Claimed cells stay in their slots until now; one taken meanwhile is not hit twice.
+        if (!inItsSlot(*this, reached)) return;
         doLayerShake();
         if (reached.picture) reached.picture->setVisible(false);
         reached.setScale(1);
@@ -119,9 +122,7 @@ void BubbleClear::doSuperBomb(PopCell& bomb) {
 }
 
 void BubbleClear::doLayerShake() {
-  // The game screen's layer holds the content layer that carries the board.
-  engine::Ref<engine::Node> content = AnimationPool::getInstance().liveGameContentLayer.lock();
-  engine::Node* screen = content ? content->parent() : nullptr;
+  engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
   if (!screen) return;
   screen->runAction(engine::sequence(
       engine::moveBy(kShakeStepSeconds, {0, 4}), engine::moveBy(kShakeStepSeconds, {0, -8}),

@@ -126,6 +126,7 @@ void endFirework(BubbleClear& board, const engine::Weak<engine::Node>& carrierHa
     if (Animations* spark = sparkOf(*carrier)) {
       if (spark->mainParticles) spark->mainParticles->setVisible(false);
       spark->setTag(engine::kNoTag);
+      spark->setColor(engine::colors::kWhite);
       giveBack(*spark);
     }
     std::erase(board.fuseSprites, carrier);

@@ -106,8 +106,10 @@ void BubbleClear::doPinecone(PopCell& pinecone, char colour, bool dispatched) {
         spread->setRotation(spreadTurn(from, to));
         Animations* shown = spread.get();
         spread->runAction(engine::sequence(engine::moveTo(kSpreadFlightSeconds, to),
-                                           engine::delay(kSpreadStaySeconds),
-                                           engine::call([shown] { giveBack(*shown); })));
+                                           engine::delay(kSpreadStaySeconds), engine::call([shown] {
+                                             shown->setRotation(0);
+                                             giveBack(*shown);
+                                           })));
       });
     }
     afterOn(*this, kSpreadDelaySeconds + kRecolourSeconds, *near,

@@ -71,7 +71,10 @@ void trailSpirit(BubbleClear& board, engine::Vec2 start, const engine::BezierCon
         burst->playAction();
         Animations* shown = burst.get();
         burst->after(kBurstSeconds, [shown] {
+          // The pool's next taker finds the firework as it was made.
           shown->setScale(1);
+          shown->setColor(engine::colors::kWhite);
+          if (shown->armature) shown->armature->setColor(engine::colors::kWhite);
           giveBack(*shown);
         });
       }),
