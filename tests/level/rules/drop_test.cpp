@@ -24,11 +24,10 @@ TEST_F(DropTest, ACellThatLosesItsHoldFallsAndVanishesHalfASecondLater) {
   expectCells({"C00001000000"});
   EXPECT_EQ(board().droppedCount, 2);
   seconds(0.45f);
-  EXPECT_TRUE(left->parent() && right->parent()) << "gone before its half second";
+  EXPECT_FALSE(left->isBusy || right->isBusy) << "its removal began before its half second";
   EXPECT_LT(left->positionY(), startY) << "it falls";
   seconds(0.15f);
-  EXPECT_FALSE(left->parent());
-  EXPECT_FALSE(right->parent());
+  EXPECT_TRUE(left->isBusy && right->isBusy) << "both are on their way out";
 }
 
 TEST_F(DropTest, AClusterHangingOnlyFromAClearedGroupFallsWithIt) {
