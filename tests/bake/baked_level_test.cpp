@@ -1,14 +1,18 @@
-// The level's layouts load as the game loads them: the goal popups drop their board in from above
-// the screen over the frames the game plays, with the goal's pictures up by the end, and fill the
-// design screen, whose height the popup uses to put the layout's top at the top of the window.
+// What a level loads is baked: its four sheets and its 28 armatures, each with an animation. The
+// goal popups drop their board in from above the screen over the frames the game plays, with the
+// goal's pictures up by the end, and fill the design screen, whose height the popup uses to put the
+// layout's top at the top of the window.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "bake/baked_fixture.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
+#include "engine/assets/asset_error.h"
+#include "level/screen/level_assets.h"
 
 namespace engine {
 namespace {
@@ -51,6 +55,24 @@ TEST_F(BakedLevelTest, GoalPopupsDropTheirBoardInAndShowTheGoalByTheLastFrame) {
       EXPECT_FLOAT_EQ(last->findByName(goal)->scaleX(), 1) << goal;
     }
     EXPECT_NE(last->findByName("Text_1"), nullptr);
+  }
+}
+
+TEST_F(BakedLevelTest, EverySheetAndArmatureTheLevelLoadsIsBaked) {
+  for (size_t i = 0; i < quintaro::plistName.size(); ++i) {
+    SCOPED_TRACE(quintaro::plistName[i]);
+    EXPECT_NO_THROW(
+        SpriteFrameCache::instance().addSpriteFrames(quintaro::plistName[i], quintaro::imageName[i]));
+  }
+  for (std::string_view base : quintaro::levelArmatureNames) {
+    SCOPED_TRACE(base);
+    try {
+      addArmature(std::string(base));
+      const std::string name(base.substr(base.rfind('/') + 1));
+      EXPECT_FALSE(Armature::create(name)->rig().animations.empty());
+    } catch (const AssetError& error) {
+      ADD_FAILURE() << error.what();
+    }
   }
 }
 

@@ -73,42 +73,64 @@ class PopCell : public engine::Node {
   /// The cell's height on the screen: its y plus the grid node's scroll.
   float screenY() const;
 
-  // Removal and scoring.
+  // Removal and scoring. Each removal runs once (`isBusy`), scores 10 x combo + 10 unless the cell
+  // is off screen, and ends with the cell leaving its parent; the board empties the slot.
+  /// The full removal: points, the covers, the pop of its kind with its sound.
   void clearBubble();
+  /// The silent removal, where many cells go at once: points and a plain pop, no sound.
   void noVoiceClear();
+  /// Water levels: sends a drop to the goal for each top-row column just emptied, and takes one
+  /// back for each counted column filled again.
   void waterNumber();
 
   // Covers and obstacle cells giving way.
   void removeCloud();
+  /// The spider's web of the "nail" extra breaks.
   void removeNail();
+  /// The ice breaks; the cell stays iced, out of groups, for the second the break plays.
   void removeIce();
+  /// The two-layer cell loses its shell and keeps the colour the match did not use.
   void removeDouble();
+  /// The egg cracks; the cell leaves a second later.
   void removeEgg();
   void lockTurn();
+  /// Kind 1 is the spider's bite; any other kind its idle.
   void doSpider(int kind);
+  /// The bat flies off the screen, by the edge farther from it.
   void doBatEscape();
+  /// The bat's flight to another cell starts and ends.
   void doBatFly();
   void endBatFly();
 
-  // The specials' own looks.
+  // The specials' own looks, on their own cell; the board decides what they hit.
   void doVine();
+  /// The thunder ball's strike along its row (the name keeps an old spelling).
   void doTunder();
   void doBomb();
   void doSuperBomb();
+  /// The colour changer takes `colour` over half a second; a code outside '1' to '6' changes nothing.
   void doChange(char colour);
+  /// The basket (the old name is "pinecone") throws out `colour`; the flag is not used.
   void doPineconeByAction(bool dispatched, char colour);
   void doSpiritHouse();
+  /// The firecracker ("baozhu") goes off on the spot.
   void doBaoZhu();
+  /// A rotating rocket ("radial") turns to its next direction: 7, a, 9, 8 and round again.
   void radialTurn();
+  /// The rotating rocket fires and is cleared.
   void radialAction();
 
   // Idle loops: each takes a pooled effect in place of a cover or the picture, and gives it back.
+  // The ice glint and the egg wobble ("dan" is an egg) end by themselves after 2 s, the bat's idle
+  // at its armature's event; the others are ended by their `hide...Wait`, or by the cell's removal.
   void doIceWait();
   void doDanWait();
   void doBatWait();
   void doLockWait();
+  /// The basket's, spirit house's, firecracker's or colour changer's idle, by the cell's code.
   void doPopWait();
   void doSpiritWait();
+  /// The web's idle.
   void doNailWait();
   void doRadialWait();
   void hideSpiritWait();
