@@ -58,14 +58,7 @@ void explodeBomb(BubbleClear& board, PopCell& bomb) {
 }  // namespace
 
 void BubbleClear::findBomb(engine::Vec2 rowCol) {
-  auto row = static_cast<int>(rowCol.x);
-  auto col = static_cast<int>(rowCol.y);
-  if (PopCell* here = cellAt(row, col); here && here->cellType == 'K' && !here->lockClosed) {
-    doAction(*here);
-  }
-  for (const engine::Ref<PopCell>& near : getNear6Pop(rowCol)) {
-    if (near->cellType == 'K' && !near->lockClosed) doBomb(*near);
-  }
+  setOffAtAndAround(*this, rowCol, 'K', [this](PopCell& near) { doBomb(near); });
 }
 
 void BubbleClear::doBomb(PopCell& bomb) {

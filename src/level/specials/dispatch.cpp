@@ -23,6 +23,26 @@ void afterOn(BubbleClear& board, float seconds, PopCell& cell, std::function<voi
   });
 }
 
+void setOffAtAndAround(BubbleClear& board, engine::Vec2 rowCol, char code,
+                       const std::function<void(PopCell&)>& fire) {
+  PopCell* here = board.cellAt(static_cast<int>(rowCol.x), static_cast<int>(rowCol.y));
+  if (here && here->cellType == code && !here->lockClosed) board.doAction(*here);
+  for (const engine::Ref<PopCell>& near : board.getNear6Pop(rowCol)) {
+    if (near->cellType == code && !near->lockClosed) fire(*near);
+  }
+}
+
+FreeCells freeCells(const BubbleClear& board) {
+  FreeCells found;
+  const float height = board.geometry().height();
+  board.forEachCell([&](PopCell& cell) {
+    if (cell.isBusy || cell.spiritTarget || cell.inGroup) return;
+    found.anywhere.push_back(&cell);
+    if (cell.screenY() <= height) found.onScreen.push_back(&cell);
+  });
+  return found;
+}
+
 engine::Color3B randomColor(int low, int high) {
   auto channel = [&] { return static_cast<uint8_t>(engine::random::integer(low, high)); };
   uint8_t r = channel();

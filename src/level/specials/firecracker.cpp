@@ -152,21 +152,14 @@ void BubbleClear::doBaozhu(PopCell& firecracker) {
   emptySlot(firecracker);
   settleTime = std::max(settleTime, kFirecrackerSettleSeconds);
 
-  std::vector<PopCell*> onScreen;
-  std::vector<PopCell*> anywhere;
-  const float height = geometry().height();
-  forEachCell([&](PopCell& cell) {
-    if (cell.isBusy || cell.spiritTarget || cell.inGroup) return;
-    anywhere.push_back(&cell);
-    if (cell.screenY() <= height) onScreen.push_back(&cell);
-  });
+  FreeCells reachable = freeCells(*this);
   // A cell taken from the screen's list stays in the whole grid's, so it may be picked again.
   std::vector<engine::Ref<PopCell>> targets;
   for (int k = 0; k < kFireworks; ++k) {
-    if (!onScreen.empty()) {
-      targets.push_back(engine::refOf(takePick(onScreen)));
-    } else if (!anywhere.empty()) {
-      targets.push_back(engine::refOf(takePick(anywhere)));
+    if (!reachable.onScreen.empty()) {
+      targets.push_back(engine::refOf(takePick(reachable.onScreen)));
+    } else if (!reachable.anywhere.empty()) {
+      targets.push_back(engine::refOf(takePick(reachable.anywhere)));
     }
   }
 
@@ -183,7 +176,7 @@ void BubbleClear::doBaozhu(PopCell& firecracker) {
     bubbleNode->addChild(leader, kFireworkZ, fireworkTagCounter + kLeaderTagBase);
     engine::Ref<engine::Node> carrier = engine::Node::create();
     carrier->setPosition(from);
-    carrier->addChild(engine::Sprite::createWithFrameName(kFlares[k]), kFlareZ, kFlareTag);
+    carrier->addChild(engine::Sprite::create(kFlares[k]), kFlareZ, kFlareTag);
     bubbleNode->addChild(carrier, kFireworkZ, fireworkTagCounter + kCarrierTagBase);
     fuseSprites.push_back(carrier);
     ++fireworkTagCounter;

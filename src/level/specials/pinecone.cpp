@@ -75,6 +75,12 @@ void BubbleClear::findPinecone(PopCell& landed) {
 void BubbleClear::doPinecone(PopCell& pinecone, char colour, bool dispatched) {
   if (pinecone.isBusy) return;
   engine::Ref<PopCell> held = engine::refOf(&pinecone);
+  // A scripted level may draw a special as its next ball; that is no colour to spread.
+  if (!isColourCode(colour)) {
+    emptySlot(pinecone);
+    pinecone.clearBubble();
+    return;
+  }
   pineconeUsed = true;
   pinecone.isBusy = true;
   pinecone.doPineconeByAction(dispatched, colour);
