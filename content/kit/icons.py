@@ -195,6 +195,55 @@ def three_ball_change(size: float = 80) -> Art:
     return _icon(three_ball_change_body(), size, 112)
 
 
+def water_drop_body() -> str:
+    drop = "M0-46C14-24 34-6 34 14C34 34 18 46 0 46C-18 46-34 34-34 14C-34-6-14-24 0-46Z"
+    return group(outlined("path", radial(("0", "#bfe8ff"), (".6", "#3aa2f2"), ("1", "#1d64c2"), cx=0.36, cy=0.45,
+                                         r=0.7), "#123f86", 3.5, d=drop),
+                 el("ellipse", cx=-14, cy=6, rx=7, ry=12, fill=WHITE, opacity=0.7, transform="rotate(20 -14 6)"))
+
+
+def water_drop(size: float = 48) -> Art:
+    """A blue water drop: the goal of water levels."""
+    return _icon(water_drop_body(), size)
+
+
+def glass_body() -> str:
+    """The clear bubble a caged bird and a missile sit in: a rim, a faint body and the gloss."""
+    return group(outlined("circle", radial(("0.6", WHITE, 0.0), ("1", "#d8f2ff", 0.5)), "#4b8fc4", 3, r=48,
+                          opacity=0.95),
+                 el("path", d="M-30 30A42 42 0 0 0 38 14", fill="none", stroke=WHITE, stroke_width=4, opacity=0.6,
+                    **ROUND),
+                 gloss(48))
+
+
+def bird_body(colour: str = BUBBLES["blue"]) -> str:
+    """A round little bird of a bubble colour, with a yellow beak and a tuft, its belly pale."""
+    shade = deep(colour)
+    return group(outlined("path", "#ffd24a", "#a86a00", 2.5, d="M-4-40Q2-56 10-46Q4-44 2-38Z"),
+                 outlined("circle", ball_paint(colour), shade, 3.5, r=40, cy=4),
+                 el("ellipse", cx=0, cy=20, rx=24, ry=18, fill=light(colour, 0.82)),
+                 *[outlined("circle", WHITE, shade, 2.5, r=8, cx=x, cy=-6) for x in (-13, 13)],
+                 *[el("circle", cx=x + 1.5, cy=-5, r=4, fill="#1c2340") for x in (-13, 13)],
+                 outlined("path", "#ffb02e", "#a85400", 2.5, d="M-8 4L8 4L0 15Z"),
+                 placed(gloss(40, 0.7), 0, 4))
+
+
+def bird(colour: str = "blue", size: float = 56) -> Art:
+    """A little bird of one of the six colours: the goal of bird levels."""
+    return _icon(bird_body(named(colour, BUBBLES, "bird")), size)
+
+
+def video_sign_body(colour: str = "#ff9d1e") -> str:
+    """The sign of a rewarded video: a white screen with a play triangle in the button's colour."""
+    return group(outlined("rect", WHITE, deep(colour), 5, x=-40, y=-29, width=80, height=58, rx=14),
+                 el("path", d="M-11-15L16 0L-11 15Z", fill=colour, stroke=colour, stroke_width=4, **ROUND))
+
+
+def video_sign(size: float = 60, colour: str = "#ff9d1e") -> Art:
+    """The sign of a rewarded video, `size` points wide."""
+    return _icon(video_sign_body(colour), size)
+
+
 def infinity_body(colour: str = BUBBLES["red"]) -> str:
     path = "M0 0C-12-16-34-20-34 0S-12 16 0 0S34-20 34 0S12 16 0 0Z"
     return group(

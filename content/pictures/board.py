@@ -5,7 +5,7 @@ scale is drawn at the size that scale brings to the look it needs. See docs/cont
 import math
 
 from kit import *
-from kit.icons import ball_paint, bomb_body, bubble_body, vine_body
+from kit.icons import ball_paint, bomb_body, bubble_body, glass_body, vine_body
 from kit.palette import BUBBLES, GOLD, GOLD_EDGE, MARKS, WHITE, dark, deep, light
 from kit.shapes import gloss, outlined, placed, star_path
 from baker.stages.pictures.art import ROUND, transform
@@ -168,12 +168,6 @@ def mushroom() -> str:
                  placed(gloss(40, 0.7), 0, -12))
 
 
-def glass() -> str:
-    """The clear bubble a caged bird and a missile sit in: a rim, a faint body and the gloss."""
-    return group(ring(48, radial(("0.6", WHITE, 0.0), ("1", "#d8f2ff", 0.5)), "#4b8fc4", 3, opacity=0.95),
-                 stroke("M-30 30A42 42 0 0 0 38 14", WHITE, 4, opacity=0.6), gloss(48))
-
-
 def target() -> str:
     """The aim marker: a ring with four notches where the shot will land."""
     ticks = [placed(stroke("M0-46L0-32", WHITE, 6), rotate=90 * i) for i in range(4)]
@@ -204,7 +198,7 @@ def halo(colours: list[str]) -> str:
 SPECIALS = {
     "radial.png": fit(rocket(), D),
     "mogu.png": fit(mushroom(), D),
-    "qipao.png": fit(glass(), D),
+    "qipao.png": fit(glass_body(), D),
     "miaozhun.png": fit(target(), D),
     "spider.png": fit(spider(), D / SPIDER_SCALE * 1.2),  # a little larger than a bubble
     "colorBallBg.png": fit(halo(list(BUBBLES.values())), D),
@@ -333,25 +327,6 @@ def ceiling() -> Art:
     return Art(group(*beam), WIDTH, h + 18, left=0, top=0)
 
 
-def water_drop() -> str:
-    drop = "M0-46C14-24 34-6 34 14C34 34 18 46 0 46C-18 46-34 34-34 14C-34-6-14-24 0-46Z"
-    return group(outlined("path", radial(("0", "#bfe8ff"), (".6", "#3aa2f2"), ("1", "#1d64c2"), cx=0.36, cy=0.45, r=0.7),
-                          "#123f86", 3.5, d=drop),
-                 el("ellipse", cx=-14, cy=6, rx=7, ry=12, fill=WHITE, opacity=0.7, transform="rotate(20 -14 6)"))
-
-
-def little_bird() -> str:
-    """The goal's bird: round, blue, with a yellow beak and a tuft."""
-    colour = "#2b8cf2"
-    return group(outlined("path", "#ffd24a", "#a86a00", 2.5, d="M-4-40Q2-56 10-46Q4-44 2-38Z"),
-                 ring(40, ball_paint(colour), deep(colour), 3.5, cy=4),
-                 el("ellipse", cx=0, cy=20, rx=24, ry=18, fill="#e6f3ff"),
-                 *[ring(8, WHITE, deep(colour), 2.5, cx=x, cy=-6) for x in (-13, 13)],
-                 *[el("circle", cx=x + 1.5, cy=-5, r=4, fill="#1c2340") for x in (-13, 13)],
-                 outlined("path", "#ffb02e", "#a85400", 2.5, d="M-8 4L8 4L0 15Z"),
-                 placed(gloss(40, 0.7), 0, 4))
-
-
 def streak(core: str, edge: str, width: int, height: int) -> Art:
     """A trail's texture: bright along its middle, fading to nothing at both edges."""
     fade = linear(("0", edge, 0), ("0.5", core, 1), ("1", edge, 0))
@@ -369,8 +344,8 @@ def flare(colour: str) -> str:
 
 picture("Ding.png", ceiling())
 picture("shadom.png", soft_shadow(170))
-picture("water.png", fit(water_drop(), 48))
-picture("birdIcon.png", fit(little_bird(), 56))
+picture("water.png", water_drop(48))
+picture("birdIcon.png", bird("blue", 56))
 picture("steak.png", streak(WHITE, WHITE, 16, 32))
 picture("steak_huojian.png", streak("#fff6c0", "#ff8a1e", 16, 32))
 picture("fang.png", Art(el("rect", x=-20, y=-20, width=40, height=40, rx=8, fill=WHITE), 40, 40))

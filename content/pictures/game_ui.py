@@ -4,7 +4,8 @@ add their frames to it here."""
 
 from kit import *
 from kit.palette import BUTTONS, WHITE, dark, deep, light
-from kit.shapes import outlined, star_path
+from kit.icons import video_sign_body
+from kit.shapes import outlined, placed, star_path
 
 ICON = 96
 
@@ -48,24 +49,33 @@ def sunken(width: float, height: float, x: float = 0, y: float = 0) -> str:
 
 def top_bar() -> Art:
     """A plank across the top, its upper corners beyond the screen, with the score's hollow on the
-    left and the goal's on the right, 40 points above its lower edge as the labels are."""
-    height, above = 96, 30
+    left and the goal's on the right, 40 points above its lower edge as the labels are. It is as
+    tall as the strip above the ceiling (85 points), so the beam and the first row show under it."""
+    height, above = 84, 30
     row = height / 2 - 40
     body = group(group(plank(WIDTH + 24, height + above, 26), transform=f"translate(0 {-above / 2:g})"),
-                 sunken(196, 56, -WIDTH / 2 + 120, row), sunken(160, 56, WIDTH / 2 - 90, row))
+                 sunken(196, 54, -WIDTH / 2 + 120, row), sunken(164, 54, WIDTH / 2 - 88, row))
     return Art(body, WIDTH, height + 4)
 
 
 def bottom_bar() -> Art:
-    """A plank across the foot of the screen with a raised shelf in the middle for the three props,
-    whose sockets stand 70 and 80 points above the bar's lower edge."""
-    height = 150
-    shelf = "M-260 -20C-250 -62 -200 -70 -150 -70H150C200 -70 250 -62 260 -20Z"
+    """A wooden tray along the foot of the screen, between the pet on the left and the basket on
+    the right, for the three prop sockets (70 and 80 points above its lower edge). Its corners
+    are left clear: the settings button stands in the bottom-left one."""
+    height, tray, rise = 150, 520, 64  # the picture; the tray's width and the height of its top edge
+    top = height / 2 - rise
+    w = tray / 2
+    foot = height / 2 + 10  # below the picture: the tray runs off the screen
+    outline = (f"M{-w:g} {foot:g}V{top + 26:g}Q{-w:g} {top:g} {-w + 40:g} {top:g}"
+               f"H{w - 40:g}Q{w:g} {top:g} {w:g} {top + 26:g}V{foot:g}Z")
+    bevel = f"M{-w + 12:g} {top + 26:g}Q{-w + 12:g} {top + 9:g} {-w + 42:g} {top + 9:g}H{w - 42:g}"
+    grain = f"M{-w + 60:g} {top + 34:g}q90 -6 170 0M{w - 240:g} {top + 44:g}q80 6 170 -2"
     body = group(
-        group(plank(WIDTH + 24, 110, 24), transform=f"translate(0 {height / 2 - 110 / 2 + 20:g})"),
-        outlined("path", linear("#e8ad66", WOOD_LIGHT), INK, 5, d=shelf),
-        el("path", d="M-244 -26C-236 -56 -196 -62 -150 -62H150C196 -62 236 -56 244 -26", fill="none",
-           stroke="#f5c98a", stroke_width=3, opacity=0.7))
+        outlined("path", WOOD_DARK, INK, 5, d=outline, transform="translate(0 -6)"),
+        outlined("path", linear("#e8ad66", WOOD_LIGHT, WOOD_DARK), INK, 5, d=outline),
+        el("path", d=bevel, fill="none", stroke="#f5c98a", stroke_width=3, opacity=0.75, stroke_linecap="round"),
+        el("path", d=grain, fill="none", stroke=dark(WOOD_DARK, 0.1), stroke_width=3, opacity=0.4,
+           stroke_linecap="round"))
     return Art(body, WIDTH, height)
 
 
@@ -168,8 +178,7 @@ def video_three_balls() -> Art:
         outlined("circle", dark(fill, 0.3), deep(fill), 5, r=r, cy=8),
         outlined("circle", linear(light(fill, 0.35), fill, dark(fill, 0.08)), deep(fill), 5, r=r),
         el("ellipse", cy=-r * 0.55, rx=r * 0.6, ry=r * 0.25, fill=WHITE, opacity=0.45),
-        outlined("rect", WHITE, deep(fill), 4, x=-34, y=-38, width=68, height=48, rx=12),
-        el("path", d="M-9 -26L13 -14L-9 -2Z", fill=fill),
+        placed(video_sign_body(fill), 0, -14, 0.85),
         caption("+3", 46).at(0, 36))
     return Art(body, 2 * r + 10, 2 * r + 18)
 
@@ -179,6 +188,46 @@ def three_balls() -> Art:
     body = group(bubble("red", 62).at(-30, 10), bubble("yellow", 62).at(30, 10), bubble("blue", 62).at(0, -30),
                  plus_badge(44).at(44, -34))
     return Art(body, 140, 140)
+
+
+def pause_button(size: float = 100) -> Art:
+    """The settings button in the bottom-left corner: a round-cornered orange key with the pause
+    bars (shown at 0.8)."""
+    fill = BUTTONS["orange"]
+    half = size / 2
+    bars = "".join(f"M{x:g} {-half * 0.36:g}V{half * 0.36:g}" for x in (-half * 0.22, half * 0.22))
+    body = group(
+        outlined("rect", dark(fill, 0.3), deep(fill), 4, x=-half, y=-half + 7, width=size, height=size, rx=size * 0.3),
+        outlined("rect", linear(light(fill, 0.35), fill, dark(fill, 0.08)), deep(fill), 4, x=-half, y=-half,
+                 width=size, height=size, rx=size * 0.3),
+        el("rect", x=-half + 12, y=-half + 7, width=size - 24, height=size * 0.34, rx=size * 0.17, fill=WHITE,
+           opacity=0.35),
+        el("path", d=bars, stroke=deep(fill), stroke_width=size * 0.2, transform="translate(0 3)",
+           stroke_linecap="round"),
+        el("path", d=bars, stroke=WHITE, stroke_width=size * 0.14, stroke_linecap="round"))
+    return Art(body, size + 6, size + 13, top=-half - 3)
+
+
+PRAISE_SCALE = 2.4  # the praise pops to this scale and settles at 2
+PRAISE_WIDTH = 560  # at most, on screen at its largest, so that it stays well inside the screen
+
+
+def praise(word: str, colour: str) -> Art:
+    """A word of praise in a colour, outlined in its own shade, with a gold star winking at its
+    upper right and a small one at its lower left, drawn so that it fits the screen at its largest."""
+    size = 40
+    text = tinted_caption(word, colour, size)
+    left, top, right, bottom = text.left, text.top, text.left + text.width, text.top + text.height
+    body = group(text.at(),
+                 placed(outlined("path", linear("#fff59a", "#ffc61a"), "#a85400", 2.5, d=star_path(12, 5)),
+                        right - 4, top + 4, rotate=15),
+                 placed(outlined("path", "#fff6b8", "#ff8a1e", 2, d=star_path(7, 3)), left + 6, bottom - 8,
+                        rotate=-10))
+    art = text.framed(text.width + 24, text.height + 24)
+    art = Art(body, art.width, art.height, art.left, art.top)
+    if art.width * PRAISE_SCALE > PRAISE_WIDTH:
+        raise ValueError(f"the praise '{word}' is {art.width * PRAISE_SCALE:g} points wide at its largest")
+    return art
 
 
 def tip(text: str, width: float = 380) -> Art:
@@ -235,12 +284,18 @@ sheet("GameUI.plist", {
     "jinlingNPC.png": spirit_friend(),
 } | {name: tinted_caption(text, colour, 80) for name, (text, colour) in SKILL_TITLES.items()})
 
+# The praise after a good shot, by grade: 1 good, 2 nice, 3 wonderful.
+sheet("gameWord.plist", {"good.png": praise("Good!", "#3fbf3a"), "nice.png": praise("Nice!", "#2b8cf2"),
+                         "wonderfull.png": praise("Wonderful!", "#ff8a1e")})
+
 picture("GameProgressBG.png", groove())
 picture("GameProgress.png", bar_fill(GROOVE - 8, 22, "green"))
 picture("starNo.png", star(44, filled=False))     # a star mark on the bar, at 0.8
 picture("ScoreStar.png", star(180))              # flies in at 1 and rests on its mark at 0.2
 picture("changeBallButton.png", swap_arrows())
 picture("video3ball.png", video_three_balls())
+picture("CSBs/SetResouce/GameSet.png", pause_button())
+picture("CSBs/StepRecouse/stepClose.png", close_button(76))  # cancels a loaded prop, over the middle socket
 picture("add3Ball.png", three_balls())
 picture("daojuText1.png", lock_text(12))
 picture("daojuText2.png", lock_text(17))

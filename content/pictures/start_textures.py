@@ -1,14 +1,8 @@
-"""First versions of the textures the preloading screen warms up for the board and the win popup:
-the praise words, the win popup's stars, lights and buttons. The board and the win screen own them
-and redraw them as they need."""
+"""First versions of the textures the preloading screen warms up for the win popup: its stars,
+lights and buttons. The win screen owns them and redraws them as it needs. (The praise words of
+gameWord.png are the board's, drawn with its HUD in game_ui.py.)"""
 
 from kit import *
-
-# The praise that flies up after a good shot.
-PRAISE = {"good.png": ("Good", "#3fbf3a"), "nice.png": ("Nice", "#2b8cf2"),
-          "excellent.png": ("Excellent", "#ff8a1e"), "amazing.png": ("Amazing", "#b04ae8"),
-          "wonderfull.png": ("Wonderful", "#ffd92e")}
-sheet("gameWord.plist", {name: tinted_caption(word, colour, 84) for name, (word, colour) in PRAISE.items()})
 
 # The win popup's three stars, left, middle (the largest) and right, and what shines behind them.
 picture("CSBs/WinRecouse/WinStar1.png", star(130))

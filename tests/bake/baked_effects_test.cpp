@@ -2,8 +2,9 @@
 // base path), hold the animations the game plays by index with the frame events the board waits
 // for, and show nothing where the game expects an effect to be out of sight: in the setup pose of a
 // pooled effect, and after a one-shot ends.
-// The particle files of the pooled effects load with their pictures; all but the two trails (a
-// rocket's, a flying spirit's) are bursts that stop by themselves.
+// The particle files of the pooled effects and the level load with their pictures; all but the
+// trails and flames (a rocket's trail, a flying spirit's, a fired rocket's flame) and the combo's
+// glow are bursts that stop by themselves.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ struct Effect {
   std::string name;
   std::vector<ExpectedAnimation> animations;  // by index
 };
+
+// The pets' charges: a gathering loop and the burst that lets it go.
+const std::vector<ExpectedAnimation> kCharge{{"xuli", 1.2f, true, false}, {"shifang", 0.6f, false, true}};
 
 // The tables of docs/content/effects.md and docs/content/level_effects.md.
 const std::vector<Effect> kEffects = {
@@ -140,6 +144,13 @@ const std::vector<Effect> kEffects = {
      "jinlingchongwujineng",
      {{"daiji", 1.2f, true, false}}},
     {"Animations/caiseqiu/caiseqiu", "caiseqiu", {{"baozha", 0.9f, false, true}}},
+    {"Animations/yanhuateixiao/yanhuateixiao", "yanhuateixiao", {{"yanhua", 1.6f, false, true}}},
+    {"Animations/birdFly/xiaoniaotexiao02/xiaoniaotexiao02",
+     "xiaoniaotexiao02",
+     {{"posui", 1.0f, false, true}}},
+    {"Animations/propXuLi/donghua2/tuzixuli/tuzixuli", "tuzixuli", kCharge},
+    {"Animations/propXuLi/donghua3/qingwaxuli/qingwaxuli", "qingwaxuli", kCharge},
+    {"Animations/propXuLi/donghua4/jinglingchong", "jinglingchong", kCharge},
 };
 
 constexpr float kPastTheEnd = 0.01f;  // seconds
@@ -216,6 +227,8 @@ TEST_F(BakedEffectsTest, EachParticleEffectLoadsWithItsPictureAndBurstsStop) {
       {"Plists/tuiweilizi.plist", true},
       {"Plists/liwupengchu.plist", false},
       {"Plists/paopaozha.plist", false},
+      {"Plists/huoyan.plist", true},
+      {"Plists/lianxiao_texture.plist", true},
   };
   for (const Particles& particles : all) {
     SCOPED_TRACE(particles.path);

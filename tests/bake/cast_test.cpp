@@ -54,6 +54,7 @@ std::vector<CastRig> castTable() {
       {"Animations/birdKing", false, {{"fei", true}}},
       {"Animations/box", false, {{"daiji", true}, {"tiaodong", true}, {"kaigai", false}}},
       {"Animations/shouzhi/shouzhi", true, {{"dianji", true}}},
+      {"Animations/fountain", false, {{"animation", false}}},
   };
   for (char letter = 'A'; letter <= 'F'; ++letter)
     table.push_back({std::string("Animations/niao") + letter, false, kCaged});

@@ -43,12 +43,15 @@ BOARD_FRAMES = {
     "GameUI.plist": ["GameTop.png", "GameBottom.png", "PropBottom.png", "Lock.png", "NextBallBox.png",
                      "Next3BallBox.png", "Box3BallHeader.png", "moveNumber.png", "tenBall.png", "left10Tips.png",
                      "caiqiu.png", "bombText.png", "tunderText.png", "fireText.png", "JLText.png", "jinlingNPC.png"],
-    "gameWord.plist": ["wonderfull.png"],
+    "gameWord.plist": ["good.png", "nice.png", "wonderfull.png"],
 }
 BOARD_PICTURES = ["Ding.png", "shadom.png", "water.png", "birdIcon.png", "steak.png", "steak_huojian.png",
                   "fang.png", "circle3.png", "baizhur.png", "baozhuy.png", "baozhub.png",
                   "GameProgressBG.png", "GameProgress.png", "starNo.png", "ScoreStar.png", "changeBallButton.png",
-                  "video3ball.png", "add3Ball.png", "daojuText1.png", "daojuText2.png"]
+                  "video3ball.png", "add3Ball.png", "daojuText1.png", "daojuText2.png",
+                  "CSBs/SetResouce/GameSet.png", "CSBs/StepRecouse/stepClose.png", "target_add3.png"]
+PRAISE_LARGEST = 2.4  # the praise pops to this scale in the middle of the screen
+SCREEN_WIDTH = 800
 
 
 def read_font(path: Path) -> tuple[str, dict[str, list[float]]]:
@@ -108,7 +111,7 @@ class BakedPicturesTest(unittest.TestCase):
                 self.assertEqual([frame for frame in frames if frame not in held], [])
         self.assertEqual([name for name in BOARD_PICTURES if not (ASSETS / name).exists()], [])
 
-    def test_the_praise_words_are_drawn_whole_inside_their_frames(self):
+    def test_the_praise_words_are_drawn_whole_and_fit_the_screen_at_their_largest(self):
         # A word that reaches its frame's edge is cut there: a descender's tail, a round capital's top.
         sheet = plistlib.loads((ASSETS / "gameWord.plist").read_bytes())
         with Image.open(ASSETS / sheet["texture"]) as image:
@@ -119,6 +122,7 @@ class BakedPicturesTest(unittest.TestCase):
                 word = alpha[y:y + h, x:x + w]
                 edges = np.concatenate([word[0], word[-1], word[:, 0], word[:, -1]])
                 self.assertEqual(int(edges.max()), 0)
+                self.assertLess(w * PRAISE_LARGEST, SCREEN_WIDTH * 0.8)
 
 
 class BakedBackdropsTest(unittest.TestCase):

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <type_traits>
 
 #include "asset_index.h"
 #include "engine/animation/armature.h"
@@ -30,11 +31,33 @@ namespace {
 constexpr int kFramesPerStrip = 8;
 constexpr float kLayoutCellHeight = 300;
 constexpr float kRigCellHeight = 180;
+constexpr float kCloseUpCellHeight = 1000;  // with `--only`: a few assets, drawn large
 constexpr float kFontSampleWidth = 600;
 constexpr char kLabelFont[] = "fonts/COCON.OTF";
 constexpr char kFontSample[] = "0123456789 +-x/:%. f Aa";
 constexpr Color4F kPageColour{0.80f, 0.83f, 0.86f,
                               1};  // mid grey-blue: white captions and dark ink both show
+
+/// What to draw: every asset, or a close-up of those whose label holds `only`.
+struct Choice {
+  std::string only;
+  int frames = kFramesPerStrip;  // frames a strip shows
+
+  bool keeps(const std::string& label) const { return label.find(only) != std::string::npos; }
+  float cellHeight(float usual) const { return only.empty() ? usual : kCloseUpCellHeight; }
+};
+
+template <typename Item>
+std::vector<Item> kept(std::vector<Item> items, const Choice& choice) {
+  std::erase_if(items, [&choice](const Item& item) {
+    if constexpr (std::is_same_v<Item, Strip>) {
+      return !choice.keeps(item.title);
+    } else {
+      return !choice.keeps(item.label);
+    }
+  });
+  return items;
+}
 
 std::vector<Cell> pictureCells(const assets::AssetIndex& index) {
   std::vector<Cell> cells;
@@ -61,18 +84,18 @@ std::vector<Cell> fontCells(const assets::AssetIndex& index) {
   return cells;
 }
 
-/// The frame of a strip's `i`th cell, evenly from 0 to `length`.
-float stripPoint(int i, float length) {
-  return length * static_cast<float>(i) / (kFramesPerStrip - 1);
+/// The frame of the `i`th of `count` cells of a strip, evenly from 0 to `length`.
+float stripPoint(int i, int count, float length) {
+  return count > 1 ? length * static_cast<float>(i) / static_cast<float>(count - 1) : length;
 }
 
-std::vector<Strip> layoutStrips(const assets::AssetIndex& index) {
+std::vector<Strip> layoutStrips(const assets::AssetIndex& index, int frames) {
   std::vector<Strip> strips;
   for (const std::string& layout : index.layouts) {
     const int length = layouts::createTimeline(layout)->length();
     Strip strip{fmt::format("{} ({} frames)", layout, length), {}};
-    for (int i = 0; i < kFramesPerStrip; ++i) {
-      const int frame = static_cast<int>(stripPoint(i, static_cast<float>(length)) + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      const int frame = static_cast<int>(stripPoint(i, frames, static_cast<float>(length)) + 0.5f);
       strip.cells.push_back({fmt::format("frame {}", frame), [layout, frame] {
                                Ref<LayoutRoot> root = layouts::createNode(layout);
                                Ref<Timeline> timeline = layouts::createTimeline(layout);
@@ -88,24 +111,25 @@ std::vector<Strip> layoutStrips(const assets::AssetIndex& index) {
 
 /// A strip for each animation of a rig; `create` makes the rig posed at a time of an animation.
 template <typename Create>
-void rigStrips(std::vector<Strip>& strips, const std::string& file, const RigData& rig, Create create) {
+void rigStrips(std::vector<Strip>& strips, const std::string& file, const RigData& rig, int frames,
+               Create create) {
   for (size_t a = 0; a < rig.animations.size(); ++a) {
     const RigAnimation& animation = rig.animations[a];
     Strip strip{fmt::format("{} : {} ({:.2f} s)", file, animation.name, animation.duration), {}};
-    for (int i = 0; i < kFramesPerStrip; ++i) {
-      const float time = stripPoint(i, animation.duration);
+    for (int i = 0; i < frames; ++i) {
+      const float time = stripPoint(i, frames, animation.duration);
       strip.cells.push_back({fmt::format("{:.2f} s", time), [create, a, time] { return create(a, time); }});
     }
     strips.push_back(std::move(strip));
   }
 }
 
-std::vector<Strip> rigStripsOf(const assets::AssetIndex& index) {
+std::vector<Strip> rigStripsOf(const assets::AssetIndex& index, int frames) {
   std::vector<Strip> strips;
   for (const assets::ArmatureFiles& files : index.armatures) {
     armatures::addFile(files.picture, files.sheet, files.rig);
     const std::string name = std::filesystem::path(files.rig).stem().string();
-    rigStrips(strips, files.rig, *rigs::load(files.rig), [name](size_t a, float time) {
+    rigStrips(strips, files.rig, *rigs::load(files.rig), frames, [name](size_t a, float time) {
       Ref<Armature> armature = Armature::create(name);
       armature->play(static_cast<int>(a), 0.0f, false);
       armature->update(time);
@@ -113,7 +137,7 @@ std::vector<Strip> rigStripsOf(const assets::AssetIndex& index) {
     });
   }
   for (const assets::SkeletonFiles& files : index.skeletons) {
-    rigStrips(strips, files.rig, *rigs::load(files.rig), [files](size_t a, float time) {
+    rigStrips(strips, files.rig, *rigs::load(files.rig), frames, [files](size_t a, float time) {
       Ref<Skeleton> skeleton = Skeleton::create(files.rig, files.atlas);
       skeleton->setAnimation(0, skeleton->rig().animations[a].name, false);
       skeleton->update(time);
@@ -124,19 +148,21 @@ std::vector<Strip> rigStripsOf(const assets::AssetIndex& index) {
 }
 
 /// Makes the pages; returns how many were written.
-int drawAll(const std::string& assetsRoot, const std::string& out) {
+int drawAll(const std::string& assetsRoot, const std::string& out, const Choice& choice) {
   files::setRoots({assetsRoot});
   const assets::AssetIndex index = assets::indexAssets(assetsRoot);
   for (const std::string& sheet : index.sheets) SpriteFrameCache::instance().addSpriteFrames(sheet);
   PageWriter writer(out, kLabelFont);
-  int pages = writer.grid("pictures", pictureCells(index));
-  pages += writer.grid("fonts", fontCells(index));
-  pages += writer.strips("rigs", rigStripsOf(index), kRigCellHeight);
-  pages += writer.strips("layouts", layoutStrips(index), kLayoutCellHeight);
+  int pages = writer.grid("pictures", kept(pictureCells(index), choice));
+  pages += writer.grid("fonts", kept(fontCells(index), choice));
+  pages += writer.strips("rigs", kept(rigStripsOf(index, choice.frames), choice),
+                         choice.cellHeight(kRigCellHeight));
+  pages += writer.strips("layouts", kept(layoutStrips(index, choice.frames), choice),
+                         choice.cellHeight(kLayoutCellHeight));
   return pages;
 }
 
-int run(const std::string& assetsRoot, const std::string& out) {
+int run(const std::string& assetsRoot, const std::string& out, const Choice& choice) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "contact: no video: " << SDL_GetError() << "\n";
@@ -164,7 +190,7 @@ int run(const std::string& assetsRoot, const std::string& out) {
     director.setClearColor(kPageColour);
     director.setBackend(&backend);
     try {
-      std::cout << "contact: " << drawAll(assetsRoot, out) << " pages in " << out << "\n";
+      std::cout << "contact: " << drawAll(assetsRoot, out, choice) << " pages in " << out << "\n";
     } catch (const AssetError& error) {
       std::cerr << "contact: " << error.what() << "\n";
       status = 1;
@@ -185,8 +211,11 @@ int main(int argc, char** argv) {
   CLI::App app{"Renders every baked picture and a strip of frames from every animation into pages"};
   std::string assets = "build/debug/assets";
   std::string out = "build/contact";
+  engine::contact::Choice choice;
   app.add_option("--assets", assets, "the baked assets")->check(CLI::ExistingDirectory);
   app.add_option("--out", out, "where the pages go");
+  app.add_option("--only", choice.only, "only the assets whose label holds this text, drawn large");
+  app.add_option("--frames", choice.frames, "frames in a strip")->check(CLI::Range(1, 16));
   CLI11_PARSE(app, argc, argv);
-  return engine::contact::run(assets, out);
+  return engine::contact::run(assets, out, choice);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/services/animations.h"
 #include "engine/base/handle.h"
 #include "engine/scene/node.h"
 
@@ -35,6 +38,11 @@ enum CellChildTag : int {
   kTagShellEffect = 896,
 };
 
+/// True for the codes of the six plain colours, '1' to '6'.
+constexpr bool isColourCode(char code) {
+  return code >= '1' && code <= '6';
+}
+
 /// One bubble: every occupied slot of the grid, the balls of the launcher queue and the two aim
 /// markers. It is made from one character, its cell code, which decides its look and its flags,
 /// and for grid cells from the extras that the level puts on its slot (cloud, web, ice, lock,
@@ -65,42 +73,64 @@ class PopCell : public engine::Node {
   /// The cell's height on the screen: its y plus the grid node's scroll.
   float screenY() const;
 
-  // Removal and scoring.
+  // Removal and scoring. Each removal runs once (`isBusy`), scores 10 x combo + 10 unless the cell
+  // is off screen, and ends with the cell leaving its parent; the board empties the slot.
+  /// The full removal: points, the covers, the pop of its kind with its sound.
   void clearBubble();
+  /// The silent removal, where many cells go at once: points and a plain pop, no sound.
   void noVoiceClear();
+  /// Water levels: sends a drop to the goal for each top-row column just emptied, and takes one
+  /// back for each counted column filled again.
   void waterNumber();
 
   // Covers and obstacle cells giving way.
   void removeCloud();
+  /// The spider's web of the "nail" extra breaks.
   void removeNail();
+  /// The ice breaks; the cell stays iced, out of groups, for the second the break plays.
   void removeIce();
+  /// The two-layer cell loses its shell and keeps the colour the match did not use.
   void removeDouble();
+  /// The egg cracks; the cell leaves a second later.
   void removeEgg();
   void lockTurn();
+  /// Kind 1 is the spider's bite; any other kind its idle.
   void doSpider(int kind);
+  /// The bat flies off the screen, by the edge farther from it.
   void doBatEscape();
+  /// The bat's flight to another cell starts and ends.
   void doBatFly();
   void endBatFly();
 
-  // The specials' own looks.
+  // The specials' own looks, on their own cell; the board decides what they hit.
   void doVine();
+  /// The thunder ball's strike along its row (the name keeps an old spelling).
   void doTunder();
   void doBomb();
   void doSuperBomb();
+  /// The colour changer takes `colour` over half a second; a code outside '1' to '6' changes nothing.
   void doChange(char colour);
+  /// The basket (the old name is "pinecone") throws out `colour`; the flag is not used.
   void doPineconeByAction(bool dispatched, char colour);
   void doSpiritHouse();
+  /// The firecracker ("baozhu") goes off on the spot.
   void doBaoZhu();
+  /// A rotating rocket ("radial") turns to its next direction: 7, a, 9, 8 and round again.
   void radialTurn();
+  /// The rotating rocket fires and is cleared.
   void radialAction();
 
   // Idle loops: each takes a pooled effect in place of a cover or the picture, and gives it back.
+  // The ice glint and the egg wobble ("dan" is an egg) end by themselves after 2 s, the bat's idle
+  // at its armature's event; the others are ended by their `hide...Wait`, or by the cell's removal.
   void doIceWait();
   void doDanWait();
   void doBatWait();
   void doLockWait();
+  /// The basket's, spirit house's, firecracker's or colour changer's idle, by the cell's code.
   void doPopWait();
   void doSpiritWait();
+  /// The web's idle.
   void doNailWait();
   void doRadialWait();
   void hideSpiritWait();
@@ -111,6 +141,9 @@ class PopCell : public engine::Node {
   /// Gives back the pooled effect under `tag`, if one hangs there: off the cell, `inUse` cleared.
   /// True when there was one.
   bool giveBackTagged(int tag);
+
+  /// A cell taken out of the scene by whoever removes it still gives back what it holds.
+  void onExit() override;
 
   char cellType = '?';
   int row = -1;
@@ -175,6 +208,73 @@ class PopCell : public engine::Node {
   /// The grid slot that the spirit leaving this cell aims at.
   float spiritTargetRow = 0;
   float spiritTargetCol = 0;
+
+ private:
+  /// For `startIdle`: the idle is shown only when a pooled node is free.
+  static constexpr int kNoNewEffect = -1;
+  /// The points label's own scale, to which it returns whenever it is shown.
+  static constexpr float kPointsLabelScale = 0.3f;
+
+  // --- Looks (pop_cell.cpp) ------------------------------------------------------------------------
+  void buildLook(char code);
+  void applyExtra(const std::string& extra);
+  void buildPointsLabel();
+  /// The centre of the cell's bubble square, where its pictures and effects sit.
+  engine::Vec2 centre() const;
+
+  // --- Scoring and removal (cell_clear.cpp) --------------------------------------------------------
+  /// Where the points are seen to move: the label floats, the picture floats instead, or neither.
+  enum class PointsFloat { label, picture, still };
+  /// Shows the points on the label and adds them to the board's score (and its star bar when
+  /// `refreshStars`).
+  void scorePoints(PointsFloat how, bool refreshStars);
+  /// The covers that go with the cell when it is cleared, each effect given back.
+  void dropCoversLoud();
+  void dropCoversSilent();
+  /// The rocket's, the lock's and the egg's idle effects, which both removals give back alike.
+  void dropIdleCovers();
+  /// Gives back the effect under `tag`, if any, and clears the mark that said it was shown.
+  void dropShownEffect(int tag, bool& shown);
+  void popPlain();
+  void popBird();
+  void popTransparent();
+  void popSilent();
+  /// The bat on the cell, if any, flies off the screen.
+  void batEscapeIfCarried();
+
+  // --- Special looks (cell_specials.cpp) -----------------------------------------------------------
+  /// The basket's, spirit house's, firecracker's or changer's own effect under the own tag, taken
+  /// unless the idle already shows it.
+  Animations* kindEffect(GAME_EFF_TYPE kind, int z, int newZ);
+  /// Takes a bomb's blast under the own tag; with `create`, a new one when none is free.
+  void holdBlast(GAME_EFF_TYPE kind, bool create);
+
+  // --- Idles (cell_idle.cpp) -----------------------------------------------------------------------
+  /// Hangs the idle loop of `kind` under `tag` in place of `hidden`, setting `shown`; with no free
+  /// node a new one is made at `newZ`, or (when `newZ` is kNoNewEffect) the cell shows no idle.
+  Animations* startIdle(GAME_EFF_TYPE kind, int tag, int z, int newZ, int loop, engine::Node* hidden,
+                        bool& shown);
+  void endIdle(int tag, engine::Node* hidden, bool& shown);
+
+  // --- Pooled effects under a tag (cell_effects.cpp) -----------------------------------------------
+  /// The pooled effect hanging under `tag`, or null.
+  Animations* effectAt(int tag) const;
+  /// Takes the first free effect of `kind` and hangs it at the centre under `tag` at `z`; null
+  /// when none is free.
+  Animations* attachFree(GAME_EFF_TYPE kind, int tag, int z);
+  /// The same, and with none free a new one is made, added to the pool and hung at `newZ`.
+  Animations* attachOrCreate(GAME_EFF_TYPE kind, int tag, int z, int newZ);
+  /// Marks the effect as the one the cell holds for its own animation.
+  void hold(const Animations& effect);
+  /// Gives back every pooled effect hanging on the cell and clears the marks that said so.
+  void giveBackAll();
+  /// Gives back what the cell holds, empties its slot if it still has it, and leaves the parent.
+  void leave();
+  /// Runs `fn` after `seconds` on one of the cell's own timers: they end with the cell, and
+  /// stopping its actions leaves them running.
+  void later(float seconds, std::function<void()> fn);
+
+  uint32_t timerCount_ = 0;
 };
 
 }  // namespace quintaro

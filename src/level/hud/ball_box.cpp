@@ -6,12 +6,14 @@
 #include "core/services/sound.h"
 #include "core/ui/button.h"
 #include "engine/actions/actions.h"
+#include "engine/render/clipping_node.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
+#include "level/board/line_ball.h"
 #include "level/cell/pop_cell.h"
 #include "level/hud/hud_layout.h"
 
@@ -124,6 +126,12 @@ void BubbleClear::swapBalls(bool fromStepsButton) {
     nextBall->setLocalZOrder(kNextBallZ);
     if (rotateThree) thirdBall->setLocalZOrder(kThirdBallZ);
   }
+  // The aim guide shows the dots of the ball now in the shooter.
+  if (aimLine) aimLine->removeFromParent();
+  aimLine = LineBall::createWithType(currentBall->cellType);
+  aimLine->setPosition(0, 0);
+  aimLine->setVisible(false);
+  aimClip->addChild(aimLine);
   playSound("Sounds/boomerang_swish.mp3");
 }
 

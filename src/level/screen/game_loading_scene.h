@@ -34,6 +34,8 @@ class GameLoadingScene : public engine::Layer, public engine::ScreenClass {
 
   engine::LayoutRoot& tipPanel() const { return *tipPanel_; }
   engine::LayoutRoot& curtain() const { return *curtain_; }
+  engine::Timeline& tipTimeline() const { return *tipTimeline_; }
+  engine::Timeline& curtainTimeline() const { return *curtainTimeline_; }
 
  private:
   void initWithLevel(int level);

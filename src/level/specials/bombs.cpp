@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
+#include "level/screen/game_scene.h"
 #include "level/specials/special_steps.h"
 
 namespace quintaro {
@@ -57,14 +58,7 @@ void explodeBomb(BubbleClear& board, PopCell& bomb) {
 }  // namespace
 
 void BubbleClear::findBomb(engine::Vec2 rowCol) {
-  auto row = static_cast<int>(rowCol.x);
-  auto col = static_cast<int>(rowCol.y);
-  if (PopCell* here = cellAt(row, col); here && here->cellType == 'K' && !here->lockClosed) {
-    doAction(*here);
-  }
-  for (const engine::Ref<PopCell>& near : getNear6Pop(rowCol)) {
-    if (near->cellType == 'K' && !near->lockClosed) doBomb(*near);
-  }
+  setOffAtAndAround(*this, rowCol, 'K', [this](PopCell& near) { doBomb(near); });
 }
 
 void BubbleClear::doBomb(PopCell& bomb) {
@@ -107,6 +101,8 @@ void BubbleClear::doSuperBomb(PopCell& bomb) {
       cell->runAction(
           engine::ease::sineOut(engine::scaleTo(kSuperBombPlainShrinkSeconds, kSuperBombShrinkScale)));
       afterOn(*this, kSuperBombPlainShrinkSeconds, *cell, [this](PopCell& reached) {
+        // Claimed cells stay in their slots until now; one taken meanwhile is not hit twice.
+        if (!inItsSlot(*this, reached)) return;
         doLayerShake();
         if (reached.picture) reached.picture->setVisible(false);
         reached.setScale(1);
@@ -119,9 +115,7 @@ void BubbleClear::doSuperBomb(PopCell& bomb) {
 }
 
 void BubbleClear::doLayerShake() {
-  // The game screen's layer holds the content layer that carries the board.
-  engine::Ref<engine::Node> content = AnimationPool::getInstance().liveGameContentLayer.lock();
-  engine::Node* screen = content ? content->parent() : nullptr;
+  engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
   if (!screen) return;
   screen->runAction(engine::sequence(
       engine::moveBy(kShakeStepSeconds, {0, 4}), engine::moveBy(kShakeStepSeconds, {0, -8}),

@@ -11,12 +11,36 @@ bool isGone(const PopCell& cell) {
   return cell.parent() == nullptr;
 }
 
+bool inItsSlot(const BubbleClear& board, const PopCell& cell) {
+  return board.cellAt(cell.row, cell.col) == &cell;
+}
+
 void afterOn(BubbleClear& board, float seconds, PopCell& cell, std::function<void(PopCell&)> step) {
   engine::Weak<PopCell> weak = engine::weakOf(&cell);
   board.after(seconds, [weak, step = std::move(step)] {
     engine::Ref<PopCell> held = weak.lock();
     if (held && !isGone(*held)) step(*held);
   });
+}
+
+void setOffAtAndAround(BubbleClear& board, engine::Vec2 rowCol, char code,
+                       const std::function<void(PopCell&)>& fire) {
+  PopCell* here = board.cellAt(static_cast<int>(rowCol.x), static_cast<int>(rowCol.y));
+  if (here && here->cellType == code && !here->lockClosed) board.doAction(*here);
+  for (const engine::Ref<PopCell>& near : board.getNear6Pop(rowCol)) {
+    if (near->cellType == code && !near->lockClosed) fire(*near);
+  }
+}
+
+FreeCells freeCells(const BubbleClear& board) {
+  FreeCells found;
+  const float height = board.geometry().height();
+  board.forEachCell([&](PopCell& cell) {
+    if (cell.isBusy || cell.spiritTarget || cell.inGroup) return;
+    found.anywhere.push_back(&cell);
+    if (cell.screenY() <= height) found.onScreen.push_back(&cell);
+  });
+  return found;
 }
 
 engine::Color3B randomColor(int low, int high) {
@@ -70,7 +94,7 @@ void BubbleClear::doAction(PopCell& cell) {
   if (cell.isMissile) doMissile(cell);
   // A cell with nothing to set off (a rainbow ball, or a shot-only special in the level's rows)
   // that an effect has already taken out of the grid is cleared rather than left behind.
-  if (!acts && cellAt(cell.row, cell.col) != &cell) cell.clearBubble();
+  if (!acts && !inItsSlot(*this, cell)) cell.clearBubble();
 }
 
 void BubbleClear::hitCell(PopCell& cell, ClearSound sound) {

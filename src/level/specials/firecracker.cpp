@@ -126,6 +126,7 @@ void endFirework(BubbleClear& board, const engine::Weak<engine::Node>& carrierHa
     if (Animations* spark = sparkOf(*carrier)) {
       if (spark->mainParticles) spark->mainParticles->setVisible(false);
       spark->setTag(engine::kNoTag);
+      spark->setColor(engine::colors::kWhite);
       giveBack(*spark);
     }
     std::erase(board.fuseSprites, carrier);
@@ -151,21 +152,14 @@ void BubbleClear::doBaozhu(PopCell& firecracker) {
   emptySlot(firecracker);
   settleTime = std::max(settleTime, kFirecrackerSettleSeconds);
 
-  std::vector<PopCell*> onScreen;
-  std::vector<PopCell*> anywhere;
-  const float height = geometry().height();
-  forEachCell([&](PopCell& cell) {
-    if (cell.isBusy || cell.spiritTarget || cell.inGroup) return;
-    anywhere.push_back(&cell);
-    if (cell.screenY() <= height) onScreen.push_back(&cell);
-  });
+  FreeCells reachable = freeCells(*this);
   // A cell taken from the screen's list stays in the whole grid's, so it may be picked again.
   std::vector<engine::Ref<PopCell>> targets;
   for (int k = 0; k < kFireworks; ++k) {
-    if (!onScreen.empty()) {
-      targets.push_back(engine::refOf(takePick(onScreen)));
-    } else if (!anywhere.empty()) {
-      targets.push_back(engine::refOf(takePick(anywhere)));
+    if (!reachable.onScreen.empty()) {
+      targets.push_back(engine::refOf(takePick(reachable.onScreen)));
+    } else if (!reachable.anywhere.empty()) {
+      targets.push_back(engine::refOf(takePick(reachable.anywhere)));
     }
   }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/services/sound.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr float kMissileStepSeconds = 0.05f;
 constexpr float kMissileSettleSeconds = 0.1f;
 constexpr float kMissileFiringScale = 1.2f;
+/// Every tag under which a cell may hold a pooled effect: a missile leaves by itself and gives
+/// back whatever it still shows, its escaping bat first of all.
+constexpr std::array kCellEffectTags{kTagSpiderEffect, kTagOwnEffect,    kTagWebEffect, kTagIceEffect,
+                                     kTagEggEffect,    kTagRocketEffect, kTagBatEffect, kTagSpiritEffect,
+                                     kTagLockEffect,   kTagShellEffect};
 
 bool isMissileCode(char code) {
   return code == 'G' || code == 'H' || code == 'g' || code == 'h';
@@ -96,6 +102,9 @@ void BubbleClear::doMissile(PopCell& missile) {
     if (!found || found->isBusy) continue;
     found->isBusy = true;
     afterOn(*this, kMissileStepSeconds * static_cast<float>(scheduled), *found, [this](PopCell& cell) {
+      // The claim keeps the cell in its slot; one that left the grid meanwhile (a group clearing
+      // around it) has been taken already and is not cleared twice.
+      if (!inItsSlot(*this, cell)) return;
       cell.isBusy = false;
       emptySlot(cell);
       // A rainbow ball reached by a diagonal missile is cleared like any bubble, not left behind.
@@ -110,13 +119,13 @@ void BubbleClear::doMissile(PopCell& missile) {
   const auto walked = static_cast<float>(line.size());
   settleTime = std::max(settleTime, kMissileStepSeconds * walked + kMissileSettleSeconds);
 
-  // It flies one step past the end of its line and leaves, taking back any bat it still shows.
+  // It flies one step past the end of its line and leaves.
   const float steps = walked + 1;
   const engine::Vec2 step = missileStep(missile.cellType, geometry().diameter());
   PopCell* flying = &missile;
   missile.runAction(
       engine::sequence(engine::moveBy(kMissileStepSeconds * steps, step * steps), engine::call([flying] {
-                         flying->giveBackTagged(kTagBatEffect);
+                         for (int tag : kCellEffectTags) flying->giveBackTagged(tag);
                          flying->removeFromParent();
                        })));
 }

@@ -75,6 +75,12 @@ void BubbleClear::findPinecone(PopCell& landed) {
 void BubbleClear::doPinecone(PopCell& pinecone, char colour, bool dispatched) {
   if (pinecone.isBusy) return;
   engine::Ref<PopCell> held = engine::refOf(&pinecone);
+  // A scripted level may draw a special as its next ball; that is no colour to spread.
+  if (!isColourCode(colour)) {
+    emptySlot(pinecone);
+    pinecone.clearBubble();
+    return;
+  }
   pineconeUsed = true;
   pinecone.isBusy = true;
   pinecone.doPineconeByAction(dispatched, colour);
@@ -106,8 +112,10 @@ void BubbleClear::doPinecone(PopCell& pinecone, char colour, bool dispatched) {
         spread->setRotation(spreadTurn(from, to));
         Animations* shown = spread.get();
         spread->runAction(engine::sequence(engine::moveTo(kSpreadFlightSeconds, to),
-                                           engine::delay(kSpreadStaySeconds),
-                                           engine::call([shown] { giveBack(*shown); })));
+                                           engine::delay(kSpreadStaySeconds), engine::call([shown] {
+                                             shown->setRotation(0);
+                                             giveBack(*shown);
+                                           })));
       });
     }
     afterOn(*this, kSpreadDelaySeconds + kRecolourSeconds, *near,

@@ -60,14 +60,7 @@ void sweepRow(BubbleClear& board, PopCell& cell, RowLook look) {
 }  // namespace
 
 void BubbleClear::findVine(engine::Vec2 rowCol) {
-  auto row = static_cast<int>(rowCol.x);
-  auto col = static_cast<int>(rowCol.y);
-  if (PopCell* here = cellAt(row, col); here && here->cellType == 'T' && !here->lockClosed) {
-    doAction(*here);
-  }
-  for (const engine::Ref<PopCell>& near : getNear6Pop(rowCol)) {
-    if (near->cellType == 'T' && !near->lockClosed) doVine(*near);
-  }
+  setOffAtAndAround(*this, rowCol, 'T', [this](PopCell& near) { doVine(near); });
 }
 
 void BubbleClear::doVine(PopCell& cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/services/animations.h"
 #include "engine/base/geometry.h"
@@ -18,9 +19,26 @@ class PopCell;
 /// A cell that has left its parent: its removal has ended, so no effect may touch it any more.
 bool isGone(const PopCell& cell);
 
+/// The cell is still in the grid, in its own slot.
+bool inItsSlot(const BubbleClear& board, const PopCell& cell);
+
 /// Runs `step` on `cell` after `seconds`, timed by the board and holding the cell weakly: should
 /// the cell be gone by then, nothing happens. Steps that empty slots still go through `emptySlot`.
 void afterOn(BubbleClear& board, float seconds, PopCell& cell, std::function<void(PopCell&)> step);
+
+/// The landing checks of the vine bubble and the bomb: a special of `code` in the landed slot
+/// (x = row, y = column) goes off through the dispatch, and each one beside it by `fire`; a closed
+/// lock holds either back.
+void setOffAtAndAround(BubbleClear& board, engine::Vec2 rowCol, char code,
+                       const std::function<void(PopCell&)>& fire);
+
+/// The cells a firework or a carried spirit may fly to: neither claimed, nor another spirit's
+/// target, nor in this turn's group. Row by row, those the player can see and all of them.
+struct FreeCells {
+  std::vector<PopCell*> onScreen;
+  std::vector<PopCell*> anywhere;
+};
+FreeCells freeCells(const BubbleClear& board);
 
 /// A uniform colour drawn from the shared generator, each channel from `low` to `high`.
 engine::Color3B randomColor(int low, int high);

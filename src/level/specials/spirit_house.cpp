@@ -33,11 +33,14 @@ void BubbleClear::doSpiritHouse(PopCell& house, char colour) {
   emptySlot(house);
   settleTime = std::max(settleTime, kHouseSettleSeconds);
 
-  // One spirit for every bubble of the colour that the player can see.
+  // One spirit for every bubble of the colour that the player can see; a special drawn as the
+  // colour of a scripted level finds none.
   const engine::Vec2 from = house.position();
   const float height = geometry().height();
   forEachCell([&](PopCell& cell) {
-    if (cell.cellType != colour || cell.isBusy || cell.inGroup || cell.screenY() > height) return;
+    if (!isColourCode(colour) || cell.cellType != colour || cell.isBusy || cell.inGroup ||
+        cell.screenY() > height)
+      return;
     engine::Weak<PopCell> target = engine::weakOf(&cell);
     engine::Ref<Animations> spirit = launchSpirit(*this, from, cell, colour);
     const engine::Vec2 point = scatterPoint(from);

@@ -71,7 +71,10 @@ void trailSpirit(BubbleClear& board, engine::Vec2 start, const engine::BezierCon
         burst->playAction();
         Animations* shown = burst.get();
         burst->after(kBurstSeconds, [shown] {
+          // The pool's next taker finds the firework as it was made.
           shown->setScale(1);
+          shown->setColor(engine::colors::kWhite);
+          if (shown->armature) shown->armature->setColor(engine::colors::kWhite);
           giveBack(*shown);
         });
       }),
@@ -121,15 +124,8 @@ void clearLoneCarrier(PopCell& carrier) {
 /// The carrier's spirit picks a bubble, preferably one on screen, and flies off to it with the
 /// carrier. The target and its group are marked now; the target leaves the grid at once.
 void sendCarriedSpirit(BubbleClear& board, PopCell& carrier) {
-  std::vector<PopCell*> onScreen;
-  std::vector<PopCell*> anywhere;
-  const float height = board.geometry().height();
-  board.forEachCell([&](PopCell& cell) {
-    if (cell.isBusy || cell.spiritTarget || cell.inGroup) return;
-    anywhere.push_back(&cell);
-    if (cell.screenY() <= height) onScreen.push_back(&cell);
-  });
-  const std::vector<PopCell*>& choices = onScreen.empty() ? anywhere : onScreen;
+  FreeCells reachable = freeCells(board);
+  const std::vector<PopCell*>& choices = reachable.onScreen.empty() ? reachable.anywhere : reachable.onScreen;
   if (choices.empty()) {
     clearLoneCarrier(carrier);
     return;

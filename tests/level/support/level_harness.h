@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/hex_geometry.h"
+#include "engine/base/geometry.h"
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+namespace quintaro {
+class BubbleClear;
+}
+
+namespace quintaro::testing {
+
+/// A small level as a test writes it: the rows of cell codes top first, as the level table holds
+/// them (a short row leaves the rest empty), and what else the level's tables say of it.
+struct LevelSpec {
+  struct Extra {
+    int row = 0;
+    int col = 0;
+    std::string type;  // "cloud", "nail", "ice", "lock", "double3", ...
+  };
+
+  std::vector<std::string> rows;
+  std::vector<Extra> extras;
+  int gameType = 1;  // 1 free the birds, 2 collect water
+  int shots = 30;
+  /// The first balls of the queue, the first first; random colours follow.
+  std::string scriptedBalls;
+  std::array<int, 3> starScores{100, 300, 500};
+  int level = 1;
+};
+
+/// A level's game screen on the baked assets, run in the director on the fixed 1/60 s step: an
+/// empty save, a recorded Java side, a wall clock that moves with the frames, the level's sheets
+/// and armatures loaded, and the level's tables in a folder searched before the baked ones (and in
+/// the shared services' roots). `play` builds the screen; the helpers step it, shoot through real
+/// touches and read the grid back as rows of codes. The tests use it through `LevelTest`, the
+/// benches as it stands.
+class LevelHarness {
+ public:
+  /// Sets the process up for levels (`name` tells the folder of this run's tables apart), and
+  /// puts everything back as it was.
+  void start(const std::string& name);
+  void stop();
+
+  /// Writes the level's tables and runs its game screen, as the loading screen does at its end.
+  void play(const LevelSpec& spec);
+  /// The live board; throws when there is none.
+  BubbleClear& board() const;
+
+  void frames(int count);
+  void seconds(float s);
+  /// Runs until a touch on the board would aim, at most `limit` seconds; false when it never does.
+  bool untilReady(float limit = 30);
+  /// Runs until the board is ready (or the level won) and what fell or flew has left the screen,
+  /// at most `limit` seconds, then checks every rule of play: what broke, in sentences.
+  std::vector<std::string> settle(float limit = 30);
+
+  /// Aims at a screen point with a finger down and a move, and releases it there. The slot the
+  /// aim showed as the landing; (-1, -1) when the touch was not taken.
+  board::Slot shootAt(engine::Vec2 touch);
+  /// The same along a direction, in degrees from the vertical, positive to the right.
+  board::Slot shootAngle(float degrees);
+  /// The same aimed straight at a slot's centre.
+  board::Slot shootSlot(int row, int col);
+
+  /// The grid as the level table writes it, down to its lowest cell (level/checks/grid_rows.h).
+  std::vector<std::string> gridRows() const;
+
+  /// What the game asked of the Java side, a call a line.
+  std::vector<std::string> javaCalls;
+
+ private:
+  void writeTables(const LevelSpec& spec);
+  /// Runs frames until `done` holds, at most `limit` seconds; false when it never does.
+  bool runUntil(const std::function<bool()>& done, float limit);
+
+  std::filesystem::path tables_;
+  std::vector<std::string> savedRoots_;
+  std::unique_ptr<tinyxml2::XMLDocument> levelTable_;
+  std::unique_ptr<tinyxml2::XMLDocument> extrasTable_;
+  uint64_t frames_ = 0;
+  int64_t startMicros_ = 0;
+};
+
+}  // namespace quintaro::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/services/level_tables.h"
+#include "level/support/level_harness.h"
+
+namespace quintaro::testing {
+
+/// A test on a level's game screen (see LevelHarness): `play` a level, shoot, then
+/// `settleAndCheck` after each turn.
+class LevelTest : public ::testing::Test, public LevelHarness {
+ protected:
+  void SetUp() override { start(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void TearDown() override { stop(); }
+
+  /// Lets the turn end and fails the test for each rule of play it broke.
+  void settleAndCheck(float limit = 30) {
+    for (const std::string& broken : settle(limit)) ADD_FAILURE() << broken;
+  }
+
+  /// Compares the grid with rows written the same way; a short row is filled with '0', and empty
+  /// rows at the end may be left out.
+  void expectGrid(std::vector<std::string> expected) const {
+    for (size_t row = 0; row < expected.size(); ++row) {
+      size_t width = static_cast<size_t>(board::slotsInRow(static_cast<int>(row)));
+      if (expected[row].size() < width) expected[row].resize(width, levels::kEmptyCell);
+    }
+    while (!expected.empty() && expected.back().find_first_not_of(levels::kEmptyCell) == std::string::npos) {
+      expected.pop_back();
+    }
+    std::vector<std::string> got = gridRows();
+    EXPECT_EQ(got, expected) << "the grid holds" << lines(got) << "\nnot" << lines(expected);
+  }
+
+ private:
+  static std::string lines(const std::vector<std::string>& rows) {
+    std::string out;
+    for (const std::string& row : rows) out += "\n  " + row;
+    return out;
+  }
+};
+
+}  // namespace quintaro::testing
