@@ -271,8 +271,6 @@ void BubbleClear::landBall(const engine::Ref<PopCell>& ball, board::Slot slot) {
 }
 
 void BubbleClear::doShootShakeAction(PopCell& landed) {
-  // The turn ends with every bubble back in its slot.
-  settleTime = std::max(settleTime, kShakeOutSeconds + kShakeBackSeconds + kShakeHomeSeconds);
   engine::Vec2 centre = landed.position();
   forEachCell([centre](PopCell& q) {
     if ((q.isMissile && q.isBusy) || q.isShaking) return;
