@@ -249,13 +249,24 @@ def spirit_orb() -> str:
     return group(ring(48, radial(("0.7", "#b8f0ff", 0.0), ("1", "#8fe3ff", 0.7)), "#35a8e0", 3), *sparks)
 
 
-def spirit_ball(colour: str) -> str:
-    """A bubble with a little sleeping spirit curled inside: the face says the spirit waits there."""
-    face = group(outlined("path", radial(("0", WHITE), ("1", "#d9f6ff")), "#2a6e9a", 2.5,
+def sleeping_spirit() -> str:
+    """The little spirit curled up asleep, its crown of light on its head."""
+    return group(outlined("path", radial(("0", WHITE), ("1", "#d9f6ff")), "#2a6e9a", 2.5,
                           d="M-16 2C-16-14 16-14 16 2C16 16-16 16-16 2Z"),
                  stroke("M-9 0Q-6 3-3 0M3 0Q6 3 9 0", "#2a6e9a", 2), el("circle", cx=0, cy=7, r=2, fill="#f07a8a"),
                  outlined("path", "#fff7b0", "#c99400", 2, d="M0-12L-4-22L0-18L4-22Z"))
-    return group(ring(48, ball_paint(colour), deep(colour), 3), placed(face, 0, 4, 1.3), gloss(48))
+
+
+def spirit_ball(colour: str) -> str:
+    """A bubble with a little sleeping spirit curled inside: the face says the spirit waits there."""
+    return group(ring(48, ball_paint(colour), deep(colour), 3), placed(sleeping_spirit(), 0, 4, 1.3), gloss(48))
+
+
+def spirit_cage(colour: str) -> str:
+    """A caged bird's glass, tinted its colour, with the spirit asleep against its rim: the bird's
+    skeleton shows through the middle, under the picture."""
+    return group(ring(48, radial(("0.55", colour, 0.08), ("1", colour, 0.6)), deep(colour), 3),
+                 placed(sleeping_spirit(), 24, -26, 0.8), gloss(48))
 
 
 def shell(colour: str) -> str:
@@ -289,7 +300,7 @@ COVERS = {
     "bat.png": fit(bat(), D),
 }
 COVERS |= {f"JL_P{code}.png": fit(spirit_ball(colour), D) for code, colour in COLOUR_OF.items()}
-COVERS |= {f"JL_P{letter}.png": fit(spirit_ball(COLOUR_OF[str(n)]), D) for n, letter in enumerate(BIRD_LETTERS, 1)}
+COVERS |= {f"JL_P{letter}.png": fit(spirit_cage(COLOUR_OF[str(n)]), D) for n, letter in enumerate(BIRD_LETTERS, 1)}
 COVERS |= {f"s{code}.png": fit(shell(colour), D) for code, colour in COLOUR_OF.items()}
 COVERS["s0.png"] = fit(shell("#9aa3b5"), D)  # a shell whose level names no colour behind it
 

@@ -22,29 +22,29 @@ class CellClearingTest : public CellTest {
   }
   /// Puts a cell just above the top of the screen, where nothing of it is seen.
   void moveOffScreen(PopCell& cell) {
-    cell.setPositionY(engine::Director::instance().visibleSize().height - board->gridOffset());
+    cell.setPositionY(engine::Director::instance().visibleSize().height - board().gridOffset());
   }
 };
 
 TEST_F(CellClearingTest, EachClearedCellScoresTenPerComboStepPlusTen) {
   for (int combo : {0, 3, 4}) {
-    board->comboCount = combo;
-    board->score = 100;
+    board().comboCount = combo;
+    board().score = 100;
     engine::Ref<PopCell> cell = place('2', 1, 1);
     cell->clearBubble();
     cell->clearBubble();  // a second call does nothing
     int points = 10 * combo + 10;
-    EXPECT_EQ(board->score, 100 + points) << "combo " << combo;
-    EXPECT_EQ(board->scoreLabel->string(), std::to_string(100 + points));
+    EXPECT_EQ(board().score, 100 + points) << "combo " << combo;
+    EXPECT_EQ(board().scoreLabel->string(), std::to_string(100 + points));
     EXPECT_TRUE(cell->scorePopup->isVisible());
     EXPECT_EQ(cell->scorePopup->string(), std::to_string(points));
   }
   // The silent removal scores the same way.
-  board->comboCount = 1;
+  board().comboCount = 1;
   engine::Ref<PopCell> quiet = place('3', 2, 2);
   quiet->noVoiceClear();
   quiet->noVoiceClear();
-  EXPECT_EQ(board->score, 100 + 50 + 20);
+  EXPECT_EQ(board().score, 100 + 50 + 20);
 }
 
 TEST_F(CellClearingTest, ThePointsFloatUpShrinkAndHide) {
@@ -80,7 +80,7 @@ TEST_F(CellClearingTest, APlainPopTakesAPooledEffectAndGivesItBackAsTheCellGoes)
   EXPECT_EQ(cell->parent(), nullptr);
   EXPECT_FALSE(pop->inUse);
   EXPECT_EQ(pop->parent(), nullptr);
-  EXPECT_EQ(board->cellAt(1, 3), nullptr);
+  EXPECT_EQ(board().cellAt(1, 3), nullptr);
 }
 
 TEST_F(CellClearingTest, WithNoPopFreeThePlainBubbleVanishesAndTheSilentOneGoesAtOnce) {
@@ -124,7 +124,7 @@ TEST_F(CellClearingTest, EachKindLeavesInItsOwnTimeAndNothingItTookStaysTaken) {
       seconds(0.1f);
       EXPECT_EQ(cell->parent(), nullptr);
     }
-    EXPECT_EQ(pool().inUseCount(), 0u);
+    EXPECT_EQ(taken(), 0u);
   }
 }
 
@@ -169,10 +169,10 @@ TEST_F(CellClearingTest, OffScreenCellsScoreNothingAndGo) {
   above->doLockWait();
   int before = redTask();
   above->clearBubble();
-  EXPECT_EQ(board->score, 0);
+  EXPECT_EQ(board().score, 0);
   EXPECT_EQ(redTask(), before);
   EXPECT_FALSE(above->isVisible());
-  EXPECT_EQ(pool().inUseCount(), 0u);  // nothing it showed stays taken while it is hidden
+  EXPECT_EQ(taken(), 0u);  // nothing it showed stays taken while it is hidden
   seconds(0.95f);
   EXPECT_NE(above->parent(), nullptr);
   seconds(0.1f);
@@ -180,11 +180,11 @@ TEST_F(CellClearingTest, OffScreenCellsScoreNothingAndGo) {
 
   // Below the bottom, silently: at once, with a line in the log.
   engine::Ref<PopCell> below = place('2', 0, 1);
-  below->setPositionY(bubbleDiameter() / 2 - board->gridOffset());
+  below->setPositionY(bubbleDiameter() / 2 - board().gridOffset());
   below->noVoiceClear();
   EXPECT_EQ(below->parent(), nullptr);
   EXPECT_TRUE(wasLogged("out of screen!!"));
-  EXPECT_EQ(board->score, 0);
+  EXPECT_EQ(board().score, 0);
 }
 
 TEST_F(CellClearingTest, ClearingTakesTheCoversWithIt) {
@@ -215,7 +215,7 @@ TEST_F(CellClearingTest, ClearingTakesTheCoversWithIt) {
     EXPECT_NE(effectOn(*cell, kTagWebEffect), nullptr);
     seconds(2.2f);
     EXPECT_EQ(cell->parent(), nullptr);
-    EXPECT_EQ(pool().inUseCount(), 0u);
+    EXPECT_EQ(taken(), 0u);
   }
 }
 
@@ -227,36 +227,32 @@ TEST_F(CellClearingTest, ACellTakenAwayByAnyoneGivesBackWhatItShows) {
   cell->doIceWait();
   cell->doLockWait();
   cell->doPopWait();
-  EXPECT_EQ(pool().inUseCount(), 3u);
+  EXPECT_EQ(taken(), 3u);
   cell->removeFromParent();
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
   EXPECT_FALSE(cell->iceIdleShown || cell->lockIdleShown || cell->kindIdleShown);
 }
 
-// The water goal: drops fly from the top-row columns that a removal leaves empty.
+// The water goal: drops fly from the top-row columns that a removal leaves empty, on a water
+// level with its HUD.
 class WaterTest : public CellClearingTest {
  protected:
-  void SetUp() override {
-    CellClearingTest::SetUp();
-    board->gameType = 2;
-    board->goalIcon = engine::Sprite::create("water.png");
-    board->goalIcon->setPosition({700, 1200});
-    gameLayer->addChild(board->goalIcon, 30000);
-    for (int c = 0; c < board::kColumns; ++c) {
-      auto drop = engine::Sprite::create("water.png");
-      drop->setPosition(board->getPositionWithBubbleNode(0, c));
-      board->bubbleNode->addChild(drop);
-      board->waterDrops[static_cast<size_t>(c)] = drop;
-      place('1', 0, c);
-    }
+  LevelSpec level() const override {
+    LevelSpec spec;
+    spec.rows = {"111111111111", "22222222222"};
+    spec.gameType = 2;
+    return spec;
   }
-  /// Drops now flying: the water pictures on the game screen's layer other than the goal icon.
+
+  /// The game screen's layer, which the grid node hangs on and the drops fly over.
+  engine::Node& screenLayer() const { return *bubbleNode->parent(); }
+  /// Drops now flying to the goal.
   size_t dropsInFlight() const {
     size_t n = 0;
-    for (const auto& child : gameLayer->children()) n += child->localZOrder() == 50000;
+    for (const auto& child : screenLayer().children()) n += child->localZOrder() == 50000;
     return n;
   }
-  void empty(int col) { board->emptySlot(*board->cellAt(0, col)); }
+  void empty(int col) { board().emptySlot(*board().cellAt(0, col)); }
 };
 
 TEST_F(WaterTest, EmptiedColumnsSendADropEachAFifthOfASecondApart) {
@@ -265,15 +261,15 @@ TEST_F(WaterTest, EmptiedColumnsSendADropEachAFifthOfASecondApart) {
   empty(9);
   engine::Ref<PopCell> cell = place('2', 3, 3);
   cell->clearBubble();
-  EXPECT_EQ(board->goalCount, 3);
+  EXPECT_EQ(board().goalCount, 3);
   EXPECT_EQ(dropsInFlight(), 3u);
   for (int c : {2, 5, 9}) {
-    EXPECT_TRUE(board->waterTaken[static_cast<size_t>(c)]);
-    EXPECT_TRUE(board->waterDrops[static_cast<size_t>(c)]->isVisible());
+    EXPECT_TRUE(board().waterTaken[static_cast<size_t>(c)]);
+    EXPECT_TRUE(board().waterDrops[static_cast<size_t>(c)]->isVisible());
   }
   // The first drop sets off at once, the second 0.2 s later, the third 0.4 s later.
   std::vector<engine::Ref<engine::Node>> drops;
-  for (const auto& child : gameLayer->children()) {
+  for (const auto& child : screenLayer().children()) {
     if (child->localZOrder() == 50000) drops.push_back(child);
   }
   std::vector<engine::Vec2> starts;
@@ -289,16 +285,16 @@ TEST_F(WaterTest, EmptiedColumnsSendADropEachAFifthOfASecondApart) {
 
   // A second removal counts nothing again.
   place('2', 3, 4)->noVoiceClear();
-  EXPECT_EQ(board->goalCount, 3);
+  EXPECT_EQ(board().goalCount, 3);
 }
 
 TEST_F(WaterTest, PastSixDropsAnEmptiedColumnShowsItsMarkerAndSendsNothing) {
-  board->goalCount = 6;
+  board().goalCount = 6;
   empty(0);
   place('2', 3, 3)->clearBubble();
-  EXPECT_EQ(board->goalCount, 6);
-  EXPECT_TRUE(board->waterTaken[0]);
-  EXPECT_TRUE(board->waterDrops[0]->isVisible());
+  EXPECT_EQ(board().goalCount, 6);
+  EXPECT_TRUE(board().waterTaken[0]);
+  EXPECT_TRUE(board().waterDrops[0]->isVisible());
   EXPECT_EQ(dropsInFlight(), 0u);
 }
 
@@ -306,20 +302,20 @@ TEST_F(WaterTest, RefillingACountedColumnTakesItsDropBack) {
   empty(4);
   engine::Ref<PopCell> first = place('2', 3, 3);
   first->clearBubble();
-  ASSERT_EQ(board->goalCount, 1);
+  ASSERT_EQ(board().goalCount, 1);
   place('3', 0, 4);
   place('2', 3, 4)->clearBubble();
-  EXPECT_EQ(board->goalCount, 0);
-  EXPECT_FALSE(board->waterTaken[4]);
-  EXPECT_FALSE(board->waterDrops[4]->isVisible());
+  EXPECT_EQ(board().goalCount, 0);
+  EXPECT_FALSE(board().waterTaken[4]);
+  EXPECT_FALSE(board().waterDrops[4]->isVisible());
 }
 
 TEST_F(WaterTest, OnBirdLevelsTheTopRowIsNotWatched) {
-  board->gameType = 1;
+  board().gameType = 1;
   empty(4);
   place('2', 3, 3)->clearBubble();
-  EXPECT_EQ(board->goalCount, 0);
-  EXPECT_FALSE(board->waterTaken[4]);
+  EXPECT_EQ(board().goalCount, 0);
+  EXPECT_FALSE(board().waterTaken[4]);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
 #include "level/cell/cell_test.h"
 
 namespace quintaro::testing {
@@ -165,7 +166,7 @@ TEST_F(CellCreationTest, ThePointsLabelTakesTheChapterFont) {
   };
   for (Case c : {Case{1, "zi"}, Case{40, "zi"}, Case{41, "hong"}, Case{200, "lv"}, Case{321, "hong"},
                  Case{360, "hong"}, Case{361, "lan"}, Case{400, "lan"}}) {
-    board->level = c.level;
+    board().level = c.level;
     engine::Ref<PopCell> cell = PopCell::createWithType('1', 0, 0);
     EXPECT_EQ(cell->scorePopup->source(), engine::BitmapFont::load(std::string("fonts/") + c.font + ".fnt"))
         << "level " << c.level;
@@ -186,7 +187,7 @@ TEST_F(CellCreationTest, OnScreenMeansWhollyInsideTheVisibleHeight) {
   for (Case c : {Case{h - d / 2, 0, false}, Case{h - d / 2 + 1, 0, true}, Case{d / 2 + 1, 0, false},
                  Case{d / 2, 0, true}, Case{h / 2, h / 2, true}, Case{h + 100, -200, false}}) {
     cell->setPositionY(c.cellY);
-    board->bubbleNode->setPositionY(c.scroll);
+    board().bubbleNode->setPositionY(c.scroll);
     EXPECT_EQ(cell->isOutScreen(), c.out) << c.cellY << " scrolled by " << c.scroll;
     EXPECT_FLOAT_EQ(cell->screenY(), c.cellY + c.scroll);
   }

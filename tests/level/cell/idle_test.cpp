@@ -25,7 +25,7 @@ TEST_F(CellIdleTest, TheIceGlintsForTwoSecondsOnceAtATime) {
   EXPECT_FALSE(cell->iceSprite->isVisible());
   seconds(1.0f);
   cell->doIceWait();  // a later tick adds no second one
-  EXPECT_EQ(pool().inUseCount(), 1u);
+  EXPECT_EQ(taken(), 1u);
   seconds(1.05f);
   EXPECT_FALSE(glint->inUse);
   EXPECT_EQ(glint->parent(), nullptr);
@@ -34,7 +34,7 @@ TEST_F(CellIdleTest, TheIceGlintsForTwoSecondsOnceAtATime) {
 
   cell->iceBreaking = true;
   cell->doIceWait();
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
 }
 
 TEST_F(CellIdleTest, IdlesThatMakeNoNodeShowNothingWhenNoneIsFree) {
@@ -61,11 +61,11 @@ TEST_F(CellIdleTest, TheEggWobblesInPlaceOfItsPictureForTwoSeconds) {
   ASSERT_NE(effectOn(*egg, kTagEggEffect), nullptr);
   EXPECT_FALSE(egg->picture->isVisible());
   egg->doDanWait();
-  EXPECT_EQ(pool().inUseCount(), 1u);
+  EXPECT_EQ(taken(), 1u);
   seconds(2.05f);
   EXPECT_EQ(effectOn(*egg, kTagEggEffect), nullptr);
   EXPECT_TRUE(egg->picture->isVisible());
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
 }
 
 TEST_F(CellIdleTest, TheBatIdleEndsWithItsArmaturesEvent) {
@@ -200,7 +200,7 @@ TEST_F(CellIdleTest, TheScrollIdlesComeAndGoOnDemand) {
     Animations* idle = effectOn(*cell, c.tag);
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->effectKind, c.kind);
-    EXPECT_EQ(pool().inUseCount(), 1u);
+    EXPECT_EQ(taken(), 1u);
     EXPECT_TRUE(cell.get()->*c.shown);
     if (c.hidden) {
       EXPECT_FALSE(c.hidden(*cell)->isVisible());
@@ -239,7 +239,7 @@ TEST_F(CellIdleTest, ASpiritThatAlreadyShowsItsEffectGetsNoSecond) {
   carrier->addChild(flying, 100, kTagSpiritEffect);
   carrier->doSpiritWait();
   EXPECT_FALSE(carrier->spiritIdleShown);
-  EXPECT_EQ(pool().inUseCount(), 1u);
+  EXPECT_EQ(taken(), 1u);
 
   // A cell without the cover still gets the idle, hiding nothing.
   engine::Ref<PopCell> bare = place('4', 1, 2);

@@ -64,18 +64,18 @@ TEST_F(CellObstacleTest, IceBreaksOnceAndKeepsTheCellIcedForItsSecond) {
   ASSERT_NE(shards, nullptr);
   EXPECT_EQ(shards->localZOrder(), 20);
   EXPECT_FALSE(cell->iceIdleShown);
-  size_t taken = pool().inUseCount();
+  size_t before = taken();
   cell->removeIce();
-  EXPECT_EQ(pool().inUseCount(), taken);  // a second break does nothing
-  cell->doIceWait();                      // nor does the shimmer while it breaks
-  EXPECT_EQ(pool().inUseCount(), taken);
+  EXPECT_EQ(taken(), before);  // a second break does nothing
+  cell->doIceWait();           // nor does the shimmer while it breaks
+  EXPECT_EQ(taken(), before);
   seconds(0.55f);
   EXPECT_FALSE(cell->iceSprite->isVisible());
   EXPECT_TRUE(cell->hasIce);
   seconds(0.5f);
   EXPECT_FALSE(cell->hasIce || cell->iceBreaking || cell->iceIdleShown);
   EXPECT_EQ(effectOn(*cell, kTagIceEffect), nullptr);
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
 }
 
 TEST_F(CellObstacleTest, TheShellLeavesTheColourTheMatchDidNotUse) {
@@ -100,12 +100,12 @@ TEST_F(CellObstacleTest, TheShellLeavesTheColourTheMatchDidNotUse) {
 
 TEST_F(CellObstacleTest, TheShellBreaksOnceScoresAndPops) {
   ensureFree(EFF_POP, 1);
-  board->comboCount = 2;
+  board().comboCount = 2;
   engine::Ref<PopCell> cell = place('3', 1, 1, {"double1", "cloud"});
   cell->matchedColor = '3';
   cell->removeDouble();
   cell->removeDouble();
-  EXPECT_EQ(board->score, 30);
+  EXPECT_EQ(board().score, 30);
   EXPECT_EQ(cell->scorePopup->string(), "30");
   EXPECT_FALSE(cell->hasCloud);
   Animations* pop = effectOn(*cell, kTagShellEffect);
@@ -125,7 +125,7 @@ TEST_F(CellObstacleTest, AShellOffScreenChangesAndScoresButShowsNoPop) {
   cell->matchedColor = '2';
   cell->removeDouble();
   EXPECT_EQ(cell->cellType, '4');
-  EXPECT_EQ(board->score, 10);
+  EXPECT_EQ(board().score, 10);
   EXPECT_EQ(effectOn(*cell, kTagShellEffect), nullptr);
   EXPECT_FALSE(cell->shellBreaking);
 }
@@ -162,7 +162,7 @@ TEST_F(CellObstacleTest, TheEggCracksAndGoesASecondLater) {
   EXPECT_NE(effectOn(*egg, kTagBatEffect), nullptr);
   seconds(2.1f);  // past the wobble's own end
   EXPECT_EQ(egg->parent(), nullptr);
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
 }
 
 TEST_F(CellObstacleTest, TheLockTogglesAndTwoTurnsBringItBack) {
@@ -198,7 +198,7 @@ TEST_F(CellObstacleTest, TheSpiderBitesOnceAtATimeAndNotAboveTheScreen) {
   EXPECT_EQ(bite->armature->currentIndex(), 2);
   EXPECT_TRUE(spider->picture->isVisible());
   spider->doSpider(0);  // still biting: nothing
-  EXPECT_EQ(pool().inUseCount(), 1u);
+  EXPECT_EQ(taken(), 1u);
   seconds(0.55f);
   EXPECT_EQ(effectOn(*spider, kTagSpiderEffect), nullptr);
   EXPECT_FALSE(spider->holdsEffect);
@@ -209,7 +209,7 @@ TEST_F(CellObstacleTest, TheSpiderBitesOnceAtATimeAndNotAboveTheScreen) {
   EXPECT_TRUE(spider->picture->isVisible());
 
   engine::Ref<PopCell> high = place('S', 0, 0);
-  high->setPositionY(visibleHeight() - board->gridOffset());
+  high->setPositionY(visibleHeight() - board().gridOffset());
   high->doSpider(0);
   EXPECT_EQ(effectOn(*high, kTagSpiderEffect), nullptr);
 }
@@ -263,13 +263,13 @@ TEST_F(CellObstacleTest, ABatFlightTakesOverItsIdleAndEndsIt) {
   Animations* flight = effectOn(*cell, kTagBatEffect);
   ASSERT_NE(flight, nullptr);
   EXPECT_EQ(flight->armature->currentIndex(), 3);
-  EXPECT_EQ(pool().inUseCount(), 1u);
+  EXPECT_EQ(taken(), 1u);
   cell->doBatWait();  // no idle while it flies
-  EXPECT_EQ(pool().inUseCount(), 1u);
+  EXPECT_EQ(taken(), 1u);
   cell->endBatFly();
   EXPECT_FALSE(cell->batFlying);
   EXPECT_TRUE(cell->batSprite->isVisible());
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
   cell->doBatWait();  // and the idle starts again at once
   EXPECT_TRUE(cell->batIdleShown);
 }

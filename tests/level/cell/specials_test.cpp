@@ -107,7 +107,7 @@ TEST_F(CellSpecialTest, ARocketFiresOnItsEventOrAtOnceWithoutItsIdle) {
   seconds(0.15f);
   EXPECT_EQ(rocket->parent(), nullptr);
   EXPECT_FALSE(fire->inUse);
-  EXPECT_EQ(board->score, 20);
+  EXPECT_EQ(board().score, 20);
 }
 
 TEST_F(CellSpecialTest, ARocketWhoseIdleWasTakenAwayStillFires) {
@@ -126,7 +126,7 @@ TEST_F(CellSpecialTest, TheBombGoesOffOnceAndGivesItsBlastBack) {
   engine::Ref<PopCell> bomb = place('K', 1, 1);
   bomb->doBomb();
   bomb->doBomb();
-  EXPECT_EQ(board->score, 10);
+  EXPECT_EQ(board().score, 10);
   EXPECT_FALSE(bomb->picture->isVisible());
   // None was free: one is made, held and added to the pool.
   ASSERT_EQ(poolSize(), before + 1);
@@ -147,7 +147,7 @@ TEST_F(CellSpecialTest, TheSuperBombHasNoGuardAndShowsNoBlastWhenNoneIsFree) {
   engine::Ref<PopCell> bomb = place('!', 1, 1);
   bomb->doSuperBomb();
   bomb->doSuperBomb();
-  EXPECT_EQ(board->score, 20);
+  EXPECT_EQ(board().score, 20);
   EXPECT_FALSE(bomb->bombHalo->isVisible());
   EXPECT_EQ(effectOn(*bomb, kTagOwnEffect), nullptr);
   EXPECT_EQ(poolSize(), before);
@@ -172,13 +172,13 @@ TEST_F(CellSpecialTest, VineAndThunderStrikeAlongTheRowAndLetTheBatGoFirst) {
   EXPECT_FLOAT_EQ(thunder->effectArmature->scaleX(), width / 300);
   EXPECT_FLOAT_EQ(thunder->mirrorArmature->scaleX(), -width / 300);
   EXPECT_EQ(thunder->effectArmature->currentIndex(), 1);
-  EXPECT_EQ(board->score, 20);
+  EXPECT_EQ(board().score, 20);
   seconds(0.95f);
   EXPECT_NE(vine->parent(), nullptr);
   seconds(0.1f);
   EXPECT_EQ(vine->parent(), nullptr);
   EXPECT_EQ(thunder->parent(), nullptr);
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
 }
 
 TEST_F(CellSpecialTest, BasketHouseAndFirecrackerActWithTheirIdleEffect) {
@@ -207,7 +207,7 @@ TEST_F(CellSpecialTest, BasketHouseAndFirecrackerActWithTheirIdleEffect) {
   EXPECT_EQ(effectOn(*cracker, kTagOwnEffect)->effectKind, EFF_FIRECRACKER);
   // Each stays until it is cleared, which gives its effect back.
   for (PopCell* cell : {basket.get(), house.get(), cracker.get()}) cell->clearBubble();
-  EXPECT_EQ(pool().inUseCount(), 0u);
+  EXPECT_EQ(taken(), 0u);
 }
 
 }  // namespace
