@@ -23,6 +23,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "level/screen/game_loading_scene.h"
 #include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
 
@@ -53,6 +54,9 @@ constexpr float kButtonDelay = 2.0f;
 
 /// The lives a first start of level 1 costs, before any level has been won.
 constexpr int kFirstLevelLives = 5;
+constexpr int kFirstLevel = 1;
+/// The closing curtain shuts before the screen is replaced.
+constexpr float kCurtainSeconds = 1;
 /// Levels in a chapter of the map; the curtain shows the chapter's scenery.
 constexpr int kLevelsPerChapter = 40;
 
@@ -232,6 +236,9 @@ void MainScene::play() {
   } else {
     addChild(LoadingLayers::createWithType(LOADING_LEAVE, 0), kCurtainZ);
     LifeSystem::getInstance()->addLife(-kFirstLevelLives);
+    after(kCurtainSeconds, [] {
+      engine::Director::instance().replaceScene(GameLoadingScene::createSceneWithLevel(kFirstLevel));
+    });
   }
 }
 

@@ -126,35 +126,60 @@ class BubbleClear : public engine::Layer {
 
  public:
   // --- Matching (rules/match.cpp) ------------------------------------------------------------------
+  /// Marks `inGroup` on every cell that the match rule connects to `source`.
   void matchBubbleToClear(PopCell& source);
+  /// Judges the marked group of a landed ball (or of a spirit's target): clears it as a wave, lets
+  /// a spider beside the ball eat it, or leaves the board as it was.
   void clearBubbles(PopCell& landed);
+  /// One ring of the clear wave around a cell just removed: its marked neighbours go 0.05 s later.
   void matchBubbleRemoveOrder(PopCell& removed);
+  /// Unmarks every marked group of fewer than three cells.
   void cleanNoMatch3();
+  /// The counting flood behind `cleanNoMatch3`: adds to `groupCount`.
   void matchClearNumber(PopCell& source);
 
-  // --- Dropping (rules/drop.cpp) -------------------------------------------------------------------
+  // --- Dropping (rules/drop.cpp, rules/birds.cpp) --------------------------------------------------
+  /// The support pass from the ceiling and the nails, the drop of what no longer hangs, the scroll.
   void findBubbleToDrop();
   void markHanging(PopCell& cell);
+  /// Frees a caged bird: counts it, empties its slot, flies its icon to the goal and lets it fly
+  /// off. The caller removes the cell.
   void RemoveBirds(PopCell& bird);
 
-  // --- Turn cycle (rules/turn.cpp) -----------------------------------------------------------------
+  // --- Turn cycle (rules/turn.cpp, turn_obstacles.cpp, queue.cpp, water.cpp, scroll.cpp) ----------
+  /// The turn-end check ("update over action"), every 0.02 s: waits for the settle time and the
+  /// landing, then re-matches, drops, lets the obstacles act and ends the turn, exactly once.
   void updateOverAtion(float dt);
+  /// The re-match of the cells that colour changers recoloured this turn.
   void changeColorMatch();
+  /// Lets the turntables, rotating rockets and locks on screen act; true when any did.
   bool endTurn();
   void turntableAction(PopCell& turntable);
+  /// The turn end proper: the goal, the pet and the combo, the praise, the queue and the scroll.
   void overAction();
+  /// Counts the water drops of the emptied top-row slots and takes back those of refilled ones.
   void waterN();
+  /// Whether a grid cell has the ball's code as one of the colours '1' to '6'.
   bool haveCellType(const PopCell& ball) const;
+  /// Scrolls the grid so that its lowest row sits near the middle of the screen.
   void autoMove();
 
   // --- Next ball (rules/next_ball.cpp) -------------------------------------------------------------
+  /// Loads the level's scripted balls ("dead pops": balls fixed in advance) from "xml/PopDead.xml".
   void setDeadPop();
+  /// A new ball for the queue: the next scripted one, else a colour drawn by weight. Never null.
   engine::Ref<PopCell> randomCell();
+  /// A ball of a colour drawn among those on screen, or null when none is.
   engine::Ref<PopCell> randomScreenCell();
 
   // --- Idle animations (rules/idle.cpp) ------------------------------------------------------------
+  /// The key under which the level build schedules `updateWaiting`.
+  static constexpr const char* kIdleTimerKey = "updateWaiting";
+  /// The 2-second idle timer: rolls the dice for the short idles and the prop-button wiggle.
   void updateWaiting(float dt);
+  /// After a scroll: the long idles on for the cells in view, off for the others.
   void setWaitAnimation();
+  /// A 0.6 s figure-eight around `point`, ending below it.
   engine::Ref<engine::FiniteAction> bezier8Moving(engine::Vec2 point);
 
   // --- Specials (specials/) ------------------------------------------------------------------------
@@ -301,6 +326,25 @@ class BubbleClear : public engine::Layer {
   bool scriptedLevel = false;
   /// The scripted codes still to come, the next one last.
   std::vector<char> scriptedBalls;
+
+ private:
+  // --- Turn cycle (rules/) -------------------------------------------------------------------------
+  /// Removes a cell of a cleared group or of a re-match: a bird is freed, a spirit flies, a
+  /// two-layer cell loses its shell and stays, any other cell is cleared.
+  void removeMatched(PopCell& cell);
+  void popInWave(PopCell& cell);
+  /// Runs `overAction` once the re-check after the obstacles finds the board settled; otherwise
+  /// the turn-end check carries on.
+  void endTurnAfterObstacles();
+  void finishTurn();
+  /// Every cell left on the grid vanishes row by row once the goal is reached; the goal counts once.
+  void clearBoardForWin();
+  void refreshGoalCount();
+  void moveQueue();
+  /// The obstacles have acted in the running turn; its re-checks do not turn them again.
+  bool obstaclesActed_ = false;
+  /// The 0.6 s after the obstacles acted, during which the turn-end check waits.
+  bool obstacleWait_ = false;
 };
 
 }  // namespace quintaro

@@ -5,6 +5,15 @@
 #include "level/cell/pop_cell.h"
 
 namespace quintaro {
+namespace {
+
+/// The code the level table writes: a caged bird keeps its colour as its code, and is written as
+/// the letter of that colour ('1' gives 'A').
+char codeOf(const PopCell& cell) {
+  return cell.isBird ? static_cast<char>(cell.cellType - '1' + 'A') : cell.cellType;
+}
+
+}  // namespace
 
 std::vector<std::string> gridRows(const BubbleClear& board) {
   int lowest = -1;
@@ -20,7 +29,7 @@ std::vector<std::string> gridRows(const BubbleClear& board) {
     std::string codes;
     for (int col = 0; col < width; ++col) {
       const PopCell* cell = board.cellAt(row, col);
-      codes += cell ? cell->cellType : levels::kEmptyCell;
+      codes += cell ? codeOf(*cell) : levels::kEmptyCell;
     }
     rows.push_back(std::move(codes));
   }

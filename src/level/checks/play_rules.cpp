@@ -74,6 +74,13 @@ void collectCells(const engine::Node& node, std::vector<const PopCell*>& out) {
   }
 }
 
+/// True when the cell is drawn away from its slot's centre: still moving, or lost.
+bool offItsSlot(const BubbleClear& board, const PopCell& cell) {
+  engine::Vec2 at = cell.position();
+  engine::Vec2 slot = board.getPositionWithBubbleNode(cell.row, cell.col);
+  return std::abs(at.x - slot.x) > kSlotTolerance || std::abs(at.y - slot.y) > kSlotTolerance;
+}
+
 /// The shown cells that are neither in their slot of the grid nor in the queue.
 std::vector<const PopCell*> strayCells(const BubbleClear& board) {
   std::vector<const PopCell*> cells;
@@ -114,7 +121,6 @@ void checkGrid(const BubbleClear& board, std::vector<std::string>& broken) {
     broken.push_back("the board has no grid");
     return;
   }
-  board::HexGeometry geometry = board.geometry();
   for (int row = 0; row < board::kRows; ++row) {
     for (int col = 0; col < board::kColumns; ++col) {
       PopCell* cell = board.cellAt(row, col);
@@ -132,9 +138,9 @@ void checkGrid(const BubbleClear& board, std::vector<std::string>& broken) {
       } else if (!cell->isVisibleInTree() && cell->cellType != kAimMarkerCode) {
         broken.push_back(fmt::format("{} is hidden", describe(*cell)));
       }
-      engine::Vec2 at = cell->position();
-      engine::Vec2 slot = geometry.positionWithBubbleNode({row, col});
-      if (std::abs(at.x - slot.x) > kSlotTolerance || std::abs(at.y - slot.y) > kSlotTolerance) {
+      if (offItsSlot(board, *cell)) {
+        engine::Vec2 at = cell->position();
+        engine::Vec2 slot = board.getPositionWithBubbleNode(row, col);
         broken.push_back(fmt::format("{} is shown at ({:.1f}, {:.1f}), not at its slot ({:.1f}, {:.1f})",
                                      describe(*cell), at.x, at.y, slot.x, slot.y));
       }
@@ -145,8 +151,8 @@ void checkGrid(const BubbleClear& board, std::vector<std::string>& broken) {
 void checkStrays(const BubbleClear& board, std::vector<std::string>& broken) {
   for (const PopCell* cell : strayCells(board)) {
     engine::Vec2 at = cell->toWorld({});
-    broken.push_back(fmt::format("a '{}' cell is on screen outside the grid, at ({:.0f}, {:.0f})",
-                                 cell->cellType, at.x, at.y));
+    broken.push_back(
+        fmt::format("{} is on screen outside the grid, at ({:.0f}, {:.0f})", describe(*cell), at.x, at.y));
   }
 }
 
@@ -180,7 +186,9 @@ bool boardReady(const BubbleClear& board) {
 }
 
 bool settled(const BubbleClear& board) {
-  return strayCells(board).empty();
+  bool moving = false;
+  board.forEachCell([&](PopCell& cell) { moving = moving || offItsSlot(board, cell); });
+  return !moving && strayCells(board).empty();
 }
 
 std::vector<std::string> check(const BubbleClear& board) {

@@ -18,8 +18,9 @@ namespace play_rules {
 /// True when a touch on the board would aim: the board is on the running scene and may shoot, no
 /// touch blocker is up and no popup shows.
 bool boardReady(const BubbleClear& board);
-/// True when nothing is left on screen from the turn: no cell shows outside the grid and the queue.
-/// Falling and flying cells take a moment to go after the player may aim again.
+/// True when nothing moves on from the turn: every cell of the grid is back at its slot, and no cell
+/// shows outside the grid and the queue. The shake of a landing, falling and flying cells take a
+/// moment to end after the player may aim again.
 bool settled(const BubbleClear& board);
 
 /// Every rule of play, on a board at rest; what broke, in sentences.

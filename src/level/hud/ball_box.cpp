@@ -79,7 +79,8 @@ void BubbleClear::changeBallUI() {
   stepsLabel = engine::Label::createWithBitmapFont("fonts/fontt.fnt", fmt::format("{}", stepsLeft),
                                                    engine::TextAlign::Center);
   stepsLabel->setPosition(buttonSize.width / 2, buttonSize.height / 2);
-  stepsButton->addChild(stepsLabel);
+  // Over the turning arrow, so that the number stays readable.
+  stepsButton->addChild(stepsLabel, 1);
   auto arrow = engine::Sprite::create("changeBallButton.png");
   arrow->setPosition(buttonSize.width / 2, buttonSize.height / 2 - kArrowDrop);
   arrow->runAction(engine::repeatForever(engine::ease::sineInOut(engine::rotateBy(kArrowTurnSeconds, 360))));

@@ -176,7 +176,7 @@ void BubbleClear::doBaozhu(PopCell& firecracker) {
     bubbleNode->addChild(leader, kFireworkZ, fireworkTagCounter + kLeaderTagBase);
     engine::Ref<engine::Node> carrier = engine::Node::create();
     carrier->setPosition(from);
-    carrier->addChild(engine::Sprite::createWithFrameName(kFlares[k]), kFlareZ, kFlareTag);
+    carrier->addChild(engine::Sprite::create(kFlares[k]), kFlareZ, kFlareTag);
     bubbleNode->addChild(carrier, kFireworkZ, fireworkTagCounter + kCarrierTagBase);
     fuseSprites.push_back(carrier);
     ++fireworkTagCounter;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "core/services/animation_pool.h"
 #include "engine/animation/layout.h"
@@ -38,6 +40,16 @@ class GameLoadingSceneTest : public LevelTest {
     engine::Director::instance().replaceScene(built);
     frames(1);
     return dynamic_cast<GameLoadingScene&>(*built->children().front());
+  }
+  /// Runs frames until `done`, giving the loader thread time to decode; false after five seconds.
+  template <class Done>
+  bool framesUntil(Done done) {
+    for (int n = 0; n < 1000; ++n) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      frames(1);
+    }
+    return false;
   }
   std::string screen() const { return engine::showing(*engine::Director::instance().runningScene()).screen; }
   size_t startsReported() const {
@@ -85,8 +97,9 @@ TEST_F(GameLoadingSceneTest,
   frames(6);  // one request every 0.02 s
   EXPECT_EQ(loading.nextTexture, 4);
   for (int index : {2, 0, 3}) {
+    int before = loading.texturesLoaded;
     ASSERT_TRUE(engine::TextureCache::instance().release(imageName[static_cast<size_t>(index)]));
-    frames(2);
+    ASSERT_TRUE(framesUntil([&] { return loading.texturesLoaded > before; })) << index;
     EXPECT_EQ(screen(), "GameLoadingScene");
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSheet(plistName[static_cast<size_t>(index)]))
         << index;
@@ -94,7 +107,8 @@ TEST_F(GameLoadingSceneTest,
   EXPECT_EQ(loading.texturesLoaded, 3);
   EXPECT_EQ(startsReported(), 0u);
   ASSERT_TRUE(engine::TextureCache::instance().release(imageName[1]));
-  frames(2);
+  ASSERT_TRUE(framesUntil([this] { return startsReported() > 0; }));
+  frames(1);
   EXPECT_EQ(startsReported(), 1u);
   EXPECT_EQ(screen(), "GameScene");
   EXPECT_EQ(javaCalls.front(), "UMStartLevel(1)") << "reported before the game screen asks anything";

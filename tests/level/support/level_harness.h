@@ -26,15 +26,16 @@ struct LevelSpec {
   struct Extra {
     int row = 0;
     int col = 0;
-    std::string type;  // "cloud", "nail", "ice", "lock", "double3", ...
+    std::string type{};  // "cloud", "nail", "ice", "lock", "double3", ...
   };
 
-  std::vector<std::string> rows;
-  std::vector<Extra> extras;
+  // Every member has an initializer, so that a test may name only the ones it sets.
+  std::vector<std::string> rows{};
+  std::vector<Extra> extras{};
   int gameType = 1;  // 1 free the birds, 2 collect water
   int shots = 30;
   /// The first balls of the queue, the first first; random colours follow.
-  std::string scriptedBalls;
+  std::string scriptedBalls{};
   std::array<int, 3> starScores{100, 300, 500};
   int level = 1;
 };

@@ -1,0 +1,39 @@
+#include "level/rules/falling.h"
+
+#include "engine/base/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+
+namespace quintaro {
+namespace {
+
+constexpr int kMaxVelocityY = 200;
+
+engine::PhysicsWorld* world() {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  return scene ? scene->physicsWorld() : nullptr;
+}
+
+}  // namespace
+
+void startFalling(engine::Node& node, const FallingBody& body) {
+  engine::PhysicsWorld* physics = world();
+  if (!physics) return;
+  engine::Ref<engine::PhysicsBody> b = physics->addBody(node);
+  b->setMass(1);
+  b->setDynamic(true);
+  b->setGravityEnabled(true);
+  b->setCategoryBitmask(body.category);
+  b->setCollisionBitmask(body.collision);
+  b->setVelocity({static_cast<float>(engine::random::integer(body.minVelocityX, body.maxVelocityX)),
+                  static_cast<float>(engine::random::integer(0, kMaxVelocityY))});
+}
+
+void stopFalling(engine::Node& node) {
+  engine::PhysicsWorld* physics = world();
+  if (!physics) return;
+  if (engine::Ref<engine::PhysicsBody> b = physics->bodyOf(node)) b->setDynamic(false);
+}
+
+}  // namespace quintaro
