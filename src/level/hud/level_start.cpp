@@ -153,9 +153,10 @@ float announceBooster(BubbleClear& board, engine::Node& screen, int index, float
                                                        }),
                                                        engine::delay(kBoosterHoldSeconds)};
   bool flies = index == kThreeBallBooster || index == kTenShotsBooster;
-  if (flies)
+  if (flies) {
     steps.push_back(
         engine::moveTo(0.5f, index == kThreeBallBooster ? nextBallBoxPlace() : stepsButtonPlace()));
+  }
   steps.push_back(engine::scaleTo(0.1f, 0));
   steps.push_back(engine::call(done));
   picture->runAction(engine::sequence(std::move(steps)));

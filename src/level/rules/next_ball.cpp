@@ -20,7 +20,7 @@ constexpr const char* kScriptFile = "xml/PopDead.xml";
 
 /// The colour number (0 to 5) of a colour code, or none for any other code.
 std::optional<size_t> colourIndex(char code) {
-  if (code < '1' || code > '6') return std::nullopt;
+  if (!isColourCode(code)) return std::nullopt;
   return static_cast<size_t>(code - '1');
 }
 

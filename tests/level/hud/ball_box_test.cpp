@@ -85,17 +85,19 @@ TEST_F(BallBoxTest, NoSwapWithOneShotLeftDuringAShotOrForATouchDraggedAway) {
   EXPECT_EQ(balls(), "12-") << "the next ball would never be shot";
 
   board().stepsLeft = 5;
-  board().canShoot = false;
+  shootAngle(0);
+  std::string flying = balls();
   tap(box());
-  EXPECT_EQ(balls(), "12-");
-  board().canShoot = true;
+  EXPECT_EQ(balls(), flying) << "not while the shot is under way";
+  settleAndCheck();
+  std::string ready = balls();
 
   auto& input = engine::input::Dispatcher::instance();
   input.touchDown(stepsButton());
   input.touchMove({100, 900});
   input.touchUp({100, 900});
   frames(12);
-  EXPECT_EQ(balls(), "12-");
+  EXPECT_EQ(balls(), ready) << "a touch dragged off the button is no tap";
 }
 
 }  // namespace

@@ -78,13 +78,21 @@ TEST_F(MatchTest, AFreedBirdCountsAndTheShellKeepsTheColourTheMatchDidNotUse) {
 }
 
 TEST_F(MatchTest, AFloodFromAShellNotYetReachedUsesTheShellsOwnColour) {
-  playReady({"C00022300000"}, "", {{0, 5, "double5"}});
+  playReady({"C00022300000"}, "1", {{0, 5, "double3"}});
   PopCell& shell = *at(0, 5);
   ASSERT_EQ(shell.matchedColor, '?');
   board().clearMatchVisited();
   board().matchBubbleToClear(shell);
   // Its own '2' joins; the yellow cell beside it does not, though its second colour is '?' too.
   EXPECT_EQ(marked(), (std::vector<std::string>{"(0, 4)"}));
+  board().clearInGroup();
+
+  // Reached by a yellow group while the shooter holds another colour (a spirit's target, a
+  // re-match), the shell records yellow.
+  ASSERT_NE(board().currentBall->cellType, '3');
+  board().clearMatchVisited();
+  board().matchBubbleToClear(*at(0, 6));
+  EXPECT_EQ(shell.matchedColor, '3');
   board().clearInGroup();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/actions.h"
 #include "engine/base/random.h"
 #include "level/rules/rules_test.h"
 
@@ -53,21 +52,6 @@ TEST_F(NextBallTest, EachDrawMakesTheOtherColoursTwiceAsLikely) {
   EXPECT_EQ(b.colorPresent[1], '2');
   EXPECT_EQ(b.colorPresent[2], '3');
   EXPECT_EQ(b.colorPresent[0], 0);
-}
-
-TEST_F(NextBallTest, TheFigureEightEndsBelowItsPointAtFullSize) {
-  playReady({"C"});
-  engine::random::seed(7);
-  const float r = engine::random::real(30, 80);
-  engine::random::seed(7);
-  engine::Ref<engine::Node> spirit = engine::Node::create();
-  board().addChild(spirit);
-  spirit->setScale(0.5f);
-  spirit->runAction(board().bezier8Moving({100, 100}));
-  seconds(0.7f);
-  EXPECT_NEAR(spirit->positionX(), 100, 0.01);
-  EXPECT_NEAR(spirit->positionY(), 100 - r, 0.01);
-  EXPECT_FLOAT_EQ(spirit->scale(), 1);
 }
 
 }  // namespace

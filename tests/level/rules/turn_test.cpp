@@ -26,24 +26,27 @@ void landedShot(BubbleClear& board) {
 }
 
 TEST_F(TurnTest, WhenTheSettleTimeRisesAgainTheTurnStaysRunningAndEndsOnce) {
-  // A re-match that clears nothing raises the settle time after the check has begun; the lock
-  // must toggle once, and the turn end come once, after it.
-  playReady({"C00001200000"}, "", {{0, 6, "lock"}});
+  // A lock on screen, and a bat cell below a cell that the test takes away while the turn end
+  // waits for the lock: the drop after the wait sends the bat off, which raises the settle time.
+  playReady({"C00001200000", "00000100000", "000001000000"}, "", {{0, 6, "lock"}, {2, 5, "bat"}});
   BubbleClear& b = board();
   const int endsBefore = b.playRecord.turnEnds;
   landedShot(b);
+  // A re-match that clears nothing raises the settle time first.
   b.colorChangePending = true;
   b.changedCells = {{0, 5}};
   frames(3);
   EXPECT_FALSE(b.colorChangePending);
-  EXPECT_TRUE(b.changedCells.empty());
+  EXPECT_TRUE(b.changedCells.empty()) << "each re-match forgets what it flooded";
   EXPECT_GT(b.settleTime, 0);
   EXPECT_TRUE(b.turnRunning) << "the turn is running until it has ended";
-  EXPECT_EQ(b.playRecord.turnEnds, endsBefore);
-  seconds(2);
+  for (int frame = 0; frame < 60 && at(0, 6)->lockClosed; ++frame) frames(1);
+  ASSERT_FALSE(at(0, 6)->lockClosed) << "the lock turned";
+  takeOut(1, 5);
+  seconds(3);
   EXPECT_EQ(b.playRecord.turnEnds, endsBefore + 1);
   EXPECT_FALSE(b.turnRunning);
-  EXPECT_FALSE(at(0, 6)->lockClosed) << "the lock turned once";
+  EXPECT_FALSE(at(0, 6)->lockClosed) << "the lock turned once, not again after the bat";
   restAndCheck();
 }
 
@@ -62,10 +65,13 @@ TEST_F(TurnTest, AnEffectAfterTheTurnEndsNoSecondTurn) {
 }
 
 TEST_F(TurnTest, GroupMarksAreClearedAtEveryTurnEndAlsoOnWaterLevels) {
-  playReady(waterLevel({"111111111111"}, "2"));
-  at(0, 0)->inGroup = true;
-  shootSlot(1, 5);
+  // The pair under the full top row clears with the ball; a mark left on the far cell would count
+  // towards the next shot's group.
+  playReady(waterLevel({"222222222222", "00001100000"}, "1"));
+  at(0, 11)->inGroup = true;
+  EXPECT_EQ(shootSlot(2, 5), (board::Slot{2, 5}));
   restAndCheck();
+  expectCells({"222222222222"});
   EXPECT_TRUE(marked().empty());
 }
 
