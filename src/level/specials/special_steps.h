@@ -53,6 +53,10 @@ engine::Ref<Animations> launchSpirit(BubbleClear& board, engine::Vec2 from, PopC
 void spiritHit(BubbleClear& board, Animations& spirit, const engine::Weak<PopCell>& target,
                bool dispatchFirst);
 
+/// A spirit house or spirit ball that has sent its spirits goes: cleared silently, its own look
+/// hidden at once. The cell itself stays shown, so that its pop shows while it plays.
+void sendOff(PopCell& sender);
+
 /// Where a spirit first scatters to: within 50 points of `from` on each axis.
 engine::Vec2 scatterPoint(engine::Vec2 from);
 /// The spirit's scatter to that point, in a random 0.1 to 0.5 s.

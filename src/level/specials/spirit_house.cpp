@@ -52,11 +52,7 @@ void BubbleClear::doSpiritHouse(PopCell& house, char colour) {
         engine::call([this, flying, target] { spiritHit(*this, *flying, target, false); })));
   });
 
-  afterOn(*this, kHouseStaySeconds, house, [](PopCell& cell) {
-    cell.isBusy = false;
-    cell.noVoiceClear();
-    cell.setVisible(false);
-  });
+  afterOn(*this, kHouseStaySeconds, house, [](PopCell& cell) { sendOff(cell); });
 }
 
 }  // namespace quintaro

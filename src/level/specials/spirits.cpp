@@ -170,6 +170,13 @@ void showLanding(Animations& spirit, char colour) {
   if (spirit.armature) spirit.armature->play(colour - '1' + kLandingAnimationOffset);
 }
 
+void sendOff(PopCell& sender) {
+  sender.isBusy = false;
+  sender.noVoiceClear();
+  if (sender.picture) sender.picture->setVisible(false);
+  if (sender.effectArmature) sender.effectArmature->setVisible(false);
+}
+
 engine::Ref<Animations> launchSpirit(BubbleClear& board, engine::Vec2 from, PopCell& target, char colour) {
   target.isBusy = true;
   engine::Ref<Animations> spirit = takeEffect(EFF_SPIRIT_FLY, *board.bubbleNode, from, kSpiritZ);
@@ -231,11 +238,7 @@ void BubbleClear::doSpiritProp(PopCell& ball) {
     trailSpirit(*this, point, path);
   }
 
-  afterOn(*this, kSpiritBallStaySeconds, ball, [](PopCell& cell) {
-    cell.isBusy = false;
-    cell.noVoiceClear();
-    cell.setVisible(false);
-  });
+  afterOn(*this, kSpiritBallStaySeconds, ball, [](PopCell& cell) { sendOff(cell); });
 }
 
 void BubbleClear::doSpirit(PopCell& carrier) {

@@ -48,7 +48,8 @@ TEST_F(LinesTest, ARocketClearsItsLineOnScreenAndNothingPastTheGridsEdge) {
 }
 
 TEST_F(LinesTest, AMissileHitsItsCellsOneStepApartAndFliesPastItsLine) {
-  play({.rows = {"111111111111", "10001G"}, .extras = {}, .scriptedBalls = "22"});
+  // A rainbow ball on the line is cleared like any bubble.
+  play({.rows = {"111111111111", "Z0001G"}, .extras = {}, .scriptedBalls = "22"});
   engine::Ref<PopCell> missile = held(1, 5);
   engine::Ref<PopCell> near = held(1, 4);
   engine::Ref<PopCell> far = held(1, 0);
@@ -77,7 +78,10 @@ TEST_F(LinesTest, AMissileHitsItsCellsOneStepApartAndFliesPastItsLine) {
 }
 
 TEST_F(LinesTest, AMissileOnAnotherMissilesLineFiresInTurn) {
-  play({.rows = {"111111111111", "11111111111", "1g1111H11111"}, .extras = {}, .scriptedBalls = "22"});
+  // The second missile is iced, which does not stop it; a rainbow ball lies on its line.
+  play({.rows = {"11111Z111111", "11111111111", "1g1111H11111"},
+        .extras = {{.row = 2, .col = 6, .type = "ice"}},
+        .scriptedBalls = "22"});
   shootInto(2, 1);
   seconds(0.5f);
   for (int col = 1; col < 12; ++col) EXPECT_EQ(at(2, col), nullptr) << "row 2, column " << col;

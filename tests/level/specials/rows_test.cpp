@@ -41,8 +41,8 @@ TEST_F(RowsTest, ARowSweepsRightCellByCellAndLeftColumnByColumn) {
   }
 }
 
-TEST_F(RowsTest, AVineBubbleTouchedByABallFreesTheBirdAndLetsTheSpiritFlyOnItsRow) {
-  play({.rows = {"111111111111", "11111111111", "1T11A1111111"},
+TEST_F(RowsTest, AVineBubbleTouchedByABallFreesTheBirdLetsTheSpiritFlyAndClearsTheRainbowBall) {
+  play({.rows = {"111111111111", "11111111111", "1T11A11111Z1"},
         .extras = {{.row = 2, .col = 8, .type = "spirit"}},
         .scriptedBalls = "22"});
   engine::Ref<PopCell> carrier = held(2, 8);

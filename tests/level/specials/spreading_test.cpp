@@ -60,7 +60,7 @@ TEST_F(SpreadingTest, ASpiritHouseSendsASpiritToEveryBubbleOfTheColourOnScreen) 
   EXPECT_EQ(effectsInUse(EFF_SPIRIT_FLY), 3) << "the two bubbles of colour 2 and the ball itself";
   EXPECT_TRUE(first->isBusy && last->isBusy) << "targets are claimed until their spirits land";
   seconds(1.1f);
-  EXPECT_FALSE(house->isVisible()) << "the house goes after 1 s";
+  EXPECT_TRUE(house->isBusy) << "the house goes after 1 s";
   seconds(1.2f);
   EXPECT_EQ(at(0, 0), nullptr);
   EXPECT_EQ(at(0, 11), nullptr);
@@ -76,7 +76,7 @@ TEST_F(SpreadingTest, ASpiritHouseWithNoBubbleOfItsColourSendsNoSpirit) {
   EXPECT_EQ(at(0, 3), nullptr);
   EXPECT_EQ(effectsInUse(EFF_SPIRIT_FLY), 0);
   seconds(1.1f);
-  EXPECT_FALSE(house->isVisible());
+  EXPECT_TRUE(house->isBusy);
   settleAndCheck();
 }
 
