@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/services/animation_pool.h"
-#include "core/services/stored_key.h"
+#include "core/services/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/particle_system.h"
@@ -20,9 +20,6 @@
 
 namespace quintaro {
 namespace {
-
-/// The player's switch for the music (the settings popup writes it).
-constexpr StoredBool kMusicOn{"musicOn", true};
 
 constexpr engine::Vec2 kGravity{0, -980};
 
