@@ -11,6 +11,8 @@
 #include <random>
 #include <sstream>
 
+#include "core/services/animation_pool.h"
+#include "drive/command_words.h"
 #include "drive/scene_walk.h"
 #include "drive/sdk_recorder.h"
 #include "engine/base/clock.h"
@@ -29,44 +31,15 @@
 namespace drive {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr float kStep = 1.0f / kFramesPerSecond;
 constexpr int64_t kMicrosPerSecond = 1'000'000;
 constexpr double kDefaultUntilSeconds = 30;
-
-/// A command that cannot be carried out; its message is the answer's error.
-struct Refusal {
-  std::string message;
-};
 
 std::vector<std::string> split(std::string_view line) {
   std::vector<std::string> words;
   std::istringstream in{std::string(line)};
   for (std::string word; in >> word;) words.push_back(word);
   return words;
-}
-
-double number(const std::string& word, const char* what) {
-  double value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    throw Refusal{std::string(what) + " must be a number, not '" + word + "'"};
-  }
-  return value;
-}
-
-void expectWords(const std::vector<std::string>& words, size_t least, size_t most, const char* usage) {
-  if (words.size() < least || words.size() > most) throw Refusal{std::string("usage: ") + usage};
-}
-
-Answer ok() {
-  return Answer{{"ok", true}};
-}
-
-engine::Scene& runningScene() {
-  engine::Scene* scene = engine::Director::instance().runningScene();
-  if (!scene) throw Refusal{"no scene is running"};
-  return *scene;
 }
 
 Answer valueOf(const std::optional<engine::Store::Value>& value) {
@@ -100,6 +73,29 @@ std::string_view restAfterWords(std::string_view line, size_t count) {
 }
 
 }  // namespace
+
+double number(const std::string& word, const char* what) {
+  double value = 0;
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    throw Refusal{std::string(what) + " must be a number, not '" + word + "'"};
+  }
+  return value;
+}
+
+void expectWords(const std::vector<std::string>& words, size_t least, size_t most, const char* usage) {
+  if (words.size() < least || words.size() > most) throw Refusal{std::string("usage: ") + usage};
+}
+
+Answer ok() {
+  return Answer{{"ok", true}};
+}
+
+engine::Scene& runningScene() {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  if (!scene) throw Refusal{"no scene is running"};
+  return *scene;
+}
 
 std::optional<int64_t> parseLocalTime(std::string_view text) {
   std::tm local{};
@@ -219,6 +215,9 @@ Answer Driver::dispatch(const std::vector<std::string>& words, std::string_view 
   if (command == "screenshot") return screenshot(words);
   if (command == "stats") return stats();
   if (command == "sdk") return sdk_->command(words);
+  if (command == "level") return level(words);
+  if (command == "shoot") return shoot(words);
+  if (command == "state") return state();
   throw Refusal{"no such command"};
 }
 
@@ -233,8 +232,8 @@ Answer Driver::wait(const std::vector<std::string>& words) {
 Answer Driver::until(const std::vector<std::string>& words) {
   expectWords(words, 2, 3, "until CLASS [SECONDS]");
   const std::string& what = words[1];
-  if (what == "ready") throw Refusal{"'ready' needs a board, and this game has none yet"};
   double limit = words.size() == 3 ? number(words[2], "SECONDS") : kDefaultUntilSeconds;
+  if (what == "ready") return untilReady(limit);
   int most = static_cast<int>(std::lround(limit * kFramesPerSecond));
   for (int run = 0;; ++run) {
     engine::Scene* scene = engine::Director::instance().runningScene();
@@ -354,7 +353,7 @@ Answer Driver::stats() {
                 {"nodes", engine::Node::aliveCount()},
                 {"drawCalls", engine::Director::instance().drawList().drawCalls()},
                 {"textureBytes", engine::TextureCache::instance().totalBytes()},
-                {"effectsInUse", 0},
+                {"effectsInUse", quintaro::AnimationPool::getInstance().inUseCount()},
                 {"frames", frames_}};
 }
 

@@ -71,6 +71,11 @@ class Driver {
   Answer tree();
   Answer screenshot(const std::vector<std::string>& words);
   Answer stats();
+  // The level's commands (board_commands.cpp).
+  Answer level(const std::vector<std::string>& words);
+  Answer shoot(const std::vector<std::string>& words);
+  Answer untilReady(double limit);
+  Answer state();
 
   Options options_;
   std::unique_ptr<host::GlWindow> window_;

@@ -11,6 +11,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
 #include "core/services/life_system.h"
+#include "core/services/sound.h"
 #include "core/ui/button.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/loading_layers.h"

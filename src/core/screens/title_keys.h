@@ -51,6 +51,4 @@ inline constexpr StoredText kThirtyDays{"continue_30days", ""};
 /// The local date of the first start, YYYYMMDD as decimal text.
 inline constexpr StoredText kFirstDate{"first_date", ""};
 
-inline constexpr StoredBool kMusicOn{"musicOn", true};
-
 }  // namespace quintaro::title_keys

@@ -146,8 +146,9 @@ engine::Vec2 BubbleClear::getMarkPoint(engine::Vec2 touch, engine::Vec2 ball, bo
     // The dots stop at the first bubble the path meets (at the ceiling when it meets none).
     float top = mark.hit ? getPositionWithCoordinate(mark.hit->row, mark.hit->col).y
                          : geo.height() - board::HexGeometry::kCeilingDrop;
-    aimClip->setStencil(
-        aimStencil({geo.leftWall(), 0}, {geo.rightWall(), 0}, {geo.rightWall(), top}, {geo.leftWall(), top}));
+    // The level build gave the clip a drawn band; it is drawn again, so aiming allocates nothing.
+    redrawAimStencil(static_cast<engine::DrawNode&>(*aimClip->stencil()), {geo.leftWall(), 0},
+                     {geo.rightWall(), 0}, {geo.rightWall(), top}, {geo.leftWall(), top});
     // A hit beyond the two pieces shown would put the marker where no dots lead.
     if (mark.hitLine >= 2) aimMarker->setVisible(false);
   }

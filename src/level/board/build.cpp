@@ -2,7 +2,6 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
-#include "core/services/stored_key.h"
 #include "core/ui/loading_layers.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/skeleton.h"
@@ -16,6 +15,7 @@
 #include "level/board/bubble_node.h"
 #include "level/board/line_ball.h"
 #include "level/cell/pop_cell.h"
+#include "level/rules/pet_keys.h"
 #include "level/screen/game_scene.h"
 #include "sdk/sdk_util.h"
 
@@ -53,21 +53,10 @@ constexpr float kStepsFadeSeconds = 0.5f;
 /// The elf is the pet whose pictures differ in place and in its fidget.
 constexpr int kElfPet = 3;
 constexpr int kHoppingPet = 2;
-constexpr int kPetCount = 4;
 constexpr float kPetFidgetSeconds = 5;
 /// Track 1 carries the pet's skill animations, track 2 its fidget.
 constexpr int kPetSkillTrack = 1;
 constexpr int kPetFidgetTrack = 2;
-
-/// "Pet1UnLock" to "Pet4UnLock": whether each pet may be taken into a level.
-constexpr StoredBoolFamily kPetUnlocked{"Pet", "UnLock", false};
-
-bool anyPetUnlocked() {
-  for (int pet = 1; pet <= kPetCount; ++pet) {
-    if (kPetUnlocked.get(pet)) return true;
-  }
-  return false;
-}
 
 /// A booster taken into the level is named in the log and counted by the analytics.
 void reportBooster(std::string_view event) {
@@ -185,7 +174,7 @@ void BubbleClear::initMap() {
   bubbleNode->addChild(landingMarker, kMarkerZ);
 
   schedule(
-      "updateWaiting", [this](float dt) { updateWaiting(dt); }, kIdleSeconds);
+      kIdleTimerKey, [this](float dt) { updateWaiting(dt); }, kIdleSeconds);
 }
 
 void BubbleClear::slideHudIn() {

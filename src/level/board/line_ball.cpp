@@ -37,9 +37,15 @@ std::string dotFrame(char code) {
 engine::Ref<engine::DrawNode> aimStencil(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d) {
   auto stencil = engine::DrawNode::create();
   stencil->setLineWidth(kStencilLineWidth);
-  const engine::Vec2 corners[] = {a, b, c, d};
-  stencil->drawPolygon(corners, kWhite, kStencilBorder, kWhite);
+  redrawAimStencil(*stencil, a, b, c, d);
   return stencil;
+}
+
+void redrawAimStencil(engine::DrawNode& stencil, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c,
+                      engine::Vec2 d) {
+  stencil.clear();
+  const engine::Vec2 corners[] = {a, b, c, d};
+  stencil.drawPolygon(corners, kWhite, kStencilBorder, kWhite);
 }
 
 engine::Ref<LineBall> LineBall::createWithType(char code) {

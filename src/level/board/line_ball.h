@@ -15,8 +15,10 @@ class DrawNode;
 namespace quintaro {
 
 /// A stencil of the aim: a drawn node holding one filled white quadrilateral through the four
-/// corners in order, with a white border.
+/// corners in order, with a white border. Redrawing replaces what the node held.
 engine::Ref<engine::DrawNode> aimStencil(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d);
+void redrawAimStencil(engine::DrawNode& stencil, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c,
+                      engine::Vec2 d);
 
 /// The dotted aim line of the ball in the shooter: two windows of flowing dots, one for each of the
 /// first two straight pieces of the bounced path, each turned along its piece and set on its start.

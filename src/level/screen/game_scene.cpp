@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <string_view>
 
 #include "core/services/animation_pool.h"
-#include "core/services/stored_key.h"
+#include "core/services/sound.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/particle_system.h"
@@ -19,9 +20,6 @@
 
 namespace quintaro {
 namespace {
-
-/// The player's switch for the music (the settings popup writes it).
-constexpr StoredBool kMusicOn{"musicOn", true};
 
 constexpr engine::Vec2 kGravity{0, -980};
 

@@ -104,6 +104,9 @@ bool inAimCone(engine::Vec2 touch, engine::Vec2 ball) {
 
 }  // namespace
 
+LevelHarness::LevelHarness() = default;
+LevelHarness::~LevelHarness() = default;
+
 void LevelHarness::start(const std::string& name) {
   engine::Director::instance().reset();
   engine::Director::instance().setFrameSize({800, 1280});

@@ -48,6 +48,11 @@ struct LevelSpec {
 /// benches as it stands.
 class LevelHarness {
  public:
+  LevelHarness();
+  ~LevelHarness();
+  LevelHarness(const LevelHarness&) = delete;
+  LevelHarness& operator=(const LevelHarness&) = delete;
+
   /// Sets the process up for levels (`name` tells the folder of this run's tables apart), and
   /// puts everything back as it was.
   void start(const std::string& name);
