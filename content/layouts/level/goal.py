@@ -64,7 +64,9 @@ def goal_layout(out: str, title: str, pictures: list, sentence: str) -> None:
                  node("text", "Text_1", text=sentence, font=FONT, font_size=36, align="center",
                       vertical_align="center", size=(500, 96), color=INK, at=(MIDDLE[0], 100)),
                  picture=ART + "targetBoard.png", at=BOARD_AT, frames=drop_in())
-    layout(out, length=LENGTH, root=screen(board, shade=True))
+    # No shade of its own: the popup's base already dims the whole window, and a shade the size of the
+    # design would leave strips undimmed wherever the screen is taller or wider than it.
+    layout(out, length=LENGTH, root=screen(board, shade=False))
 
 
 goal_layout("CSBs/tagetBirdLayer.csb", "birdTitle.png",
