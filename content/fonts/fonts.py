@@ -10,9 +10,11 @@ CREAM = ("#ffffff", "#fff1c9")
 bitmap_font("fonts/loading.fnt", DIGITS + "%", 60,
             Style(fill=("#ffffff", "#e4e4e4"), outline=("#454545", 6), depth=3, gloss=0.3))
 
-# The score and the goal counter on the game's top bar.
+# The score and the goal counter on the game's top bar. The counter stands on a point 20 above the
+# bar's foot, raised by half its line, so its size sets its height too: at 30 it sits inside its
+# pill, beside the goal's icon.
 bitmap_font("fonts/youxifengshu.fnt", DIGITS, 46, Style(fill=CREAM, outline=(INK, 5), depth=2))
-bitmap_font("fonts/shoujishu.fnt", DIGITS + "/", 46, Style(fill=CREAM, outline=(INK, 5), depth=2))
+bitmap_font("fonts/shoujishu.fnt", DIGITS + "/", 30, Style(fill=CREAM, outline=(INK, 5), depth=2))
 
 # The shots left, on the blue steps button.
 bitmap_font("fonts/fontt.fnt", DIGITS, 54, Style(fill=CREAM, outline=(deep(BUBBLES["blue"]), 6), depth=3))
