@@ -10,14 +10,13 @@ CREAM = ("#ffffff", "#fff1c9")
 bitmap_font("fonts/loading.fnt", DIGITS + "%", 60,
             Style(fill=("#ffffff", "#e4e4e4"), outline=("#454545", 6), depth=3, gloss=0.3))
 
-# The score and the goal counter on the game's top bar. The counter stands on a point 20 above the
-# bar's foot, raised by half its line, so its size sets its height too: at 30 it sits inside its
-# pill, beside the goal's icon.
+# The score and the goal counter on the game's top bar.
 bitmap_font("fonts/youxifengshu.fnt", DIGITS, 46, Style(fill=CREAM, outline=(INK, 5), depth=2))
-bitmap_font("fonts/shoujishu.fnt", DIGITS + "/", 30, Style(fill=CREAM, outline=(INK, 5), depth=2))
+# The goal counter is smaller: shown at 0.8 and centred 50 points from the right edge, "12/20" must fit.
+bitmap_font("fonts/shoujishu.fnt", DIGITS + "/", 38, Style(fill=CREAM, outline=(INK, 5), depth=2))
 
-# The shots left, on the blue steps button.
-bitmap_font("fonts/fontt.fnt", DIGITS, 54, Style(fill=CREAM, outline=(deep(BUBBLES["blue"]), 6), depth=3))
+# The shots left, on the blue steps button: two digits fit inside the arrows that turn round its rim.
+bitmap_font("fonts/fontt.fnt", DIGITS, 42, Style(fill=CREAM, outline=(deep(BUBBLES["blue"]), 6), depth=3))
 
 # Prop counts, on the red badge of a prop button ("+" when none are left).
 bitmap_font("fonts/daoju.fnt", DIGITS + "+", 36, Style(fill=CREAM, outline=(deep(BUBBLES["red"]), 4), depth=2))

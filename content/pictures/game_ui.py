@@ -49,12 +49,13 @@ def sunken(width: float, height: float, x: float = 0, y: float = 0) -> str:
 
 def top_bar() -> Art:
     """A plank across the top, its upper corners beyond the screen, with the score's hollow on the
-    left and the goal's on the right, 40 points above its lower edge as the labels are. It is as
-    tall as the strip above the ceiling (85 points), so the beam and the first row show under it."""
+    left, 40 points above its lower edge as the score is, and the goal's on the right, a little
+    taller and higher, round both the goal's icon and its counter above it. It is as tall as the
+    strip above the ceiling (85 points), so the beam and the first row show under it."""
     height, above = 84, 30
     row = height / 2 - 40
     body = group(group(plank(WIDTH + 24, height + above, 26), transform=f"translate(0 {-above / 2:g})"),
-                 sunken(196, 54, -WIDTH / 2 + 120, row), sunken(164, 54, WIDTH / 2 - 88, row))
+                 sunken(196, 54, -WIDTH / 2 + 120, row), sunken(168, 62, WIDTH / 2 - 90, row - 6))
     return Art(body, WIDTH, height + 4)
 
 
@@ -139,7 +140,7 @@ def basket_back(width: float, height: float) -> Art:
     return Art(body, width + 6, height + 6)
 
 
-def steps_button(size: float = 78) -> Art:
+def steps_button(size: float = 84) -> Art:
     """The round blue button that shows the shots left and swaps the balls. The game turns the
     arrows 7 points below the picture's centre, so the face sits that much low in its box."""
     fill = BUTTONS["blue"]
@@ -147,19 +148,19 @@ def steps_button(size: float = 78) -> Art:
     body = group(
         outlined("circle", dark(fill, 0.3), deep(fill), 4, r=r, cy=6),
         outlined("circle", linear(light(fill, 0.35), fill, dark(fill, 0.1)), deep(fill), 4, r=r),
-        outlined("circle", linear(dark(fill, 0.2), fill), deep(fill, 0.4), 3, r=r * 0.56),
+        outlined("circle", linear(dark(fill, 0.2), fill), deep(fill, 0.4), 3, r=r * 0.74),
         el("ellipse", cy=-r * 0.62, rx=r * 0.5, ry=r * 0.2, fill=WHITE, opacity=0.45))
     return Art(body, size + 6, 2 * (r + 16), top=-r - 23)
 
 
-def swap_arrows(size: float = 78) -> Art:
-    """Two white arrows chasing round the steps button's rim; the game turns them."""
-    r = size * 0.4
+def swap_arrows(size: float = 84) -> Art:
+    """Two white arrows chasing round the steps button's rim, outside the digits; the game turns them."""
+    r = size * 0.45
     arc = f"M{-r:g} 0A{r:g} {r:g} 0 0 1 {r * 0.5:g} {-r * 0.87:g}"
     head = f"M{r * 0.2:g} {-r * 1.12:g}L{r * 0.8:g} {-r * 0.85:g}L{r * 0.22:g} {-r * 0.58:g}Z"
-    half = group(el("path", d=arc, fill="none", stroke=INK, stroke_width=11, stroke_linecap="round"),
-                 outlined("path", INK, INK, 6, d=head),
-                 el("path", d=arc, fill="none", stroke=WHITE, stroke_width=6, stroke_linecap="round"),
+    half = group(el("path", d=arc, fill="none", stroke=INK, stroke_width=9, stroke_linecap="round"),
+                 outlined("path", INK, INK, 5, d=head),
+                 el("path", d=arc, fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round"),
                  el("path", d=head, fill=WHITE))
     return Art(group(half, group(half, transform="rotate(180)")), size + 6, size + 6)
 

@@ -5,6 +5,7 @@ adds its video button at (400, 360), under the board. The layout is top-aligned 
 the board sits in the upper middle at every height."""
 
 from layouts.kit import *
+from layouts.kit import DIM_OPACITY
 
 ART = "CSBs/Target/"
 LENGTH = 40
@@ -56,6 +57,14 @@ def drop(order: int, at):
                 frames=pop_up(order))
 
 
+def shade():
+    """The dim behind the board, reaching well past the design screen: on a wide window the popup
+    shrinks the layout and centres it, and the dim must still cover the sides."""
+    width, height = DESIGN
+    return node("panel", "Shade_1", size=(3 * width, 3 * height), at=(-width, -height), z=-1,
+                background_color="#000000", background_opacity=DIM_OPACITY)
+
+
 def goal_layout(out: str, title: str, pictures: list, sentence: str) -> None:
     board = node("sprite", "Board_1",
                  node("sprite", "Title_1", picture=ART + title, at=(MIDDLE[0], BOARD_SIZE[1] - 12), z=2),
@@ -64,9 +73,7 @@ def goal_layout(out: str, title: str, pictures: list, sentence: str) -> None:
                  node("text", "Text_1", text=sentence, font=FONT, font_size=36, align="center",
                       vertical_align="center", size=(500, 96), color=INK, at=(MIDDLE[0], 100)),
                  picture=ART + "targetBoard.png", at=BOARD_AT, frames=drop_in())
-    # No shade of its own: the popup's base already dims the whole window, and a shade the size of the
-    # design would leave strips undimmed wherever the screen is taller or wider than it.
-    layout(out, length=LENGTH, root=screen(board, shade=False))
+    layout(out, length=LENGTH, root=screen(shade(), board, shade=False))
 
 
 goal_layout("CSBs/tagetBirdLayer.csb", "birdTitle.png",

@@ -52,10 +52,14 @@ void BubbleClear::findBubbleToDrop() {
     if (cell->hasBat) {
       doBat(*cell);
     } else if (cell->isBird) {
+      // An effect may have claimed it as a target; it will find the slot empty. Cleared first, so
+      // that the bird is freed here and only here.
+      cell->isBusy = false;
       RemoveBirds(*cell);
       cell->clearBubble();
       emptySlot(*cell);
     } else if (cell->cellType == kStone) {
+      cell->isBusy = false;
       cell->clearBubble();
       emptySlot(*cell);
     } else {
@@ -64,7 +68,7 @@ void BubbleClear::findBubbleToDrop() {
       if (cell->nailSprite) cell->nailSprite->setVisible(false);
       cell->after(delay + kFallSeconds, [fallen = cell.get()] {
         stopFalling(*fallen);
-        fallen->noVoiceClear();
+        removeLeftCell(*fallen, ClearSound::silent);
       });
       delay += kFallStaggerSeconds;
       emptySlot(*cell);

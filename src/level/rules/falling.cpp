@@ -4,6 +4,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "level/board/bubble_clear.h"
+#include "level/cell/pop_cell.h"
 
 namespace quintaro {
 namespace {
@@ -34,6 +36,16 @@ void stopFalling(engine::Node& node) {
   engine::PhysicsWorld* physics = world();
   if (!physics) return;
   if (engine::Ref<engine::PhysicsBody> b = physics->bodyOf(node)) b->setDynamic(false);
+}
+
+void removeLeftCell(PopCell& cell, ClearSound sound) {
+  if (cell.isBusy) {
+    cell.removeFromParent();
+  } else if (sound == ClearSound::loud) {
+    cell.clearBubble();
+  } else {
+    cell.noVoiceClear();
+  }
 }
 
 }  // namespace quintaro

@@ -15,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
+#include "level/rules/falling.h"
 #include "level/rules/pet_keys.h"
 #include "level/screen/game_scene.h"
 #include "sdk/sdk_util.h"
@@ -197,7 +198,8 @@ void BubbleClear::clearBoardForWin() {
   playSound("Sounds/allClear.mp3");
   forEachCell([&](PopCell& cell) {
     PopCell* leaving = &cell;
-    cell.after(static_cast<float>(cell.row) * kWinRowSeconds, [leaving] { leaving->noVoiceClear(); });
+    cell.after(static_cast<float>(cell.row) * kWinRowSeconds,
+               [leaving] { removeLeftCell(*leaving, ClearSound::silent); });
     emptySlot(cell);
   });
   levelWon = true;

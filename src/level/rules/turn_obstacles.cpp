@@ -98,8 +98,8 @@ void BubbleClear::turntableAction(PopCell& turntable) {
       cell.after(kWinFallSeconds, [falling, board] {
         stopFalling(*falling);
         engine::Ref<PopCell> held = engine::refOf(falling);
-        falling->clearBubble();
         if (engine::Ref<BubbleClear> b = board.lock()) b->emptySlot(*falling);
+        removeLeftCell(*falling, ClearSound::loud);
       });
     });
     levelWon = true;

@@ -86,6 +86,20 @@ TEST_F(DropTest, AStoneVanishesABirdIsFreedAndABatFliesInsteadOfFalling) {
   restAndCheck();
 }
 
+TEST_F(DropTest, ACellAnEffectHadClaimedStillLeavesWhenItFalls) {
+  // A spirit's target is claimed until the spirit arrives, and the spirit finds its slot empty.
+  playReady({"C00001000000", "00000100000", "000001A00000"});
+  engine::Ref<PopCell> plain = engine::refOf(at(2, 5));
+  plain->isBusy = true;
+  at(2, 6)->isBusy = true;
+  takeOut(1, 5);
+  board().findBubbleToDrop();
+  EXPECT_EQ(board().birdsFreedCount, 1) << "the claimed bird is freed by its fall";
+  seconds(0.6f);
+  EXPECT_FALSE(plain->parent()) << "the claimed cell is not left standing outside the grid";
+  restAndCheck();
+}
+
 TEST_F(DropTest, AFreedBirdFliesOffAwayFromItsSideAndABusyOneIsLeftAlone) {
   playReady({"A0000000000B", "00000000000", "00000000000D"});
   engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
