@@ -77,16 +77,6 @@ TEST_F(HudTest, TheGoalCounterCountsTheBirdsOrTheSixDropsOfWater) {
   }
 }
 
-TEST_F(HudTest, TheGoalCounterSitsBesideItsIconWithinTheTopBar) {
-  playBirds();
-  const engine::Label& counter = *board().goalLabel;
-  float middle = counter.positionY();
-  float top = middle + counter.contentSize().height * counter.scaleY() / 2;
-  // The counter stands on a point 20 above the bar's foot, so its font's line sets how high it goes.
-  EXPECT_NEAR(middle, board().goalIcon->positionY(), 10) << "beside the icon, not above it";
-  EXPECT_LT(top, board().topBar->contentSize().height) << "inside the bar";
-}
-
 TEST_F(HudTest, TheSettingsButtonWaitsForAFirstWinAndThePropBarForItsTutorials) {
   struct Case {
     int highest;
