@@ -1,4 +1,3 @@
-#include "engine/actions/actions.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "level/board/bubble_clear.h"
@@ -45,9 +44,11 @@ FreeCells freeCells(const BubbleClear& board) {
 
 engine::Color3B randomColor(int low, int high) {
   auto channel = [&] { return static_cast<uint8_t>(engine::random::integer(low, high)); };
-  uint8_t r = channel();
-  uint8_t g = channel();
-  return {r, g, channel()};
+  // Drawn one after another, red first, so that a seed gives the same colour.
+  const uint8_t red = channel();
+  const uint8_t green = channel();
+  const uint8_t blue = channel();
+  return {red, green, blue};
 }
 
 void BubbleClear::doAction(PopCell& cell) {

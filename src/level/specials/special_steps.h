@@ -50,8 +50,8 @@ engine::Ref<Animations> launchSpirit(BubbleClear& board, engine::Vec2 from, PopC
 
 /// The spirit's landing: it hits its target when the target is still in the grid, and goes back to
 /// the pool in every case. The spirit ball's spirits set a special off instead of clearing it.
-void spiritHit(BubbleClear& board, Animations& spirit, const engine::Weak<PopCell>& target,
-               bool dispatchFirst);
+void spiritHit(const engine::Weak<BubbleClear>& board, Animations& spirit,
+               const engine::Weak<PopCell>& target, bool dispatchFirst);
 
 /// A spirit house or spirit ball that has sent its spirits goes: cleared silently, its own look
 /// hidden at once. The cell itself stays shown, so that its pop shows while it plays.

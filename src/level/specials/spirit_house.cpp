@@ -37,6 +37,8 @@ void BubbleClear::doSpiritHouse(PopCell& house, char colour) {
   // colour of a scripted level finds none.
   const engine::Vec2 from = house.position();
   const float height = geometry().height();
+  // The spirits' own actions reach the board weakly.
+  const engine::Weak<BubbleClear> board = engine::weakOf(this);
   forEachCell([&](PopCell& cell) {
     if (!isColourCode(colour) || cell.cellType != colour || cell.isBusy || cell.inGroup ||
         cell.screenY() > height)
@@ -49,7 +51,7 @@ void BubbleClear::doSpiritHouse(PopCell& house, char colour) {
         scatterTo(point), bezier8Moving(point), engine::moveTo(kSpiritFinalSeconds, spirit->flyTarget),
         engine::call([flying, colour] { showLanding(*flying, colour); }),
         engine::delay(kSpiritLandingSeconds),
-        engine::call([this, flying, target] { spiritHit(*this, *flying, target, false); })));
+        engine::call([board, flying, target] { spiritHit(board, *flying, target, false); })));
   });
 
   afterOn(*this, kHouseStaySeconds, house, [](PopCell& cell) { sendOff(cell); });

@@ -52,19 +52,21 @@ char randomColour() {
 }
 
 /// The streak that trails a spirit-ball spirit and bursts into a firework where it lands.
-void trailSpirit(BubbleClear& board, engine::Vec2 start, const engine::BezierConfig& path) {
+void trailSpirit(BubbleClear& owner, engine::Vec2 start, const engine::BezierConfig& path) {
   const engine::Color3B colour = randomColor(100, 255);
   engine::Ref<engine::MotionStreak> streak =
       engine::MotionStreak::create(kStreakFadeSeconds, 1, kStreakStroke, colour, "steak.png");
   streak->setPosition(start);
-  board.bubbleNode->addChild(streak, kSpiritZ);
+  owner.bubbleNode->addChild(streak, kSpiritZ);
   const engine::Vec2 end = path.end;
-  BubbleClear* owner = &board;
+  engine::Weak<BubbleClear> board = engine::weakOf(&owner);
   streak->runAction(engine::sequence(
       engine::delay(kStreakDelaySeconds), engine::bezierTo(kSpiritPathSeconds, path),
-      engine::call([owner, end, colour] {
-        owner->doLayerShake();
-        engine::Ref<Animations> burst = takeEffect(EFF_FIREWORK, *owner->bubbleNode, end, kSpiritZ);
+      engine::call([board, end, colour] {
+        engine::Ref<BubbleClear> live = board.lock();
+        if (!live) return;
+        live->doLayerShake();
+        engine::Ref<Animations> burst = takeEffect(EFF_FIREWORK, *live->bubbleNode, end, kSpiritZ);
         if (burst->armature) burst->armature->setColor(randomColor(0, 255));
         burst->setColor(colour);
         burst->setScale(static_cast<float>(engine::random::integer(50, 100)) / 100);
@@ -187,17 +189,18 @@ engine::Ref<Animations> launchSpirit(BubbleClear& board, engine::Vec2 from, PopC
   return spirit;
 }
 
-void spiritHit(BubbleClear& board, Animations& spirit, const engine::Weak<PopCell>& target,
-               bool dispatchFirst) {
+void spiritHit(const engine::Weak<BubbleClear>& board, Animations& spirit,
+               const engine::Weak<PopCell>& target, bool dispatchFirst) {
   // The target is hit only while it is still in the grid; one that went meanwhile is left alone.
+  engine::Ref<BubbleClear> live = board.lock();
   engine::Ref<PopCell> cell = target.lock();
-  if (cell && !isGone(*cell) && board.cellAt(cell->row, cell->col) == cell.get()) {
-    board.emptySlot(*cell);
+  if (live && cell && !isGone(*cell) && inItsSlot(*live, *cell)) {
+    live->emptySlot(*cell);
     cell->isBusy = false;
     if (dispatchFirst && cell->hasAction) {
-      board.doAction(*cell);
+      live->doAction(*cell);
     } else {
-      board.hitCell(*cell, ClearSound::loud);
+      live->hitCell(*cell, ClearSound::loud);
     }
   }
   giveBack(spirit);
@@ -219,6 +222,8 @@ void BubbleClear::doSpiritProp(PopCell& ball) {
     if (!cell.isBusy && !cell.inGroup && cell.screenY() <= height) candidates.push_back(&cell);
   });
   const engine::Vec2 from = ball.position();
+  // The spirits' own actions reach the board weakly.
+  const engine::Weak<BubbleClear> board = engine::weakOf(this);
   for (int sent = 0; sent < kSpiritBallSpirits && !candidates.empty(); ++sent) {
     auto pick = static_cast<size_t>(engine::random::integer(0, static_cast<int>(candidates.size()) - 1));
     PopCell& cell = *candidates[pick];
@@ -234,7 +239,7 @@ void BubbleClear::doSpiritProp(PopCell& ball) {
         engine::sequence(scatterTo(point), bezier8Moving(point), engine::bezierTo(kSpiritPathSeconds, path),
                          engine::call([flying, landing] { showLanding(*flying, landing); }),
                          engine::delay(kSpiritLandingSeconds),
-                         engine::call([this, flying, target] { spiritHit(*this, *flying, target, true); })));
+                         engine::call([board, flying, target] { spiritHit(board, *flying, target, true); })));
     trailSpirit(*this, point, path);
   }
 

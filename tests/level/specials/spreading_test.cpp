@@ -68,6 +68,20 @@ TEST_F(SpreadingTest, ASpiritHouseSendsASpiritToEveryBubbleOfTheColourOnScreen) 
   settleAndCheck();
 }
 
+TEST_F(SpreadingTest, ASpiritWhoseTargetWentMeanwhileHitsNothingAndGoesBackToThePool) {
+  play({.rows = {"2001w0000002"}, .extras = {}, .scriptedBalls = "24"});
+  engine::Ref<PopCell> far = held(0, 11);
+  shootInto(0, 4);
+  ASSERT_EQ(effectsInUse(EFF_SPIRIT_FLY), 3);
+  // Something else takes the far target while its spirit is on the way.
+  board().emptySlot(*far);
+  far->isBusy = false;
+  far->clearBubble();
+  seconds(2.4f);
+  EXPECT_EQ(effectsInUse(EFF_SPIRIT_FLY), 0);
+  settleAndCheck();
+}
+
 TEST_F(SpreadingTest, ASpiritHouseWithNoBubbleOfItsColourSendsNoSpirit) {
   play({.rows = {"111w11111111"}, .extras = {}, .scriptedBalls = "33"});
   ASSERT_TRUE(untilReady());
