@@ -107,8 +107,9 @@ void BubbleClear::setShooterAiming(bool aiming) {
 engine::Vec2 BubbleClear::getTheShootDirection(engine::Vec2 touch, engine::Vec2 ball) {
   aimLine->setVisible(true);
   aimMarker->setVisible(true);
-  placeMarker(*aimMarker, getMarkPoint(touch, ball, false));
-  engine::Vec2 landing = getMarkPoint(touch, ball, true);
+  board::GridFill fill = fillOf(*bubbleNode);
+  placeMarker(*aimMarker, markSlot(touch, ball, false, fill));
+  engine::Vec2 landing = markSlot(touch, ball, true, fill);
   placeMarker(*landingMarker, landing);
   if (currentBall->cellType == 'f') {
     // The fire ball flies straight through: only its first piece shows, and it lands nowhere.
@@ -136,11 +137,16 @@ board::AimPath BubbleClear::shotPath(engine::Vec2 touch, engine::Vec2 ball) cons
 }
 
 engine::Vec2 BubbleClear::getMarkPoint(engine::Vec2 touch, engine::Vec2 ball, bool passTransparent) {
+  return markSlot(touch, ball, passTransparent, fillOf(*bubbleNode));
+}
+
+engine::Vec2 BubbleClear::markSlot(engine::Vec2 touch, engine::Vec2 ball, bool passTransparent,
+                                   const board::GridFill& fill) {
   board::HexGeometry geo = geometry();
   bool vertical = touch.x == ball.x;
   double slope = vertical ? 0.0 : (touch.y - ball.y) / (touch.x - ball.x);
   board::AimPath path = aimLine->getLineFunction(slope, geo.height() + gridOffset(), vertical);
-  board::MarkPoint mark = board::markPoint(geo, path, gridOffset(), fillOf(*bubbleNode), passTransparent);
+  board::MarkPoint mark = board::markPoint(geo, path, gridOffset(), fill, passTransparent);
 
   if (!passTransparent) {
     // The dots stop at the first bubble the path meets (at the ceiling when it meets none).

@@ -120,6 +120,9 @@ class BubbleClear : public engine::Layer {
   void cancelAim();
   /// The path of a shot towards a touch, as the aim has it, without touching the aim line.
   board::AimPath shotPath(engine::Vec2 touch, engine::Vec2 ball) const;
+  /// `getMarkPoint` on a fill of the grid read once for both of an aim's searches.
+  engine::Vec2 markSlot(engine::Vec2 touch, engine::Vec2 ball, bool passTransparent,
+                        const board::GridFill& fill);
   /// An ordinary ball arriving in its slot, and what its code sets off there.
   void landBall(const engine::Ref<PopCell>& ball, board::Slot slot);
   bool shooterAiming_ = false;

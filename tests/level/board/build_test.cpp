@@ -65,6 +65,48 @@ TEST_F(BuildTest, RowsBecomeCellsInTheirSlots) {
   EXPECT_FLOAT_EQ(grid.contentSize().width, 800);
 }
 
+TEST_F(BuildTest, TheGridTellsWhichSpecialsItsLevelHolds) {
+  struct Case {
+    std::string row;
+    std::vector<LevelSpec::Extra> extras;
+    bool BubbleNode::*flag;
+  };
+  const std::vector<Case> cases{
+      {"S1", {}, &BubbleNode::levelHasSpider},
+      {"1", {{0, 0, "spirit"}}, &BubbleNode::levelHasSpirit},
+      {"1", {{0, 0, "nail"}}, &BubbleNode::levelHasNail},
+      {"1", {{0, 0, "ice"}}, &BubbleNode::levelHasIce},
+      {"K1", {}, &BubbleNode::levelHasBomb},
+      {"1C", {}, &BubbleNode::levelHasBirds},
+      {"N1", {}, &BubbleNode::levelHasTransparent},
+      {"c1", {}, &BubbleNode::levelHasColorChanger},
+      {"P1", {}, &BubbleNode::levelHasPinecone},
+      {"w1", {}, &BubbleNode::levelHasSpiritHouse},
+      {"b1", {}, &BubbleNode::levelHasFirecracker},
+      {"e1", {}, &BubbleNode::levelHasEgg},
+      {"8", {}, &BubbleNode::levelHasRadial},
+      {"a", {}, &BubbleNode::levelHasRadial},
+      {"1", {{0, 0, "bat"}}, &BubbleNode::levelHasBat},
+  };
+  const std::vector<bool BubbleNode::*> flags{
+      &BubbleNode::levelHasSpider,      &BubbleNode::levelHasSpirit,       &BubbleNode::levelHasNail,
+      &BubbleNode::levelHasIce,         &BubbleNode::levelHasBomb,         &BubbleNode::levelHasBirds,
+      &BubbleNode::levelHasTransparent, &BubbleNode::levelHasColorChanger, &BubbleNode::levelHasPinecone,
+      &BubbleNode::levelHasSpiritHouse, &BubbleNode::levelHasFirecracker,  &BubbleNode::levelHasEgg,
+      &BubbleNode::levelHasRadial,      &BubbleNode::levelHasBat,
+  };
+  for (const Case& c : cases) {
+    LevelSpec spec;
+    spec.rows = {c.row};
+    // An extra on an empty slot says nothing of the level.
+    spec.extras = c.extras;
+    spec.extras.push_back({3, 3, "bat"});
+    play(spec);
+    const BubbleNode& grid = *board().bubbleNode;
+    for (bool BubbleNode::*flag : flags) EXPECT_EQ(grid.*flag, flag == c.flag) << c.row;
+  }
+}
+
 TEST_F(BuildTest, TheBoardAndItsGridSitOnTheGameScreen) {
   playRows({"111111111111"});
   BubbleClear& b = board();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/services/animation_pool.h"
 #include "engine/animation/armature.h"
@@ -241,6 +243,47 @@ TEST_F(ShotTest, AFireBallBurnsWhatLiesNearItsStraightPathNearestFirst) {
   EXPECT_EQ(codeAt(0, 0), '1');
   seconds(0.8f);
   EXPECT_EQ(fireBall->parent(), nullptr);
+  settleAndCheck();
+}
+
+TEST_F(ShotTest, AFireBallPointsAndFliesAlongItsAimStraightUpToo) {
+  struct Case {
+    engine::Vec2 touch;
+    float rotation;
+    float endX;
+  };
+  // It flies a screen and a half (1920 points) and grows to twice its size; straight up it points
+  // straight up.
+  float across = static_cast<float>(1920 * std::cos(70 * std::numbers::pi / 180));
+  for (Case c : {Case{aimPoint(20), 20, 400 + across}, Case{aimPoint(-20), -20, 400 - across},
+                 Case{{400, 800}, 0, 400}}) {
+    playRows({"111111111111"});
+    BubbleClear& b = board();
+    loadBall('f');
+    engine::Ref<PopCell> fireBall = b.currentBall;
+    down(c.touch);
+    frames(1);
+    up(c.touch);
+    ASSERT_TRUE(fireBall->effectArmature);
+    EXPECT_NEAR(fireBall->effectArmature->rotation(), c.rotation, 0.01f) << c.touch.x;
+    engine::Vec2 last = fireBall->position();
+    for (int n = 0; n < 120 && fireBall->parent(); ++n) {
+      last = fireBall->position();
+      frames(1);
+    }
+    EXPECT_EQ(fireBall->parent(), nullptr);
+    EXPECT_NEAR(last.x, c.endX, 1250.0f / 60) << c.touch.x;
+    EXPECT_GT(last.y, 1900) << c.touch.x;
+    EXPECT_FLOAT_EQ(fireBall->scale(), 2);
+    settleAndCheck();
+  }
+  // A touch comes through the camera and is never quite straight up; a release exactly above the
+  // ball points the fire ball straight up too.
+  playRows({"111111111111"});
+  loadBall('f');
+  engine::Ref<PopCell> fireBall = board().currentBall;
+  board().fire({400, 800}, {400, 270});
+  EXPECT_NEAR(fireBall->effectArmature->rotation(), 0, 0.01f);
   settleAndCheck();
 }
 
