@@ -42,7 +42,8 @@ engine::Ref<engine::FiniteAction> pointsFloat() {
 constexpr int kDropZ = 50000;
 constexpr float kDropGap = 0.2f;  // seconds between the drops of one removal
 constexpr int kWaterLevel = 2;
-constexpr int kDropsCountedUpTo = 6;  // the goal counts no more drops than this
+/// The drops a water level asks for: once they are in, an emptied column sends no more.
+constexpr int kWaterGoal = 6;
 
 void sendDrop(BubbleClear& board, engine::Sprite& marker, float wait) {
   engine::Node* layer = board.bubbleNode ? board.bubbleNode->parent() : nullptr;  // the game screen's
@@ -84,12 +85,12 @@ void PopCell::waterNumber() {
     if (!filled && !taken) {
       if (marker) marker->setVisible(true);
       board->waterTaken[column] = true;
-      if (board->goalCount > 5) continue;
+      if (board->goalCount >= kWaterGoal) continue;
       if (marker) sendDrop(*board, *marker, wait);
       ++board->goalCount;
       wait += kDropGap;
     } else if (filled) {
-      if (board->goalCount <= kDropsCountedUpTo && taken) --board->goalCount;
+      if (board->goalCount <= kWaterGoal && taken) --board->goalCount;
       if (marker) marker->setVisible(false);
       board->waterTaken[column] = false;
     }
