@@ -63,6 +63,9 @@ void BubbleClear::getMissilePlace(PopCell& landed) {
   for (const engine::Ref<PopCell>& near : getNear6Pop(landed)) {
     if (!isMissileCode(near->cellType)) continue;
     doMissile(*near);
+    // A missile whose line holds the ball has claimed it, and clears it with its hit: emptying the
+    // slot now would leave the claimed ball on screen outside the grid, where no clear takes it.
+    if (landed.isBusy) continue;
     // The ball that set a missile off goes with it, even when the missile was already flying.
     landed.clearBubble();
     emptySlot(landed);

@@ -94,5 +94,18 @@ TEST_F(LinesTest, AMissileOnAnotherMissilesLineFiresInTurn) {
   settleAndCheck();
 }
 
+TEST_F(LinesTest, ABallLandedOnTheLineOfTheMissileItSetsOffIsHitByIt) {
+  // The missile fires to the right, through the slot the ball lands in.
+  play({.rows = {"111111111111", "g0001"}, .extras = {}, .scriptedBalls = "22"});
+  board::Slot landing = shootInto(1, 1);
+  ASSERT_EQ(landing.row, 1);
+  ASSERT_EQ(landing.col, 1);
+  seconds(0.5f);
+  EXPECT_EQ(at(1, 1), nullptr);
+  EXPECT_EQ(at(1, 4), nullptr);
+  // The missile claimed the ball; had the landing emptied its slot, it would stand there for good.
+  settleAndCheck();
+}
+
 }  // namespace
 }  // namespace quintaro::testing
