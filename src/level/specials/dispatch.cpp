@@ -25,9 +25,11 @@ void afterOn(BubbleClear& board, float seconds, PopCell& cell, std::function<voi
 void setOffAtAndAround(BubbleClear& board, engine::Vec2 rowCol, char code,
                        const std::function<void(PopCell&)>& fire) {
   PopCell* here = board.cellAt(static_cast<int>(rowCol.x), static_cast<int>(rowCol.y));
-  if (here && here->cellType == code && !here->lockClosed) board.doAction(*here);
+  // A special that another effect has claimed is set off by that effect's hit, not here: taken
+  // twice, it would leave its slot while its claim keeps every clear from it.
+  if (here && here->cellType == code && !here->lockClosed && !here->isBusy) board.doAction(*here);
   for (const engine::Ref<PopCell>& near : board.getNear6Pop(rowCol)) {
-    if (near->cellType == code && !near->lockClosed) fire(*near);
+    if (near->cellType == code && !near->lockClosed && !near->isBusy) fire(*near);
   }
 }
 

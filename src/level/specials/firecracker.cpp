@@ -140,7 +140,8 @@ void endFirework(BubbleClear& board, const engine::Weak<engine::Node>& carrierHa
 void BubbleClear::findBaoZhu(PopCell& landed) {
   if (!landed.isPlainColor) return;
   for (const engine::Ref<PopCell>& near : getNear6Pop(landed)) {
-    if (near->cellType == 'b' && !near->hasIce && !near->lockClosed) doBaozhu(*near);
+    // One that another effect has claimed is set off by that effect's hit.
+    if (near->cellType == 'b' && !near->hasIce && !near->lockClosed && !near->isBusy) doBaozhu(*near);
   }
 }
 

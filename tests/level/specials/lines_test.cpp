@@ -1,6 +1,7 @@
 // Rockets and missiles, set off by real shots: how far each line reaches, and when.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/specials/specials_test.h"
@@ -94,17 +95,22 @@ TEST_F(LinesTest, AMissileOnAnotherMissilesLineFiresInTurn) {
   settleAndCheck();
 }
 
-TEST_F(LinesTest, ABallLandedOnTheLineOfTheMissileItSetsOffIsHitByIt) {
-  // The missile fires to the right, through the slot the ball lands in.
-  play({.rows = {"111111111111", "g0001"}, .extras = {}, .scriptedBalls = "22"});
-  board::Slot landing = shootInto(1, 1);
-  ASSERT_EQ(landing.row, 1);
-  ASSERT_EQ(landing.col, 1);
-  seconds(0.5f);
-  EXPECT_EQ(at(1, 1), nullptr);
-  EXPECT_EQ(at(1, 4), nullptr);
-  // The missile claimed the ball; had the landing emptied its slot, it would stand there for good.
-  settleAndCheck();
+TEST_F(LinesTest, WhatAMissileClaimsOnLandingIsLeftToItsHit) {
+  // The missile at (1, 0) fires to the right, through the slot the ball lands in and past the
+  // special beside it, which the landing would set off too. Taken from the missile's claim, either
+  // would stand on screen outside the grid for good.
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"the ball itself", "g0001"}, {"a firecracker", "g0b"}, {"a bomb", "g0K"}};
+  for (const auto& [name, row] : cases) {
+    SCOPED_TRACE(name);
+    play({.rows = {"111111111111", row}, .extras = {}, .scriptedBalls = "22"});
+    board::Slot landing = shootInto(1, 1);
+    ASSERT_EQ(landing.row, 1);
+    ASSERT_EQ(landing.col, 1);
+    seconds(0.5f);
+    for (int col = 1; col < 5; ++col) EXPECT_EQ(at(1, col), nullptr) << "column " << col;
+    settleAndCheck();
+  }
 }
 
 }  // namespace
