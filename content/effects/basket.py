@@ -1,5 +1,6 @@
 """The basket ("lanzi2") and the drops it throws ("lanzi3"), drawn 50 points to the bubble (both shown
-at a bubble to 50 points). The basket is woven wicker heaped with berries of every bubble colour: its
+at a bubble to 50 points). The basket is woven wicker heaped with berries of every bubble colour, in
+the honey bubble of its picture (common/wicker.py draws both, alike): its
 idle sways it, and each spray (animations 1 to 6: red, green, yellow, orange, blue, purple) tips it
 and throws out berries of that colour. Each drop of "lanzi3" is one berry of a colour flying with its
 trail (animations 0 to 5), which the board turns towards the bubble it recolours and moves there."""
@@ -9,6 +10,7 @@ from baker.stages.pictures.art import ROUND, Art, el, group, linear
 from effects.common.moves import appear, fling
 from effects.common.parts import droplet, flash, sparkle, streak
 from effects.common.rig import Rig, key
+from effects.common.wicker import BASKET_AT, HEAP, basket, bubble
 from kit.palette import BUBBLES, WOOD_DARK, WOOD_EDGE, WOOD_LIGHT, light
 
 COLOURS = list(BUBBLES.values())
@@ -17,37 +19,29 @@ SPRAY = 1.0
 FLIGHT = 0.6
 
 
-def basket() -> Art:
-    """The wicker bowl, wider at the rim, with a woven band and a rolled rim."""
-    bowl = el("path", d="M-19 -2L-14 16Q0 20 14 16L19 -2Z", fill=linear(light(WOOD_LIGHT, 0.25), (1, WOOD_DARK)),
-              stroke=WOOD_EDGE, stroke_width=2.2, **ROUND)
-    weave = el("path", d="M-17 5Q0 9 17 5M-15 11Q0 15 15 11M-9 -2L-7 18M0 -2V19M9 -2L7 18", fill="none",
-               stroke=WOOD_DARK, stroke_width=1.3, **ROUND)
-    rim = el("rect", x=-21, y=-5, width=42, height=6, rx=3, fill=linear(light(WOOD_LIGHT, 0.4), (1, WOOD_LIGHT)),
-             stroke=WOOD_EDGE, stroke_width=2)
-    return Art(group(bowl, weave, rim), 46, 28)
-
-
 parts = {
+    "lanzi2/bubble.png": bubble(),
     "lanzi2/basket.png": basket(),
     "lanzi2/berry.png": droplet(11, "#ffffff"),
     "lanzi2/twinkle.png": sparkle(14, "#fff4a8"),
 }
 
 rig = Rig()
-rig.bone("stand", position=(0, -12))  # the basket rocks on its foot
-HEAP = [(-11, 16), (-4, 19), (4, 19), (11, 16), (-7, 23), (7, 23)]
-BERRIES = [rig.part(f"berry{i}", "lanzi2/berry.png", "stand", position=(x, y), color=COLOURS[i]) for i, (x, y) in enumerate(HEAP)]
-rig.part("basket", "lanzi2/basket.png", "stand", position=(0, 10))
+rig.part("bubble", "lanzi2/bubble.png")
+FOOT = 12  # the basket rocks on its foot, this far below the bubble's centre; the rig's y is up
+rig.bone("stand", position=(0, -FOOT))
+BERRIES = [rig.part(f"berry{i}", "lanzi2/berry.png", "stand", position=(x, FOOT - y), color=COLOURS[i])
+           for i, (x, y) in enumerate(HEAP)]
+rig.part("basket", "lanzi2/basket.png", "stand", position=(0, FOOT - BASKET_AT))
 rig.part("twinkle", "lanzi2/twinkle.png", "stand", position=(-8, 26))
-ALL = ["basket", *BERRIES]
+ALL = ["bubble", "basket", *BERRIES]
 
 # 0: the basket rocks gently and the berries on the heap bob in turn.
 idle = rig.animation("daiji", IDLE, loop=True)
 appear(idle, *ALL)
 idle.bone("stand", rotation=[key(0, 0, "sineInOut"), key(0.35, -4, "sineInOut"), key(1.05, 4, "sineInOut"), key(IDLE, 0)])
 for i, name in enumerate(BERRIES):
-    x, y = HEAP[i]
+    x, y = HEAP[i][0], FOOT - HEAP[i][1]
     at = 0.2 * i
     idle.bone(name, position=[key(at, [x, y], "quadOut"), key(at + 0.12, [x, y + 2.5], "quadIn"), key(at + 0.24, [x, y])])
 idle.bone("twinkle", scale=[key(0.9, [0, 0], "backOut"), key(1.0, [1, 1], "quadIn"), key(1.2, [0, 0])])

@@ -1,5 +1,5 @@
 """The egg on the board ("dandan"), drawn 69 points to the bubble (shown at about scale 1): a speckled
-cream egg. Its idle wobbles it; its break cracks it, throws the top of the shell off and lets the
+cream egg, as tall as its picture, which it stands in for while it wobbles. Its idle wobbles it; its break cracks it, throws the top of the shell off and lets the
 rest fall apart in a puff, ending hidden, as the board removes the egg's cell."""
 
 from baker.stages.cast.declare import armature
@@ -15,6 +15,11 @@ SPOT = "#e0a35c"
 IDLE = 2.0
 BREAK = 1.0
 ZIGZAG = "L-12 -2L-7 3L-2 -3L3 3L8 -2L13 2"
+GROWN = 1.35  # the egg is drawn 50 points tall and grown to the size of its picture on the board
+
+
+def grown(body: str, width: float, height: float) -> Art:
+    return Art(group(body, transform=f"scale({GROWN})"), width * GROWN, height * GROWN)
 
 
 def shell(part: str) -> Art:
@@ -27,18 +32,18 @@ def shell(part: str) -> Art:
     body = group(el("path", d=outline, fill=fill, stroke=deep(SPOT, 0.5), stroke_width=2.6, **ROUND), spots,
                  group(gloss(18, 0.8), transform="translate(-2 -6)"))
     if part == "whole":
-        return Art(body, 46, 56)
+        return grown(body, 46, 56)
     clip_id = f"egg-{part}"
     clip = ("M-30 -30H30V2L13 2L8 -2L3 3L-2 -3L-7 3L-12 -2L-30 2Z" if part == "top"
             else "M-30 30H30V2L13 2L8 -2L3 3L-2 -3L-7 3L-12 -2L-30 2Z")
     edge = el("path", d=f"M-20 2{ZIGZAG}L20 2", fill="none", stroke=deep(SPOT, 0.5), stroke_width=2, **ROUND)
-    return Art(group(f'<clipPath id="{clip_id}"><path d="{clip}"/></clipPath>',
-                     group(body, edge, clip_path=f"url(#{clip_id})")), 46, 56)
+    return grown(group(f'<clipPath id="{clip_id}"><path d="{clip}"/></clipPath>',
+                       group(body, edge, clip_path=f"url(#{clip_id})")), 46, 56)
 
 
 def crack() -> Art:
     d = f"M-14 2{ZIGZAG}"
-    return Art(el("path", d=d, fill="none", stroke=deep(SPOT, 0.6), stroke_width=2, **ROUND), 32, 10)
+    return grown(el("path", d=d, fill="none", stroke=deep(SPOT, 0.6), stroke_width=2, **ROUND), 32, 10)
 
 
 parts = {
@@ -53,14 +58,15 @@ parts = {
 }
 
 rig = Rig()
-rig.bone("stand", position=(0, -25))  # the egg rocks on its bottom
+HALF = 25 * GROWN  # from the egg's bottom, on which it rocks, to its middle
+rig.bone("stand", position=(0, -HALF))
 rig.part("puff", "dandan/puff.png")
-rig.part("egg", "dandan/egg.png", "stand", position=(0, 25))
-rig.part("bottom", "dandan/bottom.png", "stand", position=(0, 25))
-rig.part("top", "dandan/top.png", "stand", position=(0, 25))
-rig.part("crack", "dandan/crack.png", "egg", position=(0, -2))
+rig.part("egg", "dandan/egg.png", "stand", position=(0, HALF))
+rig.part("bottom", "dandan/bottom.png", "stand", position=(0, HALF))
+rig.part("top", "dandan/top.png", "stand", position=(0, HALF))
+rig.part("crack", "dandan/crack.png", "egg", position=(0, -2 * GROWN))
 rig.part("flash", "dandan/flash.png")
-rig.part("twinkle", "dandan/twinkle.png", position=(-10, 14))
+rig.part("twinkle", "dandan/twinkle.png", position=(-10 * GROWN, 14 * GROWN))
 
 # 0: the egg rocks on its bottom twice, as if something stirs inside, then rests.
 wobble = rig.animation("daiji", IDLE, loop=True)
@@ -79,10 +85,11 @@ burst.bone("stand", rotation=[key(0, 0), key(0.05, -6), key(0.1, 6), key(0.15, -
 burst.slot("egg", opacity=[key(0, 255), key(split, 255), key(split + 0.01, 0)])
 burst.slot("crack", opacity=[key(0, 0, "step"), key(crack_at, 255), key(split, 255), key(split + 0.01, 0)])
 burst.bone("crack", scale=[key(crack_at, [0.3, 1], "quadOut"), key(crack_at + 0.1, [1, 1])])
-burst.bone("top", position=[key(split, [0, 25], "quadOut"), key(0.7, [14, 60], "quadIn"), key(BREAK, [24, 40])],
+burst.bone("top", position=[key(split, [0, HALF], "quadOut"), key(0.7, [14, HALF + 35], "quadIn"),
+                            key(BREAK, [24, HALF + 15])],
            rotation=[key(split, 0), key(BREAK, 200)])
 burst.slot("top", opacity=[key(0, 0, "step"), key(split, 255), key(0.75, 255, "quadIn"), key(BREAK, 0)])
-burst.bone("bottom", position=[key(split, [0, 25], "quadIn"), key(BREAK, [0, 12])],
+burst.bone("bottom", position=[key(split, [0, HALF], "quadIn"), key(BREAK, [0, HALF - 13])],
            scale=[key(split, [1, 1], "quadOut"), key(split + 0.08, [1.08, 0.9]), key(BREAK, [0.9, 0.8])])
 burst.slot("bottom", opacity=[key(0, 0, "step"), key(split, 255), key(0.6, 255, "quadIn"), key(0.9, 0)])
 swell(burst, "flash", split, split + 0.08, split + 0.3, (0.3, 1.0, 1.2))

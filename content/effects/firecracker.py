@@ -1,11 +1,12 @@
 """The firecracker on the board ("baozhu1"), drawn 80 points to the bubble (shown at about scale 1): a
-red paper cracker with gold bands and a lit fuse. Its idle fizzes the fuse; its burst shakes it,
-swells it and blows it apart in a flash, paper scraps, sparks and smoke, ending hidden."""
+red paper cracker with gold bands and a lit fuse, standing in its amber bubble, which the board hides
+under the effect. Its idle fizzes the fuse; its burst shakes it, swells it and blows it apart with its
+bubble in a flash, paper scraps, sparks and smoke, ending hidden."""
 
 from baker.stages.cast.declare import armature
 from baker.stages.pictures.art import ROUND, Art, el, group, linear
 from effects.common.moves import appear, fling, swell
-from effects.common.parts import flash, puff, ring, shard, sparkle
+from effects.common.parts import body, flash, puff, ring, shard, sparkle
 from effects.common.rig import Rig, key
 from kit.palette import BUBBLES, GOLD, GOLD_EDGE, INK, dark, deep, light
 
@@ -34,7 +35,10 @@ def fuse(length: float) -> Art:
                      el("path", d=d, fill="none", stroke="#8a5a3a", stroke_width=1.6, **ROUND)), length * 1.2, length * 2.2)
 
 
+AMBER = "#ffb43a"  # the firecracker's bubble, as its picture on the board
+
 parts = {
+    "baozhu1/bubble.png": body(78, 78, AMBER),
     "baozhu1/cracker.png": cracker(24, 40),
     "baozhu1/fuse.png": fuse(12),
     "baozhu1/spark.png": sparkle(16, "#ffe45c"),
@@ -46,6 +50,7 @@ parts = {
 }
 
 rig = Rig()
+rig.part("bubble", "baozhu1/bubble.png")
 for i, (x, y) in enumerate(((-14, 6), (14, 2), (0, -12))):
     rig.part(f"smoke{i}", "baozhu1/smoke.png", position=(x, y))
 rig.bone("stand", position=(0, -6))
@@ -58,7 +63,7 @@ BODY = ["fuse", "cracker", "spark"]
 
 # 0: standing, the fuse fizzing and the cracker twitching now and then.
 idle = rig.animation("daiji", IDLE, loop=True)
-appear(idle, *BODY)
+appear(idle, "bubble", *BODY)
 idle.bone("spark", scale=[key(i * 0.1, [0.8 + 0.4 * (i % 2), 0.8 + 0.4 * (i % 2)]) for i in range(12)] + [key(IDLE, [0.8, 0.8])],
           rotation=[key(0, 0), key(IDLE, 180)])
 idle.bone("stand", rotation=[key(0, 0), key(0.6, 0), key(0.66, -4), key(0.72, 4), key(0.78, -2), key(0.84, 0)])
@@ -72,6 +77,8 @@ burst.slot("spark", opacity=[key(0, 255), key(0.2, 255), key(0.22, 0)])
 burst.bone("stand", rotation=[key(0.05, 0), key(0.1, -6), key(0.15, 6), key(0.2, -4), key(0.25, 0)],
            scale=[key(0.1, [1, 1], "quadIn"), key(0.26, [1.25, 1.15])])
 burst.slot("cracker", opacity=[key(0, 255), key(0.26, 255), key(0.28, 0)])
+burst.slot("bubble", opacity=[key(0, 255), key(0.26, 255), key(0.3, 0)])
+burst.bone("bubble", scale=[key(0.1, [1, 1], "quadIn"), key(0.26, [1.12, 1.08])])
 swell(burst, "flash", 0.26, 0.32, 0.5, (0.3, 1.0, 1.2))
 swell(burst, "ring", 0.27, 0.4, 0.6, (0.2, 0.9, 1.25))
 for i in range(3):

@@ -1,17 +1,19 @@
 """The spirit house ("jinlixiaowo"), drawn 50 points to the bubble (shown at a bubble to 50 points):
-a little round wooden house with a leaf roof and a glowing door. Its idle breathes the light in its
+a little round wooden house with a leaf roof and a glowing door, in the sky-blue bubble of its
+picture, which the board hides under the effect. Its idle breathes the light in its
 door and window; its release throws the door open on a burst of light that pours out, as the
 board sends the spirits flying from it."""
 
 from baker.stages.cast.declare import armature
 from baker.stages.pictures.art import ROUND, Art, el, group, linear, radial
 from effects.common.moves import appear, fling, swell
-from effects.common.parts import beam, flash, sparkle
+from effects.common.parts import beam, body, flash, sparkle
 from effects.common.rig import Rig, key
 from kit.palette import BUBBLES, WOOD_DARK, WOOD_LIGHT, WOOD_EDGE, light
 
 LEAF = BUBBLES["green"]
 LIGHT = "#fff2a0"
+SKY = "#7ec8f0"  # the house's bubble, as its picture on the board
 IDLE = 1.6
 RELEASE = 1.0
 
@@ -43,6 +45,7 @@ def door() -> Art:
 
 
 parts = {
+    "jinlixiaowo/bubble.png": body(48, 48, SKY),
     "jinlixiaowo/house.png": house(),
     "jinlixiaowo/roof.png": roof(),
     "jinlixiaowo/door.png": door(),
@@ -52,6 +55,7 @@ parts = {
 }
 
 rig = Rig()
+rig.part("bubble", "jinlixiaowo/bubble.png")
 rig.bone("hut", position=(0, -8))
 rig.part("glow", "jinlixiaowo/glow.png", "hut", position=(0, -4))
 rig.part("house", "jinlixiaowo/house.png", "hut")
@@ -60,7 +64,7 @@ BEAMS = [rig.part(f"beam{i}", "jinlixiaowo/beam.png", "hut", position=(0, -8), r
 rig.part("door", "jinlixiaowo/door.png", "hut", position=(-6, -12))
 rig.slots[-1]["attachments"]["art"]["position"] = [6, 6]
 rig.part("roof", "jinlixiaowo/roof.png", "hut", position=(0, 12))
-HUT = ["house", "door", "roof"]
+HUT = ["bubble", "house", "door", "roof"]
 
 # 0: the house stands, its roof settling and the light in the door and window breathing.
 idle = rig.animation("daiji", IDLE, loop=True)

@@ -9,6 +9,7 @@ from kit.icons import ball_paint, bomb_body, bubble_body, glass_body, vine_body
 from kit.palette import BUBBLES, GOLD, GOLD_EDGE, MARKS, WHITE, dark, deep, light
 from kit.shapes import gloss, outlined, placed, star_path
 from baker.stages.pictures.art import ROUND, transform
+from effects.common.wicker import full_basket
 
 D = 66  # a bubble's diameter in points
 COVER_SCALE = (D / 50) * 2.2 / 2.4  # the scale the board gives the ice and the locks
@@ -48,16 +49,9 @@ def transparent() -> str:
 
 
 def pinecone() -> str:
-    """A round basket of pine scales: the ball that paints its neighbours."""
-    scales = []
-    for row, (y, count) in enumerate(((-26, 3), (-6, 4), (14, 4), (32, 3))):
-        for i in range(count):
-            x = (i - (count - 1) / 2) * 21
-            scales.append(placed(outlined("path", linear("#e3a35c", "#9b5a22"), "#5a2e10", 2.5,
-                                          d="M-11-6Q0-14 11-6Q10 8 0 11Q-10 8-11-6Z"), x, y))
-    return group(ring(48, ball_paint("#b97a3a"), "#5a2e10", 3), *scales,
-                 placed(outlined("path", "#7dc142", "#2f5c17", 2.5, d="M0 0C-10-6-9-14 0-13C9-14 10-6 0 0Z"), 0, -40),
-                 gloss(48, 0.8))
+    """The basket of berries in its honey bubble: the ball that paints its neighbours. Its idle
+    effect ("lanzi2") is drawn from the same pieces, so it takes the picture's place unseen."""
+    return placed(full_basket(), scale=2)
 
 
 def turntable() -> str:

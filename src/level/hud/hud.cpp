@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "core/services/animation_pool.h"
+#include "core/services/common_tool.h"
 #include "core/services/sound.h"
 #include "core/services/stored_key.h"
-#include "core/ui/button.h"
+#include "core/ui/loading_layers.h"
 #include "engine/actions/actions.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_bar.h"
@@ -88,6 +89,21 @@ engine::Ref<engine::ui::Button> offerButton(engine::Node& parent, std::string_vi
   return button;
 }
 
+/// The shared press and release with their sounds, grown from the button's resting size: the
+/// settings button rests at 0.8, and a press that first set it to 1 would leave it there.
+void pressFromOwnSize(engine::ui::Widget& button, engine::ui::TouchEvent event) {
+  if (LoadingLayers::isClosingCurtainUp()) return;
+  if (event == engine::ui::TouchEvent::Began) {
+    button.stopAllActions();
+    button.setScale(kHudScale);
+    button.runAction(CommonTool::getInstance()->ButtonTouchBeginAction());
+    CommonTool::buttonPress();
+  } else if (event == engine::ui::TouchEvent::Ended) {
+    button.runAction(CommonTool::ButtonTouchEndAction());
+    CommonTool::buttonUp();
+  }
+}
+
 }  // namespace
 
 void BubbleClear::initUI() {
@@ -139,7 +155,7 @@ void BubbleClear::initUI() {
   settingsButton->setScale(kHudScale);
   // Until a first level is won the level can be neither paused nor left.
   settingsButton->setVisible(sdk_keys::kHighestLevel.get() > 0);
-  onButton(*settingsButton, {});
+  settingsButton->onTouch(pressFromOwnSize);
   hudRoot->addChild(settingsButton, 0);
 
   scoreLabel = engine::Label::createWithBitmapFont("fonts/youxifengshu.fnt", "0", engine::TextAlign::Center);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/services/stored_key.h"
+#include "engine/input/dispatcher.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/sprite.h"
@@ -93,6 +94,22 @@ TEST_F(HudTest, TheSettingsButtonWaitsForAFirstWinAndThePropBarForItsTutorials) 
     EXPECT_EQ(board().settingsButton->isVisible(), c.settingsShown) << c.highest;
     EXPECT_EQ(board().bottomBar->isVisible(), c.barShown) << c.highest;
     EXPECT_EQ(board().propHintLimit, c.hintLimit) << c.highest;
+  }
+}
+
+TEST_F(HudTest, ATapOnTheSettingsButtonLeavesItAtItsOwnSize) {
+  sdk_keys::kHighestLevel.set(3);
+  playBirds();
+  ASSERT_TRUE(untilReady());
+  engine::ui::Button& settings = *board().settingsButton;
+  engine::Vec2 at = settings.toWorld({settings.contentSize().width / 2, settings.contentSize().height / 2});
+  for (int tap = 0; tap < 2; ++tap) {
+    engine::input::Dispatcher::instance().touchDown(at);
+    frames(2);
+    EXPECT_GT(settings.scale(), 0.8f) << "it grows under the finger";
+    engine::input::Dispatcher::instance().touchUp(at);
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(settings.scale(), 0.8f) << "tap " << tap;
   }
 }
 

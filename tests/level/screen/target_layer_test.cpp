@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/animation/layout.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
 #include "level/screen/screen_test.h"
@@ -107,6 +110,39 @@ TEST_F(TargetLayerTest, TheGoalPicksItsLayoutAndWideScreensShrinkItTopAligned) {
   float scale = 1 - (800.0f / 1067 - 0.625f);
   EXPECT_NEAR(popup->layout().scale(), scale, 1e-4);
   EXPECT_NEAR(popup->layout().positionY() + 1280 * scale, 1067, 1e-2) << "its top at the top";
+}
+
+/// The goal popup as baked, on screens of other shapes than the design's.
+class GoalShadeTest : public LevelScreenTest {};
+
+TEST_F(GoalShadeTest, OnTallAndWideScreensThePopupDimsTheWholeWindowEvenly) {
+  for (engine::Size screen : {engine::Size{800, 1600}, engine::Size{800, 1067}}) {
+    engine::Director::instance().setFrameSize(screen);
+    auto popup = TargetLayer::createWithType(2, 5);
+    scene->addChild(popup, 99999);
+    frames(30);
+    // A solid shade that stops short of an edge leaves a strip of the level undimmed.
+    const engine::DrawList& list = engine::Director::instance().drawList();
+    for (const engine::DrawList::Command& command : list.commands()) {
+      if (command.type != engine::DrawList::CommandType::Triangles || command.state.texture) continue;
+      float left = screen.width, bottom = screen.height, right = 0, top = 0;
+      bool seen = false;
+      for (uint32_t i = command.first; i < command.first + command.count; ++i) {
+        const engine::Vertex& v = list.vertices()[list.indices()[i]];
+        if (v.color.a == 0) continue;
+        seen = true;
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        bottom = std::min(bottom, v.position.y);
+        top = std::max(top, v.position.y);
+      }
+      if (!seen) continue;
+      EXPECT_TRUE(left <= 0 && bottom <= 0 && right >= screen.width && top >= screen.height)
+          << screen.width << "x" << screen.height << ": a shade over " << left << ".." << right << " by "
+          << bottom << ".." << top;
+    }
+    popup->removeFromParent();
+  }
 }
 
 }  // namespace
