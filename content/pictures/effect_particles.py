@@ -15,5 +15,5 @@ picture("Animations/birdFly/xiaoniaofeibaidian.png", feather(26))    # and its l
 picture("Plists/tuiweilizi.png", sparkle(32, "#fff6d0"))           # a flying spirit's trail
 picture("Plists/liwupengchu.png", sparkle(36, "#fff2b0"))          # light out of a spirit house
 picture("Plists/paopaozha.png", droplet(24, "#e8f8ff"))            # a clear bubble's droplets
-picture("Plists/huoyan.png", flash(30, "#ffc04a"))                 # a rocket's and a missile's flame
+picture("Plists/huoyan.png", flash(30, "#ff8a1e"))                 # a rocket's and a missile's flame
 picture("Plists/lianxiao_texture.png", sparkle(40, "#fff2b0"))     # the combo's rising twinkles

@@ -218,6 +218,8 @@ class Node : public std::enable_shared_from_this<Node> {
   /// Visits `child` with what this node hands down, in the child's own plane when it is turned
   /// about x.
   static void visitChild(Node& child, RenderContext& context, const Inherited& mine);
+  /// Works out the displayed opacity and colour and what the children inherit.
+  Inherited inherit(const Inherited& parent);
 
  private:
   friend class Director;
@@ -226,8 +228,6 @@ class Node : public std::enable_shared_from_this<Node> {
   void detachChild(Node* child);
   void enterActive();
   void fireTimer(size_t index, float argument);
-  /// Works out the displayed opacity and colour and what the children inherit.
-  Inherited inherit(const Inherited& parent);
   /// The turn about x in the parent's space (about the anchor's horizontal line).
   glm::mat4 turnInParent() const;
 

@@ -32,6 +32,9 @@ class BubbleNode : public engine::Node {
   bool initWithLevel(int level);
   void initMap(const tinyxml2::XMLElement& levelElement);
 
+  /// Draws what lies within sight of the screen; rows scrolled away cost nothing to draw.
+  void visit(engine::RenderContext& context, const engine::Inherited& parent) override;
+
   /// The cell in a slot, or null for an empty slot and for any slot outside the grid.
   PopCell* at(int row, int col) const;
   PopCell* at(board::Slot s) const { return at(s.row, s.col); }

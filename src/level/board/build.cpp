@@ -111,6 +111,8 @@ void BubbleClear::initMap() {
   aimClip->setContentSize({geo.width(), geo.height()});
   aimClip->setAnchor({0, 0});
   aimClip->setPosition(0, 0);
+  // Shown while a finger aims: a clip costs its stencil in the draw list even with nothing in it.
+  aimClip->setVisible(false);
   addChild(aimClip, kAimClipZ);
 
   auto listener = engine::make<engine::input::TouchListener>();

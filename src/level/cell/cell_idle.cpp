@@ -22,9 +22,6 @@ constexpr int kWebIdleZ = 1000;
 constexpr int kRocketIdleZ = 100;
 constexpr int kRocketCreatedZ = 111;
 
-constexpr int kLockIdleOpen = 0;
-constexpr int kLockIdleShut = 3;
-
 bool isBatIdleEnd(const std::string& event) {
   return event == "daiji1" || event == "daiji2" || event == "daiji3";
 }

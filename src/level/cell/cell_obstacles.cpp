@@ -27,11 +27,9 @@ constexpr float kLockSettleSeconds = 1.0f;
 constexpr float kSpiderSeconds = 0.5f;
 constexpr float kBatEscapeSeconds = 1.0f;
 
-// The lock's armature: its snap shut and spring open, and the idles of each state.
+// The lock's armature: its snap shut and spring open.
 constexpr int kLockShut = 1;
 constexpr int kLockOpen = 2;
-constexpr int kLockIdleOpen = 0;
-constexpr int kLockIdleShut = 3;
 
 constexpr int kBatEscapeAnimation = 4;
 

@@ -169,7 +169,9 @@ void PopCell::buildLook(char code) {
     flame = engine::ParticleSystem::create("Plists/huoyan.plist");
     flame->setPosition(centre());
     flame->setScaleY(-1);
+    // It burns only in flight: until then it neither shows nor makes particles.
     flame->setVisible(false);
+    flame->stopSystem();
     addChild(flame, kUnderPictureZ);
   };
 

@@ -212,6 +212,9 @@ class PopCell : public engine::Node {
  private:
   /// For `startIdle`: the idle is shown only when a pooled node is free.
   static constexpr int kNoNewEffect = -1;
+  /// The lock armature's idle loops, open and shut.
+  static constexpr int kLockIdleOpen = 0;
+  static constexpr int kLockIdleShut = 3;
   /// The points label's own scale, to which it returns whenever it is shown.
   static constexpr float kPointsLabelScale = 0.3f;
 

@@ -144,6 +144,9 @@ void BubbleClear::matchBubbleRemoveOrder(PopCell& removed) {
 }
 
 void BubbleClear::popInWave(PopCell& cell) {
+  // Another effect (a bomb beside the landing, a row) may have taken the cell during the ring's
+  // wait; it is that effect's now, and freeing or scoring it again would count it twice.
+  if (cellAt(cell.row, cell.col) != &cell) return;
   engine::Ref<PopCell> held = engine::refOf(&cell);
   settleTime = std::max(settleTime, kWaveSettleSeconds);
   removeMatched(cell);

@@ -117,6 +117,7 @@ TEST_F(BuildTest, TheBoardAndItsGridSitOnTheGameScreen) {
   EXPECT_EQ(b.bubbleNode->position(), (engine::Vec2{0, 0}));
   EXPECT_EQ(b.aimClip->parent(), &b);
   EXPECT_EQ(b.aimClip->localZOrder(), 8000);
+  EXPECT_FALSE(b.aimClip->isVisible());
   EXPECT_EQ(b.aimLine->parent(), b.aimClip.get());
   EXPECT_FALSE(b.aimLine->isVisible());
   EXPECT_EQ(b.aimLine->ballCode, b.currentBall->cellType);

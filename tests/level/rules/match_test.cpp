@@ -140,5 +140,14 @@ TEST_F(MatchTest, ABallAtTheEdgeLooksOnlyAtTheNeighboursThatExist) {
   board().clearInGroup();
 }
 
+TEST_F(MatchTest, ACellTakenByAnotherEffectDuringTheWaveIsNotFreedOrScoredAgain) {
+  // The bomb beside the landing goes off as the wave's second ring is due, and takes the bird of
+  // that ring first.
+  playReady({"C000A1100000", "0000K000000"}, "1");
+  shootSlot(1, 5);
+  restAndCheck();
+  EXPECT_EQ(board().birdsFreedCount, 1);
+}
+
 }  // namespace
 }  // namespace quintaro::testing
