@@ -142,7 +142,7 @@ const std::vector<Effect> kEffects = {
     {"Animations/propXuLi/daojuchuxian", "daojuchuxian", {{"chuxian", 2.2f, false, true, {"chuxian"}}}},
     {"Animations/jinlingchongwujineng/jinlingchongwujineng",
      "jinlingchongwujineng",
-     {{"daiji", 1.2f, true, false}}},
+     {{"daiji", 1.2f, true, false}, {"shifang", 1.0f, false, true}}},
     {"Animations/caiseqiu/caiseqiu", "caiseqiu", {{"baozha", 0.9f, false, true}}},
     {"Animations/yanhuateixiao/yanhuateixiao", "yanhuateixiao", {{"yanhua", 1.6f, false, true}}},
     {"Animations/birdFly/xiaoniaotexiao02/xiaoniaotexiao02",

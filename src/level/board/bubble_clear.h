@@ -78,6 +78,8 @@ class BubbleClear : public engine::Layer {
   std::vector<engine::Vec2> getNear6Vec(const PopCell& cell) const;
   /// The cell in a slot, or null.
   PopCell* cellAt(int row, int col) const;
+  /// The cell is in the grid: the slot of its row and column holds this very cell.
+  bool inItsSlot(const PopCell& cell) const;
   /// Empties the cell's slot, but only while that slot still holds this very cell.
   void emptySlot(const PopCell& cell);
   /// Puts a cell into a slot: the grid, its row and column and its tag.

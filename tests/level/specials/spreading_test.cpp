@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/armature.h"
+#include "level/board/bubble_node.h"
 #include "level/specials/specials_test.h"
 
 namespace quintaro::testing {
@@ -125,6 +127,76 @@ TEST_F(SpreadingTest, AFirecrackerWithNothingToAimAtStillGoes) {
   EXPECT_TRUE(firecracker->isBusy) << "cleared after 0.5 s";
   EXPECT_EQ(effectsInUse(EFF_FIREWORK), 0);
   settleAndCheck();
+}
+
+TEST_F(SpreadingTest, AFireworkSetsOffASpecialOnceAndLeavesItToItsOwnEffect) {
+  // The special is the only candidate, so both fireworks fly to it.
+  for (const char* row : {"K00b", "T00b"}) {
+    SCOPED_TRACE(row);
+    play({.rows = {row}, .extras = {}, .scriptedBalls = "22"});
+    ASSERT_TRUE(untilReady());
+    engine::Ref<PopCell> special = held(0, 0);
+    board().doBaozhu(*held(0, 3));
+    EXPECT_EQ(board().fuseSprites.size(), 2u);
+    const float settleAtLaunch = board().settleTime;
+    seconds(1.1f);
+    EXPECT_NE(special->parent(), nullptr) << "still playing its own effect";
+    EXPECT_LT(board().settleTime - settleAtLaunch, 0.5f) << "a vine row's time is added once";
+    seconds(0.15f);
+    if (special->cellType == 'K') {
+      EXPECT_EQ(effectsInUse(EFF_BOMB), 1) << "the bomb blasts once";
+    }
+    settleAndCheck();
+  }
+}
+
+TEST_F(SpreadingTest, ASpiritBallSendsASpiritToEachOfAtMostTwentyCellsOnScreenAndGivesEveryEffectBack) {
+  struct Case {
+    std::vector<std::string> rows;
+    board::Slot shot;
+    int spirits;
+  };
+  const std::vector<Case> cases{{{"111111111111", "22222222222", "3333333"}, {2, 7}, 20},
+                                {{"12345"}, {0, 5}, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.spirits) + " spirits");
+    play({.rows = c.rows, .extras = {}, .scriptedBalls = "j2"});
+    std::vector<engine::Ref<PopCell>> cells;
+    for (int row = 0; row < static_cast<int>(c.rows.size()); ++row) {
+      for (int col = 0; col < static_cast<int>(c.rows[static_cast<size_t>(row)].size()); ++col) {
+        cells.push_back(held(row, col));
+      }
+    }
+    const board::Slot landing = shootInto(c.shot.row, c.shot.col);
+    EXPECT_EQ(at(landing.row, landing.col), nullptr) << "the ball leaves its slot as it goes off";
+    engine::Ref<PopCell> ball;
+    for (const engine::Ref<engine::Node>& child : board().bubbleNode->children()) {
+      auto cell = std::dynamic_pointer_cast<PopCell>(child);
+      if (cell && cell->cellType == 'j') ball = cell;
+    }
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(ball->effectArmature, nullptr);
+    EXPECT_EQ(ball->effectArmature->currentIndex(), 1) << "the ball plays its release";
+
+    EXPECT_EQ(effectsInUse(EFF_SPIRIT_FLY), c.spirits);
+    std::vector<engine::Ref<PopCell>> targets;
+    for (const engine::Ref<PopCell>& cell : cells) {
+      if (cell->isBusy) targets.push_back(cell);
+    }
+    EXPECT_EQ(targets.size(), static_cast<size_t>(c.spirits)) << "each spirit claims a cell of its own";
+    seconds(1.05f);
+    EXPECT_TRUE(ball->isBusy) << "the ball is cleared 1 s after it goes off";
+
+    settleAndCheck();
+    for (const engine::Ref<PopCell>& target : targets) {
+      EXPECT_NE(at(target->row, target->col), target.get()) << "every target is hit";
+    }
+    // The bursts at the streaks' ends go back 1.5 s after they show, about a second after the board
+    // is ready for the next shot.
+    seconds(2);
+    EXPECT_EQ(effectsInUse(EFF_SPIRIT_FLY), 0);
+    EXPECT_EQ(effectsInUse(EFF_FIREWORK), 0);
+  }
 }
 
 TEST_F(SpreadingTest, ACarriedSpiritClearsItsTargetsGroupWhateverItsSize) {
