@@ -1,7 +1,7 @@
 // What a level costs a frame, on the baked assets with the game's own board: the update and the
 // draw list of a crowded level through its turns (a large clear among them), the draw calls at rest,
-// one aim refresh on a full 200-row grid, a 200-row level against a 20-row one, and how much faster
-// than real time the game runs without drawing. docs/performance.md keeps the figures.
+// one aim refresh on a full 200-row grid, a 200-row level against a 20-row one in play and at rest,
+// and how much faster than real time the game runs without drawing. docs/performance.md keeps the figures.
 //
 //   level_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
 
@@ -146,6 +146,23 @@ void BM_LevelFrameByRows(benchmark::State& state) {
   state.counters["p99_ms"] = percentile(frames, 0.99);
 }
 BENCHMARK(BM_LevelFrameByRows)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Ten seconds of a level of `rows` rows at rest, waiting for the player: what the rows out of
+/// sight cost when nothing moves but the idle looks.
+void BM_RestFrameByRows(benchmark::State& state) {
+  ReadyLevel level("bench_rest", crowdedLevel(static_cast<int>(state.range(0))));
+  std::vector<double> frames;
+  for (auto _ : state) {
+    for (int i = 0; i < 600; ++i) {
+      auto start = Clock::now();
+      level.harness.frames(1);
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+  }
+  state.counters["mean_ms"] = mean(frames);
+  state.counters["p99_ms"] = percentile(frames, 0.99);
+}
+BENCHMARK(BM_RestFrameByRows)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintaro::testing

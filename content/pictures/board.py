@@ -182,11 +182,18 @@ def spider() -> str:
                         stroke("M-8 16Q0 22 8 16", "#2b1d3d", 3), placed(gloss(28, 0.7), 0, 6)), 0, -6, 0.88)
 
 
+HALO_WIDTH = 2.2 * D  # the halo turns at scale 0.6 to 0.7 of its size: about 1.3 to 1.5 bubbles across
+
+
 def halo(colours: list[str]) -> str:
-    """The burst that turns behind a prop ball, in the ball's colours."""
-    spikes = [placed(outlined("path", colour, deep(colour), 2.5, d="M-9-30L0-49L9-30Z"), rotate=30 * i)
+    """The burst that turns behind a prop ball, in the ball's colours. As the halo breathes the ball hides
+    it out to 33 to 38 of the 50 points from its centre, so the glow, its bright ring and the spikes
+    lie beyond that and show round the ball's edge."""
+    glow = el("circle", r=50, fill=radial(("0.62", "#fff3b0", 0), ("0.8", "#fff3b0", 0.8), ("1", "#ffd24a", 0)))
+    spikes = [placed(outlined("path", colour, deep(colour), 2, d="M-8-36L0-50L8-36Z"), rotate=30 * i)
               for i, colour in enumerate(colours * (12 // len(colours)))]
-    return group(*spikes, ring(34, radial(("0", WHITE, 0.9), ("1", "#fff3b0", 0.3)), "#ffd24a", 3, opacity=0.9))
+    return group(glow, *spikes, el("circle", r=40, fill="none", stroke="#ffd24a", stroke_width=5, opacity=0.9),
+                 el("circle", r=40, fill="none", stroke=WHITE, stroke_width=2, opacity=0.9))
 
 
 SPECIALS = {
@@ -195,9 +202,9 @@ SPECIALS = {
     "qipao.png": fit(glass_body(), D),
     "miaozhun.png": fit(target(), D),
     "spider.png": fit(spider(), D / SPIDER_SCALE * 1.2),  # a little larger than a bubble
-    "colorBallBg.png": fit(halo(list(BUBBLES.values())), D),
-    "VineBg.png": fit(halo(["#7dc142", "#c6f06a"]), D),
-    "BombBg.png": fit(halo(["#ff6a1e", "#ffd92e"]), D),
+    "colorBallBg.png": fit(halo(list(BUBBLES.values())), HALO_WIDTH),
+    "VineBg.png": fit(halo(["#7dc142", "#c6f06a"]), HALO_WIDTH),
+    "BombBg.png": fit(halo(["#ff6a1e", "#ffd92e"]), HALO_WIDTH),
 }
 
 

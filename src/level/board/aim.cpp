@@ -85,6 +85,14 @@ void BubbleClear::onTouchesEnded(engine::input::Touch& touch) {
   fire(touch.location, ball);
 }
 
+void BubbleClear::refreshAimLine() {
+  if (aimLine) aimLine->removeFromParent();
+  aimLine = LineBall::createWithType(currentBall->cellType);
+  aimLine->setPosition(0, 0);
+  aimLine->setVisible(false);
+  if (aimClip) aimClip->addChild(aimLine);
+}
+
 void BubbleClear::cancelAim() {
   fadeHud(hudRoot.get(), kRestingHudOpacity);
   aimLine->hideLineNode();

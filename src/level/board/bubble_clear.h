@@ -78,6 +78,8 @@ class BubbleClear : public engine::Layer {
   std::vector<engine::Vec2> getNear6Vec(const PopCell& cell) const;
   /// The cell in a slot, or null.
   PopCell* cellAt(int row, int col) const;
+  /// The cell is in the grid: the slot of its row and column holds this very cell.
+  bool inItsSlot(const PopCell& cell) const;
   /// Empties the cell's slot, but only while that slot still holds this very cell.
   void emptySlot(const PopCell& cell);
   /// Puts a cell into a slot: the grid, its row and column and its tag.
@@ -99,6 +101,8 @@ class BubbleClear : public engine::Layer {
   engine::Vec2 getTheShootDirection(engine::Vec2 touch, engine::Vec2 ball);
   /// The slot (x = row, y = column) an aim at `touch` goes to.
   engine::Vec2 getMarkPoint(engine::Vec2 touch, engine::Vec2 ball, bool passTransparent);
+  /// A new, hidden aim line for the ball now in the shooter, in the aim clip in place of the old.
+  void refreshAimLine();
 
   // --- Shot (shot.cpp) -----------------------------------------------------------------------------
   /// Fires the ball in the shooter towards a touch inside the aim cone.
@@ -107,6 +111,11 @@ class BubbleClear : public engine::Layer {
   void doTransparent(engine::Vec2 touch, engine::Vec2 ball);
   void doFireWay(engine::Vec2 touch, engine::Vec2 ball);
   void doShootShakeAction(PopCell& landed);
+  /// A shot is in play: the turn-end check runs and ends its turn exactly once. Every way a ball is
+  /// shot opens its turn here, whether or not it came from the player's release.
+  void openShotTurn();
+  /// A shot's turn is open and has not yet ended.
+  bool shotTurnOpen() const { return shotTurnOpen_; }
 
  private:
   // --- Build, aim and shot helpers (build.cpp, aim.cpp, shot.cpp) ----------------------------------
@@ -126,6 +135,9 @@ class BubbleClear : public engine::Layer {
   /// An ordinary ball arriving in its slot, and what its code sets off there.
   void landBall(const engine::Ref<PopCell>& ball, board::Slot slot);
   bool shooterAiming_ = false;
+  /// Set by `openShotTurn`, cleared by the turn end: an effect that wakes the turn-end check after
+  /// that finds no turn to end.
+  bool shotTurnOpen_ = false;
 
  public:
   // --- Matching (rules/match.cpp) ------------------------------------------------------------------

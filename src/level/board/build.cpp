@@ -152,11 +152,7 @@ void BubbleClear::initMap() {
     reportBooster("thirdBallUse");
   }
 
-  aimClip->removeAllChildren();
-  aimLine = LineBall::createWithType(currentBall->cellType);
-  aimLine->setPosition(0, 0);
-  aimLine->setVisible(false);
-  aimClip->addChild(aimLine);
+  refreshAimLine();
 
   if (engine::Node* screen = gameScreenLayer()) {
     engine::Ref<LoadingLayers> curtain = LoadingLayers::createWithType(LOADING_ENTER, (level - 1) / 40);

@@ -72,8 +72,12 @@ std::vector<engine::Vec2> BubbleClear::getNear6Vec(const PopCell& cell) const {
   return out;
 }
 
+bool BubbleClear::inItsSlot(const PopCell& cell) const {
+  return bubbleNode && bubbleNode->at(cell.row, cell.col) == &cell;
+}
+
 void BubbleClear::emptySlot(const PopCell& cell) {
-  if (!bubbleNode || bubbleNode->at(cell.row, cell.col) != &cell) return;
+  if (!inItsSlot(cell)) return;
   bubbleNode->cells[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)] = nullptr;
 }
 

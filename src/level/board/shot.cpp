@@ -121,8 +121,6 @@ void BubbleClear::fire(engine::Vec2 touch, engine::Vec2 ball) {
       return;
     }
   }
-  ++playRecord.shotsFired;
-
   rainbowShot = false;
   aimClip->setVisible(false);
   shooter->setAnimation(0, "sheji", false);
@@ -181,7 +179,7 @@ void BubbleClear::shootStart(engine::Vec2 touch, engine::Vec2 ball) {
 
   doTransparent(touch, ball);
   settleTime = std::max(settleTime, flight + kLandingSettleSeconds);
-  turnRunning = true;
+  openShotTurn();
   ballLanded = false;
   runAction(engine::sequence(engine::delay(flight),
                              engine::call([this, shot = currentBall, slot] { landBall(shot, slot); })));
@@ -270,6 +268,12 @@ void BubbleClear::landBall(const engine::Ref<PopCell>& ball, board::Slot slot) {
   findRadical(*cell);
 }
 
+void BubbleClear::openShotTurn() {
+  ++playRecord.shotsFired;
+  shotTurnOpen_ = true;
+  turnRunning = true;
+}
+
 void BubbleClear::doShootShakeAction(PopCell& landed) {
   engine::Vec2 centre = landed.position();
   forEachCell([centre](PopCell& q) {
@@ -353,7 +357,7 @@ void BubbleClear::doFireWay(engine::Vec2 touch, engine::Vec2 ball) {
   }
   float seconds = end.distance(ball) / kFireBallSpeed;
   settleTime = std::max(settleTime, seconds);
-  turnRunning = true;
+  openShotTurn();
   // Nothing lands: the turn may end once the burning has settled.
   ballLanded = true;
 

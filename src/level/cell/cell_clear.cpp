@@ -198,7 +198,7 @@ void PopCell::clearBubble() {
       return;
     case 'Z':
       picture->setVisible(false);
-      if (rainbowHalo) rainbowHalo->setVisible(false);
+      hideHalo();
       if (burstArmature) {
         burstArmature->setVisible(true);
         burstArmature->play(0, {}, false);
@@ -317,6 +317,7 @@ void PopCell::popSilent() {
   picture->runAction(engine::scaleBy(kPopGrowSeconds, kPopGrow));
   later(kPopGrowSeconds, [this] {
     picture->setVisible(false);
+    hideHalo();
     Animations* pop = attachFree(EFF_POP, kTagOwnEffect, kEffectZ);
     if (!pop) {
       leave();

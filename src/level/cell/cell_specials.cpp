@@ -57,6 +57,7 @@ void PopCell::doVine() {
   waterNumber();
   playSound("Sounds/Vine_clear.mp3");
   scorePoints(PointsFloat::picture, false);
+  hideHalo();  // the vine ball's glow goes as its vines open
   // One vine reaches out to each side of the row.
   if (effectArmature && mirrorArmature) {
     effectArmature->setPosition(centre());
@@ -106,7 +107,7 @@ void PopCell::doBomb() {
 void PopCell::doSuperBomb() {
   waterNumber();
   playSound("Sounds/superBomb.mp3");
-  if (bombHalo) bombHalo->setVisible(false);
+  hideHalo();
   scorePoints(PointsFloat::picture, false);
   picture->setVisible(false);
   holdBlast(EFF_SUPER_BOMB, false);

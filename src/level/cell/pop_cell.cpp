@@ -141,6 +141,12 @@ engine::Vec2 PopCell::centre() const {
   return {contentSize().width / 2, contentSize().height / 2};
 }
 
+void PopCell::hideHalo() {
+  for (engine::Sprite* halo : {rainbowHalo.get(), bombHalo.get(), vineHalo_.get()}) {
+    if (halo) halo->setVisible(false);
+  }
+}
+
 void PopCell::buildLook(char code) {
   using engine::Armature;
   using engine::Sprite;
@@ -244,7 +250,7 @@ void PopCell::buildLook(char code) {
       break;
     case 't':
       addPicture(bubbleFile("Vine.png"));
-      addHalo("VineBg.png");
+      vineHalo_ = addHalo("VineBg.png");
       effectArmature = addArmature("tentiaozhankai", kArmatureZ, 1, true);
       mirrorArmature = addArmature("tentiaozhankai", kArmatureZ, 1, true);
       hasAction = true;

@@ -224,6 +224,8 @@ class PopCell : public engine::Node {
   void buildPointsLabel();
   /// The centre of the cell's bubble square, where its pictures and effects sit.
   engine::Vec2 centre() const;
+  /// Hides the turning halo behind a prop ball, which goes with the ball it glows round.
+  void hideHalo();
 
   // --- Scoring and removal (cell_clear.cpp) --------------------------------------------------------
   /// Where the points are seen to move: the label floats, the picture floats instead, or neither.
@@ -278,6 +280,8 @@ class PopCell : public engine::Node {
   void later(float seconds, std::function<void()> fn);
 
   uint32_t timerCount_ = 0;
+  /// The vine ball's halo (the other two have fields of their own).
+  engine::Ref<engine::Sprite> vineHalo_;
 };
 
 }  // namespace quintaro

@@ -13,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
-#include "level/board/line_ball.h"
 #include "level/cell/pop_cell.h"
 #include "level/hud/hud_layout.h"
 
@@ -128,11 +127,7 @@ void BubbleClear::swapBalls(bool fromStepsButton) {
     if (rotateThree) thirdBall->setLocalZOrder(kThirdBallZ);
   }
   // The aim guide shows the dots of the ball now in the shooter.
-  if (aimLine) aimLine->removeFromParent();
-  aimLine = LineBall::createWithType(currentBall->cellType);
-  aimLine->setPosition(0, 0);
-  aimLine->setVisible(false);
-  aimClip->addChild(aimLine);
+  refreshAimLine();
   playSound("Sounds/boomerang_swish.mp3");
 }
 

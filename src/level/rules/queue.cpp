@@ -4,7 +4,6 @@
 #include "engine/actions/actions.h"
 #include "engine/render/clipping_node.h"
 #include "level/board/bubble_clear.h"
-#include "level/board/line_ball.h"
 #include "level/cell/pop_cell.h"
 
 namespace quintaro {
@@ -85,11 +84,7 @@ void BubbleClear::moveQueue() {
   }
 
   // The aim line shows the dots of the ball now in the shooter.
-  if (aimLine) aimLine->removeFromParent();
-  aimLine = LineBall::createWithType(currentBall->cellType);
-  aimLine->setPosition(0, 0);
-  aimLine->setVisible(false);
-  if (aimClip) aimClip->addChild(aimLine);
+  refreshAimLine();
 }
 
 }  // namespace quintaro

@@ -65,7 +65,7 @@ void BubbleClear::updateOverAtion(float dt) {
   // The re-match or a bat raised the settle time again. The turn stays running, so this check
   // counts it down and comes back here; it never waits for something to restart it.
   if (settleTime > 0) return;
-  if (playRecord.turnEnds >= playRecord.shotsFired) {
+  if (!shotTurnOpen_) {
     // An effect woke the check after its shot's turn had ended (a bat flying off late, a turntable's
     // aftermath): it has settled, and there is no second turn end for that shot.
     turnRunning = false;
@@ -125,6 +125,7 @@ void BubbleClear::changeColorMatch() {
 }
 
 void BubbleClear::overAction() {
+  shotTurnOpen_ = false;
   ++playRecord.turnEnds;
   pineconeUsed = false;
   waterN();

@@ -102,7 +102,7 @@ void BubbleClear::doSuperBomb(PopCell& bomb) {
           engine::ease::sineOut(engine::scaleTo(kSuperBombPlainShrinkSeconds, kSuperBombShrinkScale)));
       afterOn(*this, kSuperBombPlainShrinkSeconds, *cell, [this](PopCell& reached) {
         // Claimed cells stay in their slots until now; one taken meanwhile is not hit twice.
-        if (!inItsSlot(*this, reached)) return;
+        if (!inItsSlot(reached)) return;
         doLayerShake();
         if (reached.picture) reached.picture->setVisible(false);
         reached.setScale(1);

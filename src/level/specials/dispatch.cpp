@@ -10,10 +10,6 @@ bool isGone(const PopCell& cell) {
   return cell.parent() == nullptr;
 }
 
-bool inItsSlot(const BubbleClear& board, const PopCell& cell) {
-  return board.cellAt(cell.row, cell.col) == &cell;
-}
-
 void afterOn(BubbleClear& board, float seconds, PopCell& cell, std::function<void(PopCell&)> step) {
   engine::Weak<PopCell> weak = engine::weakOf(&cell);
   board.after(seconds, [weak, step = std::move(step)] {
@@ -97,7 +93,7 @@ void BubbleClear::doAction(PopCell& cell) {
   if (cell.isMissile) doMissile(cell);
   // A cell with nothing to set off (a rainbow ball, or a shot-only special in the level's rows)
   // that an effect has already taken out of the grid is cleared rather than left behind.
-  if (!acts && !inItsSlot(*this, cell)) cell.clearBubble();
+  if (!acts && !inItsSlot(cell)) cell.clearBubble();
 }
 
 void BubbleClear::hitCell(PopCell& cell, ClearSound sound) {

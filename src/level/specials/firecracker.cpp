@@ -103,9 +103,9 @@ void lightFirework(BubbleClear& board, const engine::Weak<engine::Node>& carrier
   carrier->runAction(engine::cardinalSplineTo(kFlightSeconds, path, kPathTension));
 }
 
-/// The firework bursts on its target: a special goes off first, then the cell is hit.
+/// The firework bursts on its target, if it `hits` it: a special goes off, any other cell is hit.
 void landFirework(BubbleClear& board, const engine::Weak<engine::Node>& carrierHandle,
-                  const engine::Weak<PopCell>& targetHandle) {
+                  const engine::Weak<PopCell>& targetHandle, bool hits) {
   if (engine::Ref<engine::Node> carrier = carrierHandle.lock()) {
     if (Animations* spark = sparkOf(*carrier)) {
       spark->playAction();
@@ -114,8 +114,13 @@ void landFirework(BubbleClear& board, const engine::Weak<engine::Node>& carrierH
     carrier->removeChildByTag(kFlareTag);
   }
   engine::Ref<PopCell> target = targetHandle.lock();
-  if (!target || isGone(*target)) return;
-  if (target->hasAction) board.doAction(*target);
+  if (!hits || !target || isGone(*target)) return;
+  // A special that goes off leaves by its own effect: cleared as well, a bomb would vanish
+  // without its blast and a vine row without its vines.
+  if (target->hasAction) {
+    board.doAction(*target);
+    return;
+  }
   board.hitCell(*target, ClearSound::loud);
 }
 
@@ -186,9 +191,13 @@ void BubbleClear::doBaozhu(PopCell& firecracker) {
     engine::Weak<engine::Node> carrierHandle = carrier;
     engine::Weak<engine::Node> leaderHandle = leader;
     engine::Weak<PopCell> targetHandle = engine::weakOf(&target);
+    // A cell picked twice is hit by the first of its fireworks only; the other bursts on nothing.
+    const bool hits = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(k),
+                                targets[k]) == targets.begin() + static_cast<std::ptrdiff_t>(k);
     after(kFollowSeconds, [this, carrierHandle, path] { lightFirework(*this, carrierHandle, path); });
-    after(kFollowSeconds + kFlightSeconds,
-          [this, carrierHandle, targetHandle] { landFirework(*this, carrierHandle, targetHandle); });
+    after(kFollowSeconds + kFlightSeconds, [this, carrierHandle, targetHandle, hits] {
+      landFirework(*this, carrierHandle, targetHandle, hits);
+    });
     after(kFollowSeconds + kFlightSeconds + kBurstSeconds,
           [this, carrierHandle, leaderHandle] { endFirework(*this, carrierHandle, leaderHandle); });
   }

@@ -107,7 +107,7 @@ void BubbleClear::doMissile(PopCell& missile) {
     afterOn(*this, kMissileStepSeconds * static_cast<float>(scheduled), *found, [this](PopCell& cell) {
       // The claim keeps the cell in its slot; one that left the grid meanwhile (a group clearing
       // around it) has been taken already and is not cleared twice.
-      if (!inItsSlot(*this, cell)) return;
+      if (!inItsSlot(cell)) return;
       cell.isBusy = false;
       emptySlot(cell);
       // A rainbow ball reached by a diagonal missile is cleared like any bubble, not left behind.

@@ -114,6 +114,9 @@ void BubbleClear::doBat(PopCell& cell) {
   } else if (!top.empty()) {
     place = top.draw();
   } else {
+    // An effect may have claimed the cell; its claim goes first, or the clear would pass the cell
+    // over and leave it on screen outside the grid.
+    cell.isBusy = false;
     cell.clearBubble();
     return;
   }

@@ -19,9 +19,6 @@ class PopCell;
 /// A cell that has left its parent: its removal has ended, so no effect may touch it any more.
 bool isGone(const PopCell& cell);
 
-/// The cell is still in the grid, in its own slot.
-bool inItsSlot(const BubbleClear& board, const PopCell& cell);
-
 /// Runs `step` on `cell` after `seconds`, timed by the board and holding the cell weakly: should
 /// the cell be gone by then, nothing happens. Steps that empty slots still go through `emptySlot`.
 void afterOn(BubbleClear& board, float seconds, PopCell& cell, std::function<void(PopCell&)> step);

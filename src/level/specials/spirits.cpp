@@ -194,7 +194,7 @@ void spiritHit(const engine::Weak<BubbleClear>& board, Animations& spirit,
   // The target is hit only while it is still in the grid; one that went meanwhile is left alone.
   engine::Ref<BubbleClear> live = board.lock();
   engine::Ref<PopCell> cell = target.lock();
-  if (live && cell && !isGone(*cell) && inItsSlot(*live, *cell)) {
+  if (live && cell && !isGone(*cell) && live->inItsSlot(*cell)) {
     live->emptySlot(*cell);
     cell->isBusy = false;
     if (dispatchFirst && cell->hasAction) {

@@ -71,10 +71,7 @@ inline void BoardTest::loadBall(char code) {
   b.currentBall->removeFromParent();
   b.addChild(ball, 999, 200000);
   b.currentBall = ball;
-  b.aimLine->removeFromParent();
-  b.aimLine = LineBall::createWithType(code);
-  b.aimLine->setVisible(false);
-  b.aimClip->addChild(b.aimLine);
+  b.refreshAimLine();
 }
 
 }  // namespace quintaro::testing

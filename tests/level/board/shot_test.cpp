@@ -48,6 +48,22 @@ TEST_F(ShotTest, AShotCostsOneStepAndEndsInOneTurn) {
   EXPECT_EQ(b.playRecord.turnEnds, 1);
 }
 
+TEST_F(ShotTest, AfterTheTurnTheAimClipHoldsOneHiddenLineForTheNewBall) {
+  playRows(kRedCeiling, "2121212121");
+  BubbleClear& b = board();
+  const char next = b.nextBall->cellType;
+  ASSERT_NE(next, b.currentBall->cellType);
+  ASSERT_EQ(b.aimLine->ballCode, b.currentBall->cellType);
+  shootAt({400, 800});
+  settleAndCheck();
+  ASSERT_EQ(b.currentBall->cellType, next);
+  EXPECT_EQ(b.aimLine->ballCode, next);
+  EXPECT_FALSE(b.aimLine->isVisible());
+  EXPECT_EQ(b.aimLine->position(), engine::Vec2(0, 0));
+  ASSERT_EQ(b.aimClip->children().size(), 1u) << "the old line went";
+  EXPECT_EQ(b.aimClip->children().front(), b.aimLine);
+}
+
 TEST_F(ShotTest, APropBallCostsNoStepAndALandedRainbowBallMatchesAsAnyBallDoes) {
   playRows(kRedCeiling);
   BubbleClear& b = board();

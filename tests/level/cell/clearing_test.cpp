@@ -139,6 +139,38 @@ TEST_F(CellClearingTest, TheRainbowBallBurstsAndSwells) {
   EXPECT_GT(rainbow->scale(), 1.1f);
 }
 
+/// The turning halo behind a prop ball: the sprite drawn under its picture.
+engine::Sprite* haloOf(const PopCell& cell) {
+  for (const engine::Ref<engine::Node>& child : cell.children()) {
+    if (child->localZOrder() == cell.picture->localZOrder() - 1)
+      return dynamic_cast<engine::Sprite*>(child.get());
+  }
+  return nullptr;
+}
+
+TEST_F(CellClearingTest, APropBallsHaloGlowsRoundItAndGoesWithIt) {
+  float d = bubbleDiameter();
+  engine::Ref<PopCell> rainbow = place('Z', 1, 1);
+  engine::Ref<PopCell> bomb = place('!', 1, 3);
+  engine::Ref<PopCell> vine = place('t', 1, 5);
+  std::vector<engine::Ref<PopCell>> balls{rainbow, bomb, vine};
+  seconds(1.0f);  // the halos breathe between 0.6 and 0.7
+  for (const engine::Ref<PopCell>& ball : balls) {
+    engine::Sprite* halo = haloOf(*ball);
+    ASSERT_NE(halo, nullptr) << ball->cellType;
+    float across = halo->contentSize().width * halo->scale();
+    EXPECT_GT(across, 1.25f * d) << ball->cellType;  // a ring shows round a ball of one bubble
+    EXPECT_LT(across, 1.6f * d) << ball->cellType;
+  }
+  rainbow->noVoiceClear();
+  bomb->noVoiceClear();
+  vine->doVine();
+  EXPECT_FALSE(haloOf(*vine)->isVisible());
+  seconds(0.15f);
+  EXPECT_FALSE(haloOf(*rainbow)->isVisible());
+  EXPECT_FALSE(haloOf(*bomb)->isVisible());
+}
+
 TEST_F(CellClearingTest, CaughtBirdsAndClearBubblesFallBackOnParticlesWhenNoEffectIsFree) {
   takeAll(EFF_POP);
   takeAll(EFF_TRANSPARENT_POP);

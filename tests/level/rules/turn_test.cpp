@@ -18,7 +18,7 @@ using TurnTest = RulesTest;
 
 /// As the shot leaves a turn for the check: fired, landed, nothing left to wait for.
 void landedShot(BubbleClear& board) {
-  ++board.playRecord.shotsFired;
+  board.openShotTurn();
   board.canShoot = false;
   board.turnRunning = true;
   board.ballLanded = true;
@@ -61,6 +61,27 @@ TEST_F(TurnTest, AnEffectAfterTheTurnEndsNoSecondTurn) {
   seconds(1);
   EXPECT_FALSE(board().turnRunning);
   EXPECT_EQ(board().playRecord.turnEnds, ends);
+  restAndCheck();
+}
+
+TEST_F(TurnTest, AShotThatTheReleaseDidNotFireEndsItsTurnOnce) {
+  // A ball sent by the board itself, as a bonus or skill ball is: no touch and no release.
+  playReady({"C00001100000"}, "12");
+  BubbleClear& b = board();
+  const int ends = b.playRecord.turnEnds;
+  b.canShoot = false;
+  b.openShotTurn();
+  b.ballLanded = true;
+  EXPECT_TRUE(b.shotTurnOpen());
+  seconds(1);
+  EXPECT_FALSE(b.shotTurnOpen());
+  EXPECT_FALSE(b.turnRunning);
+  EXPECT_TRUE(b.canShoot) << "the turn end brought the next ball";
+  EXPECT_EQ(b.playRecord.turnEnds, ends + 1);
+  // Woken again once it has ended, the check ends nothing more.
+  b.turnRunning = true;
+  seconds(1);
+  EXPECT_EQ(b.playRecord.turnEnds, ends + 1);
   restAndCheck();
 }
 

@@ -86,12 +86,15 @@ TEST_F(ObstaclesTest, ABatWithNoBubbleToHangFromTakesAFreeTopSlotOrGoes) {
   struct Case {
     std::string top;
     bool stays;
+    bool claimed;  // by an effect that meant to take it later
   };
-  for (const Case& c : {Case{"11111111111", true}, Case{"111111111111", false}}) {
-    SCOPED_TRACE(c.top);
+  for (const Case& c : {Case{"11111111111", true, false}, Case{"111111111111", false, false},
+                        Case{"111111111111", false, true}}) {
+    SCOPED_TRACE(c.top + (c.claimed ? ", claimed" : ""));
     play({.rows = {c.top, "", "3"}, .extras = {{.row = 2, .col = 0, .type = "bat"}}, .scriptedBalls = "22"});
     ASSERT_TRUE(untilReady());
     engine::Ref<PopCell> bat = held(2, 0);
+    bat->isBusy = c.claimed;
     board().forEachCell([](PopCell& cell) { cell.setHanging(false); });
     board().doBat(*bat);
     EXPECT_EQ(at(2, 0), nullptr);
@@ -101,6 +104,7 @@ TEST_F(ObstaclesTest, ABatWithNoBubbleToHangFromTakesAFreeTopSlotOrGoes) {
     if (c.stays) {
       EXPECT_EQ(bat->position(), board().getPositionWithBubbleNode(0, 11));
     }
+    settleAndCheck();
   }
 }
 

@@ -129,6 +129,27 @@ TEST_F(SpreadingTest, AFirecrackerWithNothingToAimAtStillGoes) {
   settleAndCheck();
 }
 
+TEST_F(SpreadingTest, AFireworkSetsOffASpecialOnceAndLeavesItToItsOwnEffect) {
+  // The special is the only candidate, so both fireworks fly to it.
+  for (const char* row : {"K00b", "T00b"}) {
+    SCOPED_TRACE(row);
+    play({.rows = {row}, .extras = {}, .scriptedBalls = "22"});
+    ASSERT_TRUE(untilReady());
+    engine::Ref<PopCell> special = held(0, 0);
+    board().doBaozhu(*held(0, 3));
+    EXPECT_EQ(board().fuseSprites.size(), 2u);
+    const float settleAtLaunch = board().settleTime;
+    seconds(1.1f);
+    EXPECT_NE(special->parent(), nullptr) << "still playing its own effect";
+    EXPECT_LT(board().settleTime - settleAtLaunch, 0.5f) << "a vine row's time is added once";
+    seconds(0.15f);
+    if (special->cellType == 'K') {
+      EXPECT_EQ(effectsInUse(EFF_BOMB), 1) << "the bomb blasts once";
+    }
+    settleAndCheck();
+  }
+}
+
 TEST_F(SpreadingTest, ASpiritBallSendsASpiritToEachOfAtMostTwentyCellsOnScreenAndGivesEveryEffectBack) {
   struct Case {
     std::vector<std::string> rows;
