@@ -155,7 +155,10 @@ void BubbleClear::initUI() {
   settingsButton->setScale(kHudScale);
   // Until a first level is won the level can be neither paused nor left.
   settingsButton->setVisible(sdk_keys::kHighestLevel.get() > 0);
-  settingsButton->onTouch(pressFromOwnSize);
+  settingsButton->onTouch([this](engine::ui::Widget& button, engine::ui::TouchEvent event) {
+    pressFromOwnSize(button, event);
+    if (event == engine::ui::TouchEvent::Ended && !LoadingLayers::isClosingCurtainUp()) openPauseMenu();
+  });
   hudRoot->addChild(settingsButton, 0);
 
   scoreLabel = engine::Label::createWithBitmapFont("fonts/youxifengshu.fnt", "0", engine::TextAlign::Center);
