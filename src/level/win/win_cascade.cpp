@@ -23,6 +23,7 @@
 #include "level/board/bubble_clear.h"
 #include "level/board/bubble_node.h"
 #include "level/cell/pop_cell.h"
+#include "level/popups/win_layer.h"
 #include "level/rules/falling.h"
 #include "level/screen/chapter.h"
 #include "level/screen/game_scene.h"
@@ -197,6 +198,15 @@ void BubbleClear::winFinale() {
 void BubbleClear::showWinPopup() {
   // Every win earns a star, also one that scored less than the first star asks.
   starsShown = std::max(starsShown, 1);
+  if (!winLayer) return;
+  winLayer->setVisible(true);
+  winLayer->bubblesDropped = droppedCount;
+  winLayer->birdsSaved = birdsFreedCount;
+  winLayer->score = score;
+  winLayer->stars = starsShown;
+  winLayer->gameType = gameType;
+  winLayer->reset();
+  winLayer->showAction();
 }
 
 }  // namespace quintaro

@@ -14,6 +14,7 @@
 #include "engine/render/motion_streak.h"
 #include "engine/store/store.h"
 #include "engine/ui/layout.h"
+#include "level/popups/win_layer.h"
 #include "level/rules/rules_test.h"
 #include "level/screen/game_scene.h"
 #include "level/win/win_pacing.h"
@@ -123,11 +124,21 @@ TEST_F(WinCascadeTest, BothShakesEndWhereTheyBegan) {
   EXPECT_TRUE(board().fountainSpine->isVisible());
 }
 
-TEST_F(WinCascadeTest, AWinBelowTheFirstStarStillEarnsOne) {
+TEST_F(WinCascadeTest, TheWinPopupTakesTheResultsWithAtLeastOneStar) {
   winWith(0, {100000, 200000, 300000});
   EXPECT_EQ(board().starsShown, 0);
-  seconds(1.6f + 0.4f + 1.6f);
+  WinLayer& popup = *board().winLayer;
+  EXPECT_FALSE(popup.isVisible());
+  seconds(1.6f + 0.4f + 1.4f);
+  EXPECT_FALSE(popup.isVisible()) << "1.5 s after the last bonus ball";
+  seconds(0.2f);
+  EXPECT_TRUE(popup.isVisible());
   EXPECT_EQ(board().starsShown, 1);
+  EXPECT_EQ(popup.stars, 1);
+  EXPECT_EQ(popup.score, board().score);
+  EXPECT_EQ(popup.birdsSaved, 1);
+  EXPECT_EQ(popup.bubblesDropped, board().droppedCount);
+  EXPECT_EQ(popup.gameType, 1);
 }
 
 TEST(InterstitialPacing, AWinAsksForOneByTheHighestLevelAndTheWinsSinceTheTitle) {
