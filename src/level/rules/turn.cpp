@@ -207,6 +207,7 @@ void BubbleClear::clearBoardForWin() {
   });
   levelWon = true;
   closePopupsForWin();
+  after(kWinCascadeDelay, [this] { winAction(); });
 }
 
 }  // namespace quintaro
