@@ -33,6 +33,7 @@ namespace quintaro {
 class BubbleNode;
 class LineBall;
 class PopCell;
+class WinLayer;
 
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
@@ -254,6 +255,40 @@ class BubbleClear : public engine::Layer {
   /// A one-time spotlight during play; only `GUIDE_MOVE` shows one (guide/first_time.cpp).
   void doGuideFirstTime(GUIDE_TYPE kind);
 
+  // --- Win cascade (win/) --------------------------------------------------------------------------
+  /// The key under which the cascade schedules `updateWin`.
+  static constexpr const char* kWinTimerKey = "updateWin";
+  /// Seconds from the goal to the cascade.
+  static constexpr float kWinCascadeDelay = 1.6f;
+  /// Starts the cascade, 1.6 s after the goal was reached: the interstitial when one is due,
+  /// confetti from both lower corners and a shake, then the bonus balls.
+  void winAction();
+  /// Throws `count` confetti pieces from `origin` at angles between `angleA` and `angleB` (radians)
+  /// and speeds between `speedMin` and `speedMax` (points per second).
+  void colouredRibbon(engine::Vec2 origin, double angleA, double angleB, int speedMax, int speedMin,
+                      int count);
+  /// The bonus-ball timer, every 0.05 s: one shot left is fired as a bonus ball; with none left the
+  /// finale starts, once.
+  void updateWin(float dt);
+  /// Twenty rockets that burst over the upper half of the screen.
+  void fireWork();
+
+  // --- Props (hud/props.cpp) -----------------------------------------------------------------------
+  /// Charges every prop whose ball is loaded and shows the prop mode: the bar, the steps button and
+  /// the waiting balls give way to the cancel button. Called once a prop ball is in the shooter.
+  void usingPropShowUI();
+  /// Gives back every prop still loaded and restores the HUD; unless `keepBall`, the ball set aside
+  /// returns to the shooter. The turn end clears the flag of a shot prop first: nothing comes back.
+  void backingPropShowUI(bool keepBall);
+  /// Load the colour, bomb or vine ball into the shooter, as a tap on its button with some left.
+  void useColor();
+  void bombColor();
+  void vineColor();
+  /// The stored count of a prop changed elsewhere: its label follows.
+  void colorChange();
+  void bombChange();
+  void vineChange();
+
   /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
   struct PlayRecord {
     int shotsFired = 0;
@@ -261,6 +296,11 @@ class BubbleClear : public engine::Layer {
     int goalsReached = 0;
   };
   PlayRecord playRecord;
+
+  // --- The win popup (popups/win_board.cpp) -------------------------------------------------------
+  /// Makes the win popup of the level, hidden, on the game screen's content layer (z 400).
+  void createWinLayer();
+  engine::Ref<WinLayer> winLayer;
 
   // --- Fields --------------------------------------------------------------------------------------
   int giftOfferCount = 0;
@@ -359,6 +399,12 @@ class BubbleClear : public engine::Layer {
   std::vector<char> scriptedBalls;
 
  private:
+  // --- Win cascade (win/) --------------------------------------------------------------------------
+  void fireBonusBall();
+  /// Fireworks, the fountain and the win popup after the last bonus ball.
+  void winFinale();
+  void showWinPopup();
+
   // --- Turn cycle (rules/) -------------------------------------------------------------------------
   /// Removes a cell of a cleared group or of a re-match: a bird is freed, a spirit flies, a
   /// two-layer cell loses its shell and stays, any other cell is cleared.
@@ -372,6 +418,19 @@ class BubbleClear : public engine::Layer {
   void clearBoardForWin();
   void refreshGoalCount();
   void moveQueue();
+
+  // --- Props (hud/props.cpp) -----------------------------------------------------------------------
+  void initPropBar();
+  void tapProp(size_t prop);
+  void loadProp(size_t prop);
+  bool onPropTutorial(size_t prop) const;
+  engine::Ref<engine::Sprite>& propSlot(size_t prop);
+  engine::Ref<engine::ui::Button>& propButton(size_t prop);
+  engine::Ref<engine::Label>& propCountLabel(size_t prop);
+  /// The count, or "+" when none is left.
+  void setPropCountLabel(size_t prop);
+  /// The count as it stands, even at none.
+  void showPropCount(size_t prop);
   /// The obstacles have acted in the running turn; its re-checks do not turn them again.
   bool obstaclesActed_ = false;
   /// The 0.6 s after the obstacles acted, during which the turn-end check waits.

@@ -15,6 +15,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "level/board/bubble_clear.h"
+#include "level/guide/prop_closing.h"
 #include "level/guide/spotlight.h"
 #include "level/screen/game_scene.h"
 
@@ -120,7 +121,11 @@ void closeCard(BubbleClear& board, const TutorialCard& card, const ShownCard& sh
     board.vineLockButton->setVisible(false);
   }
   shown.play(card.close, false);
-  board.after(kCloseSeconds, [node = shown.node, modal = engine::Weak(modal)] { removeAll({node, modal}); });
+  board.after(kCloseSeconds, [board = engine::weakOf(&board), extra = card.extra, node = shown.node,
+                              modal = engine::Weak(modal)] {
+    removeAll({node, modal});
+    if (auto live = board.lock()) closeWithProp(*live, extra);
+  });
 }
 
 void openStandardCard(BubbleClear& board, engine::Node& screen, const TutorialCard& card) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
+#include "core/ui/get_reward_layers.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -186,6 +188,48 @@ TEST_F(GuideTest, ThePlayButtonAnswersAfterASecondAndTheCardGoesHalfASecondAfter
   EXPECT_EQ(cardNode("CSBs/jichuxiao.csb"), nullptr);
   EXPECT_TRUE(untilReady(1));
   EXPECT_TRUE(aimFires(board));
+}
+
+TEST_F(GuideTest, ThePropCardsGrantThreeAndLoadAFreePropBallOnce) {
+  struct Case {
+    int level;
+    const char* count;
+    char ball;
+    size_t armed;
+  };
+  for (Case c :
+       {Case{6, "PROP_COLOR", 'Z', 0}, Case{12, "PROP_BOMB", '!', 1}, Case{17, "PROP_VINE", 't', 2}}) {
+    SCOPED_TRACE(c.level);
+    ASSERT_TRUE(openCard(c.level));
+    EXPECT_TRUE(board().bottomBar->isVisible());
+    engine::Ref<PopCell> before = board().currentBall;
+    frames(62);
+    tapAt(centreOf(*board().guideButton));
+    if (c.level == 12) {
+      EXPECT_TRUE(board().bombButton->isVisible() && board().bombGlow->isVisible());
+      EXPECT_FALSE(board().bombLockButton->isVisible());
+    } else if (c.level == 17) {
+      EXPECT_TRUE(board().vineButton->isVisible() && board().vineGlow->isVisible());
+      EXPECT_FALSE(board().vineLockButton->isVisible());
+    }
+    EXPECT_EQ(store().getInt(c.count, 0), 0) << "granted once the card has gone";
+    frames(30);
+    EXPECT_FALSE(cardShown());
+    EXPECT_TRUE(std::ranges::any_of(screen().children(), [](const engine::Ref<engine::Node>& child) {
+      return dynamic_cast<GetRewardLayers*>(child.get()) && child->localZOrder() == 200000;
+    })) << "the reward popup shows the grant";
+    EXPECT_EQ(store().getInt(c.count, 0), 3) << "the first prop ball is free";
+    EXPECT_EQ(board().currentBall->cellType, c.ball);
+    EXPECT_EQ(board().currentBall->tag(), 200000);
+    EXPECT_TRUE(board().propArmed[c.armed]);
+    EXPECT_EQ(board().savedBall, before);
+    EXPECT_FALSE(before->isVisible());
+
+    // A replay of the level shows no card and grants nothing.
+    EXPECT_FALSE(openCard(c.level));
+    EXPECT_EQ(store().getInt(c.count, 0), 3);
+    EXPECT_NE(board().currentBall->cellType, c.ball);
+  }
 }
 
 TEST_F(GuideTest, TheLevelThreeCardSwapsTheBallsOrRotatesThreeWithTheBooster) {
