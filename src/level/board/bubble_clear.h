@@ -34,6 +34,7 @@ class BubbleNode;
 class LineBall;
 class PopCell;
 class WinLayer;
+class fuHuoLayer;
 
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
@@ -250,10 +251,20 @@ class BubbleClear : public engine::Layer {
   void moveCarmera();
 
   // --- Tutorials (guide/) --------------------------------------------------------------------------
-  /// The level's tutorial card, once per installation, when the level has one (guide/cards.cpp).
+  /// The level's tutorial card, once per installation, when the level has one (guide/guide_card.cpp).
   void doGuide();
   /// A one-time spotlight during play; only `GUIDE_MOVE` shows one (guide/first_time.cpp).
   void doGuideFirstTime(GUIDE_TYPE kind);
+
+  // --- Revive offer and pause menu (popups/board_popups.cpp) ---------------------------------------
+  /// The turn end left no shots with the goal open: the revive offer opens on the game screen.
+  void openReviveOffer();
+  /// The settings button: the pause menu opens, unless a shot is being resolved or the level is won.
+  void openPauseMenu();
+  /// The goal is reached: an open settings popup closes, and so does a revive offer still up.
+  void closePopupsForWin();
+  /// The revive offer of the last turn end while it is up.
+  engine::Weak<fuHuoLayer> reviveOffer;
 
   // --- Win cascade (win/) --------------------------------------------------------------------------
   /// The key under which the cascade schedules `updateWin`.
