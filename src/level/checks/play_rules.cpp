@@ -81,14 +81,20 @@ bool offItsSlot(const BubbleClear& board, const PopCell& cell) {
   return std::abs(at.x - slot.x) > kSlotTolerance || std::abs(at.y - slot.y) > kSlotTolerance;
 }
 
-/// The shown cells that are neither in their slot of the grid nor in the queue.
-std::vector<const PopCell*> strayCells(const BubbleClear& board) {
+/// The cells of the running scene that are neither in their slot of the grid nor in the queue:
+/// falling, flying or on their way out.
+std::vector<const PopCell*> leftCells(const BubbleClear& board) {
   std::vector<const PopCell*> cells;
   if (const engine::Scene* scene = engine::Director::instance().runningScene()) collectCells(*scene, cells);
-  std::erase_if(cells, [&](const PopCell* cell) {
-    return inItsSlot(board, *cell) || isQueueOrMarker(board, *cell) || !cell->isVisibleInTree() ||
-           !onScreen(*cell);
-  });
+  std::erase_if(
+      cells, [&](const PopCell* cell) { return inItsSlot(board, *cell) || isQueueOrMarker(board, *cell); });
+  return cells;
+}
+
+/// The left cells that are shown on the screen.
+std::vector<const PopCell*> strayCells(const BubbleClear& board) {
+  std::vector<const PopCell*> cells = leftCells(board);
+  std::erase_if(cells, [](const PopCell* cell) { return !cell->isVisibleInTree() || !onScreen(*cell); });
   return cells;
 }
 
@@ -111,7 +117,7 @@ void checkRecord(const BubbleClear& board, std::vector<std::string>& broken) {
     broken.push_back(board.levelWon ? "the level is won but its goal was never reached"
                                     : "the goal was reached but the level is not won");
   }
-  if (!board.levelWon && !play_rules::boardReady(board)) {
+  if (!board.levelWon && !play_rules::boardReady(board) && !play_rules::outOfShots(board)) {
     broken.push_back("the turn is over but the player cannot aim");
   }
 }
@@ -185,10 +191,17 @@ bool boardReady(const BubbleClear& board) {
   return engine::showing(*scene).popups.empty();
 }
 
+bool outOfShots(const BubbleClear& board) {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  if (!scene || board.levelWon || board.stepsLeft > 0) return false;
+  engine::Showing shown = engine::showing(*scene);
+  return shown.has("fuHuoLayer") || shown.has("DefeltLayer");
+}
+
 bool settled(const BubbleClear& board) {
   bool moving = false;
   board.forEachCell([&](PopCell& cell) { moving = moving || offItsSlot(board, cell); });
-  return !moving && strayCells(board).empty();
+  return !moving && leftCells(board).empty();
 }
 
 std::vector<std::string> check(const BubbleClear& board) {

@@ -45,7 +45,7 @@ constexpr int64_t kMicrosPerFrame = 1'000'000 / 60;
 constexpr float kAimReach = 300;
 /// The widest aim the board takes, from the vertical.
 constexpr double kAimCone = 3 * std::numbers::pi / 8;
-/// How long what fell or flew may take to leave the screen once the board is ready.
+/// How long what fell or flew may take to leave the scene once the board is ready.
 constexpr float kLeaveTime = 3;
 
 std::string escaped(const std::string& text) {
@@ -226,7 +226,10 @@ bool LevelHarness::untilReady(float limit) {
 
 std::vector<std::string> LevelHarness::settle(float limit) {
   std::vector<std::string> broken;
-  if (!runUntil([this] { return board().levelWon || play_rules::boardReady(board()); }, limit)) {
+  auto atRest = [this] {
+    return board().levelWon || play_rules::boardReady(board()) || play_rules::outOfShots(board());
+  };
+  if (!runUntil(atRest, limit)) {
     broken.push_back(fmt::format("the board was not ready within {} s", limit));
   }
   runUntil([this] { return play_rules::settled(board()); }, kLeaveTime);
