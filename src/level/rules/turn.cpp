@@ -177,6 +177,7 @@ void BubbleClear::overAction() {
     moveQueue();
   }
 
+  if (stepsLeft <= 0 && !levelWon) openReviveOffer();
   if (stepsLeft == 1) {
     if (nextBall) nextBall->setVisible(false);
     if (thirdBall && CommonTool::getInstance()->preLevelPropSelected[0]) thirdBall->setVisible(false);
@@ -205,6 +206,7 @@ void BubbleClear::clearBoardForWin() {
     emptySlot(cell);
   });
   levelWon = true;
+  closePopupsForWin();
   after(kWinCascadeDelay, [this] { winAction(); });
 }
 
