@@ -34,6 +34,7 @@ class BubbleNode;
 class LineBall;
 class PopCell;
 class WinLayer;
+class fuHuoLayer;
 
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
@@ -238,6 +239,16 @@ class BubbleClear : public engine::Layer {
 
   // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
   void moveCarmera();
+
+  // --- Revive offer and pause menu (popups/board_popups.cpp) ---------------------------------------
+  /// The turn end left no shots with the goal open: the revive offer opens on the game screen.
+  void openReviveOffer();
+  /// The settings button: the pause menu opens, unless a shot is being resolved or the level is won.
+  void openPauseMenu();
+  /// The goal is reached: an open settings popup closes, and so does a revive offer still up.
+  void closePopupsForWin();
+  /// The revive offer of the last turn end while it is up.
+  engine::Weak<fuHuoLayer> reviveOffer;
 
   // --- Win cascade (win/) --------------------------------------------------------------------------
   /// The key under which the cascade schedules `updateWin`.

@@ -178,6 +178,7 @@ void BubbleClear::overAction() {
     lowShotsPrompts();
   }
 
+  if (stepsLeft <= 0 && !levelWon) openReviveOffer();
   if (stepsLeft == 1) {
     if (nextBall) nextBall->setVisible(false);
     if (thirdBall && CommonTool::getInstance()->preLevelPropSelected[0]) thirdBall->setVisible(false);
@@ -206,6 +207,7 @@ void BubbleClear::clearBoardForWin() {
     emptySlot(cell);
   });
   levelWon = true;
+  closePopupsForWin();
   after(kWinCascadeDelay, [this] { winAction(); });
 }
 
