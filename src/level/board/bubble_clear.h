@@ -238,6 +238,18 @@ class BubbleClear : public engine::Layer {
   // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
   void moveCarmera();
 
+  // --- Pet skill (hud/pet_meter.cpp, rules/skill_ball.cpp) ---------------------------------------
+  /// Builds the pet's skill meter on the HUD and the launcher's armature for a bought skill.
+  void Thermometer();
+  /// Shows the meter at a charge of 0 to 7 ("set temperature"); other values do nothing.
+  void setTemperture(int stage);
+  /// The spotlight that darkens the screen but for a hole closing in on `point`.
+  void gradeTip(engine::Vec2 point, float scaleX, float scaleY);
+  /// A bought (or free) charge: the pet's skill ball goes into the launcher, replacing its ball.
+  void buySkill();
+  /// The turn end's full charge: the pet's skill ball comes in place of the next ball.
+  void bringSkillBall();
+
   /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
   struct PlayRecord {
     int shotsFired = 0;
@@ -356,6 +368,11 @@ class BubbleClear : public engine::Layer {
   void clearBoardForWin();
   void refreshGoalCount();
   void moveQueue();
+  /// The skill's entrance in the middle of the screen; `arrived` runs as its ball reaches the
+  /// launcher.
+  void showSkillIntro(std::function<void()> arrived);
+  /// Puts a new skill ball of the pet into the launcher in place of the ball there.
+  void loadSkillBall();
   /// The obstacles have acted in the running turn; its re-checks do not turn them again.
   bool obstaclesActed_ = false;
   /// The 0.6 s after the obstacles acted, during which the turn-end check waits.
