@@ -250,6 +250,22 @@ class BubbleClear : public engine::Layer {
   /// The turn end's full charge: the pet's skill ball comes in place of the next ball.
   void bringSkillBall();
 
+  // --- Props (hud/props.cpp) -----------------------------------------------------------------------
+  /// Charges every prop whose ball is loaded and shows the prop mode: the bar, the steps button and
+  /// the waiting balls give way to the cancel button. Called once a prop ball is in the shooter.
+  void usingPropShowUI();
+  /// Gives back every prop still loaded and restores the HUD; unless `keepBall`, the ball set aside
+  /// returns to the shooter. The turn end clears the flag of a shot prop first: nothing comes back.
+  void backingPropShowUI(bool keepBall);
+  /// Load the colour, bomb or vine ball into the shooter, as a tap on its button with some left.
+  void useColor();
+  void bombColor();
+  void vineColor();
+  /// The stored count of a prop changed elsewhere: its label follows.
+  void colorChange();
+  void bombChange();
+  void vineChange();
+
   /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
   struct PlayRecord {
     int shotsFired = 0;
@@ -373,6 +389,19 @@ class BubbleClear : public engine::Layer {
   void showSkillIntro(std::function<void()> arrived);
   /// Puts a new skill ball of the pet into the launcher in place of the ball there.
   void loadSkillBall();
+
+  // --- Props (hud/props.cpp) -----------------------------------------------------------------------
+  void initPropBar();
+  void tapProp(size_t prop);
+  void loadProp(size_t prop);
+  bool onPropTutorial(size_t prop) const;
+  engine::Ref<engine::Sprite>& propSlot(size_t prop);
+  engine::Ref<engine::ui::Button>& propButton(size_t prop);
+  engine::Ref<engine::Label>& propCountLabel(size_t prop);
+  /// The count, or "+" when none is left.
+  void setPropCountLabel(size_t prop);
+  /// The count as it stands, even at none.
+  void showPropCount(size_t prop);
   /// The obstacles have acted in the running turn; its re-checks do not turn them again.
   bool obstaclesActed_ = false;
   /// The 0.6 s after the obstacles acted, during which the turn-end check waits.

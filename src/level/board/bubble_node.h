@@ -63,6 +63,13 @@ class BubbleNode : public engine::Node {
  private:
   void readExtras(int level);
   void prewarmEffects() const;
+  /// Starts the caged birds of the rows in sight breathing and holds those of rows that left it.
+  void holdBirdsOutOfSight(int firstRow, int lastRow);
+
+  /// The rows whose caged birds may be breathing: every row until the first frame is drawn, then
+  /// the rows that were in sight when it last was.
+  int breathingFirst_ = 0;
+  int breathingLast_ = board::kRows - 1;
 };
 
 }  // namespace quintaro

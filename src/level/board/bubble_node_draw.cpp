@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/skeleton.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
@@ -26,24 +29,39 @@ void holdBirdOutOfSight(PopCell& cell, bool inSight) {
 
 }  // namespace
 
+void BubbleNode::holdBirdsOutOfSight(int firstRow, int lastRow) {
+  // Only the rows in sight and those that were: a row that stayed beyond it has nothing to change.
+  int from = std::min(firstRow, breathingFirst_);
+  int to = std::max(lastRow, breathingLast_);
+  for (int row = std::max(from, 0); row <= std::min(to, board::kRows - 1); ++row) {
+    bool inSight = row >= firstRow && row <= lastRow;
+    for (const engine::Ref<PopCell>& cell : cells[static_cast<size_t>(row)]) {
+      if (cell) holdBirdOutOfSight(*cell, inSight);
+    }
+  }
+  breathingFirst_ = firstRow;
+  breathingLast_ = lastRow;
+}
+
 void BubbleNode::visit(engine::RenderContext& context, const engine::Inherited& parent) {
   if (!isVisible()) return;
   engine::Inherited mine = inherit(parent);
   // The grid only scrolls, so a child's height on the screen is its y plus the node's.
+  engine::Size visible = engine::Director::instance().visibleSize();
   float lowest = -kSightMargin - positionY();
-  float highest = engine::Director::instance().visibleSize().height + kSightMargin - positionY();
+  float highest = visible.height + kSightMargin - positionY();
   auto inSight = [&](const engine::Node& node) {
     float y = node.positionY();
     return y >= lowest && y <= highest;
   };
-  for (const auto& row : cells) {
-    for (const engine::Ref<PopCell>& cell : row) {
-      if (cell) holdBirdOutOfSight(*cell, inSight(*cell));
-    }
-  }
+  // A cell in the grid stands at its slot, so the rows in sight follow from their spacing.
+  board::HexGeometry geometry{visible.width, visible.height};
+  float topCentre = geometry.ceilingY() - geometry.diameter() / 2;
+  holdBirdsOutOfSight(static_cast<int>(std::ceil((topCentre - highest) / geometry.rowSpacing())),
+                      static_cast<int>(std::floor((topCentre - lowest) / geometry.rowSpacing())));
   for (const engine::Ref<engine::Node>& child : sortedChildren()) {
     if (!inSight(*child)) continue;
-    // A cell that left its slot (one falling) may come into sight without passing the loop above.
+    // A cell that left its slot (one falling) may come into sight without passing the rows above.
     if (auto* cell = dynamic_cast<PopCell*>(child.get())) holdBirdOutOfSight(*cell, true);
     visitChild(*child, context, mine);
   }

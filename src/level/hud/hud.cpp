@@ -32,12 +32,6 @@
 namespace quintaro {
 namespace {
 
-/// The tutorial cards not seen yet: the colour ball's (the whole prop bar waits for it), the
-/// bomb's and the vine's.
-constexpr StoredBool kColorGuidePending{"guide6", true};
-constexpr StoredBool kBombGuidePending{"guide12", true};
-constexpr StoredBool kVineGuidePending{"guide17", true};
-
 constexpr std::string_view kReviveByVideo = "video_fuhuo";
 
 constexpr int kHudZ = 30000;
@@ -89,13 +83,13 @@ engine::Ref<engine::ui::Button> offerButton(engine::Node& parent, std::string_vi
   return button;
 }
 
-/// The shared press and release with their sounds, grown from the button's resting size: the
-/// settings button rests at 0.8, and a press that first set it to 1 would leave it there.
-void pressFromOwnSize(engine::ui::Widget& button, engine::ui::TouchEvent event) {
+}  // namespace
+
+void pressAtScale(engine::ui::Widget& button, engine::ui::TouchEvent event, float restingScale) {
   if (LoadingLayers::isClosingCurtainUp()) return;
   if (event == engine::ui::TouchEvent::Began) {
     button.stopAllActions();
-    button.setScale(kHudScale);
+    button.setScale(restingScale);
     button.runAction(CommonTool::getInstance()->ButtonTouchBeginAction());
     CommonTool::buttonPress();
   } else if (event == engine::ui::TouchEvent::Ended) {
@@ -103,8 +97,6 @@ void pressFromOwnSize(engine::ui::Widget& button, engine::ui::TouchEvent event) 
     CommonTool::buttonUp();
   }
 }
-
-}  // namespace
 
 void BubbleClear::initUI() {
   StarScores stars = starScoresFor(level);
@@ -133,17 +125,7 @@ void BubbleClear::initUI() {
   bottomBar->setPosition(w / 2, bottomBar->contentSize().height / 2 - kBottomBarBelow);
   hudRoot->addChild(bottomBar, kBottomBarZ);
 
-  cancelPropButton = engine::ui::Button::create("CSBs/StepRecouse/stepClose.png");
-  cancelPropButton->setPosition(bottomBar->contentSize().width / 2, 60);
-  cancelPropButton->setVisible(false);
-  bottomBar->addChild(cancelPropButton, 2);
-  // A prop whose tutorial card has not been shown is not pointed at by the hint of the turn end.
-  if (kColorGuidePending.get()) {
-    bottomBar->setVisible(false);
-    --propHintLimit;
-  }
-  if (kBombGuidePending.get()) --propHintLimit;
-  if (kVineGuidePending.get()) --propHintLimit;
+  initPropBar();
 
   engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this),
                                                  std::string(kReviveByVideo),
@@ -157,7 +139,9 @@ void BubbleClear::initUI() {
   settingsButton->setScale(kHudScale);
   // Until a first level is won the level can be neither paused nor left.
   settingsButton->setVisible(sdk_keys::kHighestLevel.get() > 0);
-  settingsButton->onTouch(pressFromOwnSize);
+  settingsButton->onTouch([](engine::ui::Widget& button, engine::ui::TouchEvent event) {
+    pressAtScale(button, event, kHudScale);
+  });
   hudRoot->addChild(settingsButton, 0);
 
   scoreLabel = engine::Label::createWithBitmapFont("fonts/youxifengshu.fnt", "0", engine::TextAlign::Center);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/ui/widget.h"
 
 namespace quintaro {
 
@@ -22,5 +23,9 @@ float starMarkX(const BubbleClear& board, int star);
 /// The next-ball box, and the steps button to which extra shots fly.
 engine::Vec2 nextBallBoxPlace();
 engine::Vec2 stepsButtonPlace();
+
+/// The shared press and release with their sounds, for a button that rests at `restingScale`: a
+/// press that first set it to 1 would leave it at that size.
+void pressAtScale(engine::ui::Widget& button, engine::ui::TouchEvent event, float restingScale);
 
 }  // namespace quintaro

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/services/common_tool.h"
@@ -68,7 +69,8 @@ void BubbleClear::Thermometer() {
   const int pet = selectedPetType();
   const float w = engine::Director::instance().visibleSize().width;
 
-  petMeter = engine::Skeleton::create("Animations/propXuLi/skeleton.json", "Animations/propXuLi/skeleton.atlas", 1);
+  petMeter =
+      engine::Skeleton::create("Animations/propXuLi/skeleton.json", "Animations/propXuLi/skeleton.atlas", 1);
   petMeter->setPosition(kMeterAt);
   petMeter->setAnchor({0.5f, 0.5f});
   petMeter->setVisible(false);
@@ -184,8 +186,8 @@ void BubbleClear::gradeTip(engine::Vec2 point, float scaleX, float scaleY) {
   // circle.
   auto listener = engine::make<engine::input::TouchListener>();
   engine::input::TouchListener* own = listener.get();
-  listener->began = [own, clip = engine::weakOf(clip.get()), hole = engine::weakOf(hole.get())](
-                        engine::input::Touch& touch) {
+  listener->began = [own, clip = engine::weakOf(clip.get()),
+                     hole = engine::weakOf(hole.get())](engine::input::Touch& touch) {
     auto node = clip.lock();
     auto stencil = hole.lock();
     own->swallows = !(node && stencil && stencil->boundingBox().contains(node->toLocal(touch.location)));
@@ -202,17 +204,23 @@ void BubbleClear::buySkill() {
   if (kFreeSkillCharges.get(pet) < 1) freeBadge->setVisible(false);
   setTemperture(kSkillReadyStage);
   petEnergy = kSkillReadyStage;
+  // Shooting resumes once the flying ball has arrived and the launcher has loaded the skill ball,
+  // both near the same frame: a shot between the two would be taken from under the finger.
   canShoot = false;
-  showSkillIntro([this] { canShoot = true; });
+  auto waiting = std::make_shared<int>(2);
+  auto oneDone = [this, waiting] {
+    if (--*waiting == 0) canShoot = true;
+  };
+  showSkillIntro(oneDone);
 
   skillArmature->play(0);
-  canShoot = false;
-  skillArmature->setFrameEventHandler([board = engine::weakOf(this)](engine::Armature&, const std::string& event) {
-    auto live = board.lock();
-    if (!live || event != "chuxian") return;
-    live->canShoot = true;
-    live->loadSkillBall();
-  });
+  skillArmature->setFrameEventHandler(
+      [board = engine::weakOf(this), oneDone](engine::Armature&, const std::string& event) {
+        auto live = board.lock();
+        if (!live || event != "chuxian") return;
+        live->loadSkillBall();
+        oneDone();
+      });
 }
 
 }  // namespace quintaro

@@ -70,7 +70,8 @@ void elfEntrance(engine::Node& screen, engine::Vec2 middle, float width) {
   elf->setOpacity(0);
   screen.addChild(elf, kTitleZ);
   elf->runAction(engine::sequence(
-      engine::spawn(engine::fadeIn(kTitleStepSeconds), engine::moveTo(kTitleStepSeconds, {width + kElfLean, middle.y})),
+      engine::spawn(engine::fadeIn(kTitleStepSeconds),
+                    engine::moveTo(kTitleStepSeconds, {width + kElfLean, middle.y})),
       engine::delay(kTitleDriftSeconds), engine::moveTo(kTitleStepSeconds, outside), engine::removeSelf()));
 }
 
@@ -106,13 +107,13 @@ void BubbleClear::showSkillIntro(std::function<void()> arrived) {
   ball->setPosition(centre);
   ball->setScale(kFlyingBallScale);
   screen->addChild(ball, kFlyingBallZ);
-  ball->runAction(engine::sequence(
-      engine::delay(kBallWaitSeconds),
-      engine::spawn(engine::moveTo(kBallFlightSeconds, {centre.x, kLauncherY}), engine::scaleTo(kBallFlightSeconds, 1)),
-      engine::call([board = engine::weakOf(this), arrived = std::move(arrived)] {
-        if (board.lock()) arrived();
-      }),
-      engine::removeSelf()));
+  ball->runAction(engine::sequence(engine::delay(kBallWaitSeconds),
+                                   engine::spawn(engine::moveTo(kBallFlightSeconds, {centre.x, kLauncherY}),
+                                                 engine::scaleTo(kBallFlightSeconds, 1)),
+                                   engine::call([board = engine::weakOf(this), arrived = std::move(arrived)] {
+                                     if (board.lock()) arrived();
+                                   }),
+                                   engine::removeSelf()));
 
   const engine::Vec2 titleMiddle{centre.x, centre.y + kTitleRise};
   const float side = pet == kElfPetType ? -1.0f : 1.0f;
@@ -129,7 +130,8 @@ void BubbleClear::loadSkillBall() {
   const float w = engine::Director::instance().visibleSize().width;
   // The ball in the launcher is replaced, not kept.
   if (currentBall) currentBall->removeFromParent();
-  currentBall = PopCell::createWithType(CommonTool::petSkillBallTypes[static_cast<size_t>(selectedPetType())], -1, -1);
+  currentBall =
+      PopCell::createWithType(CommonTool::petSkillBallTypes[static_cast<size_t>(selectedPetType())], -1, -1);
   currentBall->setTag(kCurrentBallTag);
   currentBall->setPosition(w / 2, kLauncherY);
   addChild(currentBall, kSkillBallZ);

@@ -172,6 +172,7 @@ void BubbleClear::overAction() {
         if (!propArmed[prop]) continue;
         // A prop shot costs no shot and moves no queue: the player shoots again at once.
         propArmed[prop] = false;
+        backingPropShowUI(false);
         canShoot = true;
         SDKUtil::getInstance().addUserEvent("event", kPropShots[prop].event);
         AchievementSystem::getInstance()->addTask(kPropShots[prop].task, 1);

@@ -7,14 +7,17 @@
 #include "engine/animation/armature.h"
 #include "engine/animation/skeleton.h"
 #include "engine/input/dispatcher.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/scene/notifications.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
+#include "level/hud/props.h"
 #include "level/support/level_test.h"
 
 namespace quintaro::testing {
@@ -70,10 +73,12 @@ TEST_F(PetMeterTest, EachStageShowsItsPartOfTheMeterAndItsPicture) {
     std::string animation;
   };
   engine::Ref<engine::Sprite> lastTip;
-  for (const Stage& s : {Stage{2, true, true, "", "chongwu1"}, Stage{3, true, true, "TempX3.png", "chongwu2"},
-                         Stage{4, true, true, "TempX4.png", "chongwu3"}, Stage{5, true, true, "TempX5.png", "chongwu4"},
-                         Stage{6, true, true, "share/x6.png", "chongwu5"}, Stage{7, true, false, "share/x7.png", "chongwu6"},
-                         Stage{1, false, false, "", ""}, Stage{2, true, true, "", "chongwu1"}, Stage{0, false, true, "", ""}}) {
+  for (const Stage& s :
+       {Stage{2, true, true, "", "chongwu1"}, Stage{3, true, true, "TempX3.png", "chongwu2"},
+        Stage{4, true, true, "TempX4.png", "chongwu3"}, Stage{5, true, true, "TempX5.png", "chongwu4"},
+        Stage{6, true, true, "share/x6.png", "chongwu5"}, Stage{7, true, false, "share/x7.png", "chongwu6"},
+        Stage{1, false, false, "", ""}, Stage{2, true, true, "", "chongwu1"},
+        Stage{0, false, true, "", ""}}) {
     b.setTemperture(s.stage);
     EXPECT_EQ(b.petMeter->isVisible(), s.meter) << s.stage;
     EXPECT_EQ(b.meterPlusIcon->isVisible(), s.plus) << s.stage;
@@ -215,6 +220,32 @@ TEST_F(PetMeterTest, ABoughtChargeReplacesTheBallInTheLauncherWithThePetsSkillBa
     EXPECT_EQ(b.stepsLeft, shots);
     settleAndCheck();
   }
+}
+
+TEST_F(PetMeterTest, AChargeBoughtWithAPropBallLoadedPutsThePropBackFirst) {
+  seeSpotlights();
+  for (const PropKind& kind : kProps) kind.guidePending.set(false);
+  kProps[kBombProp].count.set(1);
+  playWith(kFrog);
+  BubbleClear& b = board();
+  const engine::Ref<PopCell> setAside = b.currentBall;
+  b.bombColor();
+  ASSERT_TRUE(b.propArmed[kBombProp]);
+  const engine::Ref<PopCell> prop = b.currentBall;
+  ASSERT_EQ(kProps[kBombProp].count.get(), 0);
+
+  engine::NotificationCenter::instance().post("Buy_Skill", "0");
+  EXPECT_FALSE(b.propArmed[kBombProp]);
+  EXPECT_EQ(kProps[kBombProp].count.get(), 1) << "the bomb is given back";
+  EXPECT_EQ(b.bombCountLabel->string(), "1");
+  EXPECT_FALSE(prop->parent());
+  EXPECT_FALSE(b.cancelPropButton->isVisible());
+  EXPECT_EQ(b.currentBall, setAside) << "until the skill ball replaces it";
+
+  settleAndCheck();
+  EXPECT_EQ(b.currentBall->cellType, '!');
+  EXPECT_FALSE(setAside->parent());
+  EXPECT_EQ(kProps[kBombProp].count.get(), 1);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
-#include "engine/store/store.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/sprite.h"
+#include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "level/board/bubble_clear.h"
 #include "level/board/line_ball.h"
 #include "level/cell/pop_cell.h"
+#include "level/hud/props.h"
 #include "level/rules/rules_test.h"
 #include "level/screen/game_scene.h"
 
@@ -34,7 +36,8 @@ class SkillBallTest : public RulesTest {
   /// The skill ball flying in on the game screen, or null.
   static PopCell* flyingBall() {
     for (const auto& child : AnimationPool::getInstance().liveGameScene.lock()->children()) {
-      if (auto* cell = dynamic_cast<PopCell*>(child.get()); cell && child->localZOrder() == 200000) return cell;
+      if (auto* cell = dynamic_cast<PopCell*>(child.get()); cell && child->localZOrder() == 200000)
+        return cell;
     }
     return nullptr;
   }
@@ -68,6 +71,33 @@ TEST_F(SkillBallTest, AFullChargeBringsTheSkillBallInPlaceOfTheNextBallAtNoCost)
     EXPECT_EQ(b.nextBall->cellType, '2');
     settleAndCheck();
   }
+}
+
+TEST_F(SkillBallTest, ASkillEarnedByAPropShotEndsThePropModeAndKeepsTheSetAsideBall) {
+  for (const PropKind& kind : kProps) kind.guidePending.set(false);
+  kProps[kColorProp].count.set(1);
+  playCharged(0);
+  BubbleClear& b = board();
+  const engine::Ref<PopCell> setAside = b.currentBall;
+  const engine::Ref<PopCell> next = b.nextBall;
+  b.useColor();
+  ASSERT_TRUE(b.propArmed[kColorProp]);
+  const engine::Ref<PopCell> prop = b.currentBall;
+  shootSlot(1, 5);
+  untilTurnEnds();
+  EXPECT_EQ(b.petEnergy, 7);
+  EXPECT_FALSE(b.propArmed[kColorProp]);
+  EXPECT_EQ(kProps[kColorProp].count.get(), 0) << "a shot prop is not given back";
+  EXPECT_FALSE(b.cancelPropButton->isVisible());
+  EXPECT_TRUE(b.colorSlot->isVisible());
+  EXPECT_FALSE(b.canShoot) << "the skill ball is on its way";
+
+  settleAndCheck();
+  EXPECT_EQ(b.currentBall->cellType, '!');
+  EXPECT_FALSE(prop->parent()) << "the spent prop ball is gone";
+  EXPECT_EQ(b.savedBall, setAside);
+  EXPECT_TRUE(setAside->parent()) << "the set-aside ball is kept";
+  EXPECT_EQ(b.nextBall, next);
 }
 
 TEST_F(SkillBallTest, ShootingTheSkillBallEmptiesTheMeter) {
