@@ -33,6 +33,7 @@ namespace quintaro {
 class BubbleNode;
 class LineBall;
 class PopCell;
+class WinLayer;
 
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
@@ -273,6 +274,11 @@ class BubbleClear : public engine::Layer {
     int goalsReached = 0;
   };
   PlayRecord playRecord;
+
+  // --- The win popup (popups/win_board.cpp) -------------------------------------------------------
+  /// Makes the win popup of the level, hidden, on the game screen's content layer (z 400).
+  void createWinLayer();
+  engine::Ref<WinLayer> winLayer;
 
   // --- Fields --------------------------------------------------------------------------------------
   int giftOfferCount = 0;

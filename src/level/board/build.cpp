@@ -96,6 +96,7 @@ bool BubbleClear::initWithLevel(int levelNumber) {
   initActor();
   moveCarmera();
   initUI();
+  createWinLayer();
   score = 0;
   return true;
 }
