@@ -251,6 +251,24 @@ class BubbleClear : public engine::Layer {
   /// The turn end's full charge: the pet's skill ball comes in place of the next ball.
   void bringSkillBall();
 
+  // --- Win cascade (win/) --------------------------------------------------------------------------
+  /// The key under which the cascade schedules `updateWin`.
+  static constexpr const char* kWinTimerKey = "updateWin";
+  /// Seconds from the goal to the cascade.
+  static constexpr float kWinCascadeDelay = 1.6f;
+  /// Starts the cascade, 1.6 s after the goal was reached: the interstitial when one is due,
+  /// confetti from both lower corners and a shake, then the bonus balls.
+  void winAction();
+  /// Throws `count` confetti pieces from `origin` at angles between `angleA` and `angleB` (radians)
+  /// and speeds between `speedMin` and `speedMax` (points per second).
+  void colouredRibbon(engine::Vec2 origin, double angleA, double angleB, int speedMax, int speedMin,
+                      int count);
+  /// The bonus-ball timer, every 0.05 s: one shot left is fired as a bonus ball; with none left the
+  /// finale starts, once.
+  void updateWin(float dt);
+  /// Twenty rockets that burst over the upper half of the screen.
+  void fireWork();
+
   // --- Props (hud/props.cpp) -----------------------------------------------------------------------
   /// Charges every prop whose ball is loaded and shows the prop mode: the bar, the steps button and
   /// the waiting balls give way to the cancel button. Called once a prop ball is in the shooter.
@@ -377,6 +395,12 @@ class BubbleClear : public engine::Layer {
   std::vector<char> scriptedBalls;
 
  private:
+  // --- Win cascade (win/) --------------------------------------------------------------------------
+  void fireBonusBall();
+  /// Fireworks, the fountain and the win popup after the last bonus ball.
+  void winFinale();
+  void showWinPopup();
+
   // --- Turn cycle (rules/) -------------------------------------------------------------------------
   /// Removes a cell of a cleared group or of a re-match: a bird is freed, a spirit flies, a
   /// two-layer cell loses its shell and stays, any other cell is cleared.

@@ -81,14 +81,20 @@ bool offItsSlot(const BubbleClear& board, const PopCell& cell) {
   return std::abs(at.x - slot.x) > kSlotTolerance || std::abs(at.y - slot.y) > kSlotTolerance;
 }
 
-/// The shown cells that are neither in their slot of the grid nor in the queue.
-std::vector<const PopCell*> strayCells(const BubbleClear& board) {
+/// The cells of the running scene that are neither in their slot of the grid nor in the queue:
+/// falling, flying or on their way out.
+std::vector<const PopCell*> leftCells(const BubbleClear& board) {
   std::vector<const PopCell*> cells;
   if (const engine::Scene* scene = engine::Director::instance().runningScene()) collectCells(*scene, cells);
-  std::erase_if(cells, [&](const PopCell* cell) {
-    return inItsSlot(board, *cell) || isQueueOrMarker(board, *cell) || !cell->isVisibleInTree() ||
-           !onScreen(*cell);
-  });
+  std::erase_if(
+      cells, [&](const PopCell* cell) { return inItsSlot(board, *cell) || isQueueOrMarker(board, *cell); });
+  return cells;
+}
+
+/// The left cells that are shown on the screen.
+std::vector<const PopCell*> strayCells(const BubbleClear& board) {
+  std::vector<const PopCell*> cells = leftCells(board);
+  std::erase_if(cells, [](const PopCell* cell) { return !cell->isVisibleInTree() || !onScreen(*cell); });
   return cells;
 }
 
@@ -188,7 +194,7 @@ bool boardReady(const BubbleClear& board) {
 bool settled(const BubbleClear& board) {
   bool moving = false;
   board.forEachCell([&](PopCell& cell) { moving = moving || offItsSlot(board, cell); });
-  return !moving && strayCells(board).empty();
+  return !moving && leftCells(board).empty();
 }
 
 std::vector<std::string> check(const BubbleClear& board) {

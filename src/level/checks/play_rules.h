@@ -12,15 +12,16 @@ class BubbleClear;
 /// that is. Each broken rule comes back as a plain sentence; none means all hold.
 ///
 /// The checks hold at rest: the turn has ended, the player could aim, and whatever fell or flew has
-/// had its time to leave the screen (`settled`).
+/// had its time to leave the scene (`settled`).
 namespace play_rules {
 
 /// True when a touch on the board would aim: the board is on the running scene and may shoot, no
 /// touch blocker is up and no popup shows.
 bool boardReady(const BubbleClear& board);
-/// True when nothing moves on from the turn: every cell of the grid is back at its slot, and no cell
-/// shows outside the grid and the queue. The shake of a landing, falling and flying cells take a
-/// moment to end after the player may aim again.
+/// True when nothing moves on from the turn: every cell of the grid is back at its slot, and every
+/// cell that left the grid has left the scene too. The shake of a landing, falling and flying cells
+/// take a moment to end after the player may aim again; a falling cell keeps its looks, its idle
+/// included, until it removes itself, even when it has dropped below the screen before.
 bool settled(const BubbleClear& board);
 
 /// Every rule of play, on a board at rest; what broke, in sentences.

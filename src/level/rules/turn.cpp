@@ -210,6 +210,7 @@ void BubbleClear::clearBoardForWin() {
     emptySlot(cell);
   });
   levelWon = true;
+  after(kWinCascadeDelay, [this] { winAction(); });
 }
 
 }  // namespace quintaro

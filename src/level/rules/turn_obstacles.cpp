@@ -103,6 +103,7 @@ void BubbleClear::turntableAction(PopCell& turntable) {
       });
     });
     levelWon = true;
+    after(kWinCascadeDelay, [this] { winAction(); });
   });
 }
 

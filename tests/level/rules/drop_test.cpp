@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,32 @@ TEST_F(DropTest, ACellAnEffectHadClaimedStillLeavesWhenItFalls) {
   seconds(0.6f);
   EXPECT_FALSE(plain->parent()) << "the claimed cell is not left standing outside the grid";
   restAndCheck();
+}
+
+TEST_F(DropTest, ACellThatFallsBelowTheScreenKeepsItsIdleUntilItRemovesItself) {
+  // Thirteen full rows hang from (0, 5) alone. Dropped last, the house and the rocket of the bottom
+  // row leave the screen well before their turn in the drop order comes, idle and all.
+  std::vector<std::string> rows{"000001000000"};
+  for (int row = 1; row < 13; ++row) rows.push_back(row % 2 ? "45454545454" : "454545454545");
+  rows.push_back("4545454w845");
+  playReady(waterLevel(rows));
+  engine::Ref<PopCell> house = engine::refOf(at(13, 7));
+  engine::Ref<PopCell> rocket = engine::refOf(at(13, 8));
+  house->doPopWait();
+  rocket->doRadialWait();
+  ASSERT_TRUE(house->kindIdleShown && rocket->radialIdleShown);
+  takeOut(0, 5);
+  board().findBubbleToDrop();
+  ASSERT_EQ(board().droppedCount, 12 * 6 + 11 * 6 + 11);
+  settleAndCheck();
+  for (const engine::Ref<PopCell>& cell : {house, rocket}) {
+    EXPECT_FALSE(cell->parent()) << "the '" << cell->cellType << "' cell has left";
+    EXPECT_TRUE(std::ranges::none_of(cell->children(),
+                                     [](const engine::Ref<engine::Node>& child) {
+                                       return dynamic_cast<Animations*>(child.get()) != nullptr;
+                                     }))
+        << "the '" << cell->cellType << "' cell gave its idle back";
+  }
 }
 
 TEST_F(DropTest, AFreedBirdFliesOffAwayFromItsSideAndABusyOneIsLeftAlone) {

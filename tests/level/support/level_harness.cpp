@@ -45,7 +45,7 @@ constexpr int64_t kMicrosPerFrame = 1'000'000 / 60;
 constexpr float kAimReach = 300;
 /// The widest aim the board takes, from the vertical.
 constexpr double kAimCone = 3 * std::numbers::pi / 8;
-/// How long what fell or flew may take to leave the screen once the board is ready.
+/// How long what fell or flew may take to leave the scene once the board is ready.
 constexpr float kLeaveTime = 3;
 
 std::string escaped(const std::string& text) {
