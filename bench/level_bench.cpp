@@ -1,7 +1,8 @@
 // What a level costs a frame, on the baked assets with the game's own board: the update and the
 // draw list of a crowded level through its turns (a large clear among them), the draw calls at rest,
 // one aim refresh on a full 200-row grid, a 200-row level against a 20-row one in play and at rest,
-// and how much faster than real time the game runs without drawing. docs/performance.md keeps the figures.
+// how much faster than real time the game runs without drawing, and the win cascade. docs/performance.md
+// keeps the figures.
 //
 //   level_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/animation_pool.h"
 #include "engine/base/random.h"
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
@@ -163,6 +165,43 @@ void BM_RestFrameByRows(benchmark::State& state) {
   state.counters["p99_ms"] = percentile(frames, 0.99);
 }
 BENCHMARK(BM_RestFrameByRows)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Ten full rows of colours over a bottom row whose one caged bird a red ball frees: the first
+/// shot wins with thirty shots left and some 120 cells still on the grid.
+LevelSpec winningLevel() {
+  std::mt19937 draw(5);
+  LevelSpec spec{.gameType = 1, .shots = 31, .scriptedBalls = "1"};
+  for (int row = 0; row < 10; ++row) spec.rows.push_back(rowOf(draw, row, "23456"));
+  spec.rows.push_back("2345611A4562");
+  return spec;
+}
+
+/// Update plus draw list, every frame from the goal to the win popup: the grid leaving row by row,
+/// the confetti, thirty bonus balls bursting, the fireworks and the fountain. p99 is the target.
+void BM_WinCascadeFrame(benchmark::State& state) {
+  ReadyLevel level("bench_win", winningLevel());
+  // The pool as the preloading screen stocks it: the bursts and pops are there before the win.
+  for (int i = 0; i < 20; ++i) AnimationPool::getInstance().loadAnAnimates(EFF_FIREWORK);
+  for (int i = 0; i < 60; ++i) AnimationPool::getInstance().loadAnAnimates(EFF_POP);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    level.harness.shootSlot(11, 6);
+    for (int wait = 0; wait < 10 * 60 && !level.harness.board().levelWon; ++wait) level.harness.frames(1);
+    for (int i = 0; i < 8 * 60; ++i) {
+      auto start = Clock::now();
+      level.harness.frames(1);
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+  }
+  if (!level.harness.board().levelWon || level.harness.board().stepsLeft != -1) {
+    state.SkipWithError("the level was not won, or its cascade did not end");
+    return;
+  }
+  state.counters["p50_ms"] = percentile(frames, 0.5);
+  state.counters["p99_ms"] = percentile(frames, 0.99);
+  state.counters["max_ms"] = percentile(frames, 1);
+}
+BENCHMARK(BM_WinCascadeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintaro::testing
