@@ -34,6 +34,7 @@ class BubbleNode;
 class LineBall;
 class PopCell;
 class WinLayer;
+class fuHuoLayer;
 
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
@@ -239,17 +240,15 @@ class BubbleClear : public engine::Layer {
   // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
   void moveCarmera();
 
-  // --- Pet skill (hud/pet_meter.cpp, rules/skill_ball.cpp) ---------------------------------------
-  /// Builds the pet's skill meter on the HUD and the launcher's armature for a bought skill.
-  void Thermometer();
-  /// Shows the meter at a charge of 0 to 7 ("set temperature"); other values do nothing.
-  void setTemperture(int stage);
-  /// The spotlight that darkens the screen but for a hole closing in on `point`.
-  void gradeTip(engine::Vec2 point, float scaleX, float scaleY);
-  /// A bought (or free) charge: the pet's skill ball goes into the launcher, replacing its ball.
-  void buySkill();
-  /// The turn end's full charge: the pet's skill ball comes in place of the next ball.
-  void bringSkillBall();
+  // --- Revive offer and pause menu (popups/board_popups.cpp) ---------------------------------------
+  /// The turn end left no shots with the goal open: the revive offer opens on the game screen.
+  void openReviveOffer();
+  /// The settings button: the pause menu opens, unless a shot is being resolved or the level is won.
+  void openPauseMenu();
+  /// The goal is reached: an open settings popup closes, and so does a revive offer still up.
+  void closePopupsForWin();
+  /// The revive offer of the last turn end while it is up.
+  engine::Weak<fuHuoLayer> reviveOffer;
 
   // --- Win cascade (win/) --------------------------------------------------------------------------
   /// The key under which the cascade schedules `updateWin`.
@@ -284,6 +283,18 @@ class BubbleClear : public engine::Layer {
   void colorChange();
   void bombChange();
   void vineChange();
+
+  // --- Pet skill (hud/pet_meter.cpp, rules/skill_ball.cpp) ---------------------------------------
+  /// Builds the pet's skill meter on the HUD and the launcher's armature for a bought skill.
+  void Thermometer();
+  /// Shows the meter at a charge of 0 to 7 ("set temperature"); other values do nothing.
+  void setTemperture(int stage);
+  /// The spotlight that darkens the screen but for a hole closing in on `point`.
+  void gradeTip(engine::Vec2 point, float scaleX, float scaleY);
+  /// A bought (or free) charge: the pet's skill ball goes into the launcher, replacing its ball.
+  void buySkill();
+  /// The turn end's full charge: the pet's skill ball comes in place of the next ball.
+  void bringSkillBall();
 
   /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
   struct PlayRecord {

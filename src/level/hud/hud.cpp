@@ -139,8 +139,9 @@ void BubbleClear::initUI() {
   settingsButton->setScale(kHudScale);
   // Until a first level is won the level can be neither paused nor left.
   settingsButton->setVisible(sdk_keys::kHighestLevel.get() > 0);
-  settingsButton->onTouch([](engine::ui::Widget& button, engine::ui::TouchEvent event) {
+  settingsButton->onTouch([this](engine::ui::Widget& button, engine::ui::TouchEvent event) {
     pressAtScale(button, event, kHudScale);
+    if (event == engine::ui::TouchEvent::Ended && !LoadingLayers::isClosingCurtainUp()) openPauseMenu();
   });
   hudRoot->addChild(settingsButton, 0);
 

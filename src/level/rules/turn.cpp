@@ -182,6 +182,7 @@ void BubbleClear::overAction() {
     }
   }
 
+  if (stepsLeft <= 0 && !levelWon) openReviveOffer();
   if (stepsLeft == 1) {
     if (nextBall) nextBall->setVisible(false);
     if (thirdBall && CommonTool::getInstance()->preLevelPropSelected[0]) thirdBall->setVisible(false);
@@ -210,6 +211,7 @@ void BubbleClear::clearBoardForWin() {
     emptySlot(cell);
   });
   levelWon = true;
+  closePopupsForWin();
   after(kWinCascadeDelay, [this] { winAction(); });
 }
 

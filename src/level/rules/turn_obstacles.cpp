@@ -103,6 +103,7 @@ void BubbleClear::turntableAction(PopCell& turntable) {
       });
     });
     levelWon = true;
+    closePopupsForWin();
     after(kWinCascadeDelay, [this] { winAction(); });
   });
 }

@@ -226,7 +226,10 @@ bool LevelHarness::untilReady(float limit) {
 
 std::vector<std::string> LevelHarness::settle(float limit) {
   std::vector<std::string> broken;
-  if (!runUntil([this] { return board().levelWon || play_rules::boardReady(board()); }, limit)) {
+  auto atRest = [this] {
+    return board().levelWon || play_rules::boardReady(board()) || play_rules::outOfShots(board());
+  };
+  if (!runUntil(atRest, limit)) {
     broken.push_back(fmt::format("the board was not ready within {} s", limit));
   }
   runUntil([this] { return play_rules::settled(board()); }, kLeaveTime);
