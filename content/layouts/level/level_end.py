@@ -114,11 +114,11 @@ layout("CSBs/Jixutuichu.csb", length=QUIT_CLOSE[1], root=screen(
     board("Board_1", QUIT + "board.png", at=(400, 640), frames=motions.popup(open=QUIT_OPEN, close=QUIT_CLOSE),
           children=[
               node("sprite", "Title_1", picture=QUIT + "title.png", at=(QUIT_BOARD[0] / 2, QUIT_BOARD[1] - 10), z=2),
-              node("sprite", "Heart_1", picture=QUIT + "heart.png", at=(QUIT_BOARD[0] / 2, 300)),
-              sentence("Text_1", "Leave now and this try is lost.", at=(QUIT_BOARD[0] / 2, 196), size=(500, 56),
+              node("sprite", "Heart_1", picture=QUIT + "heart.png", at=(QUIT_BOARD[0] / 2, 318)),
+              sentence("Text_1", "Leave now and this try is lost.", at=(QUIT_BOARD[0] / 2, 222), size=(500, 56),
                        font_size=32),
-              button("Button_2", QUIT + "continue.png", at=(160, 96)),
-              button("Button_2_0", QUIT + "quit.png", at=(QUIT_BOARD[0] - 160, 96)),
+              button("Button_2", QUIT + "continue.png", at=(160, 122)),
+              button("Button_2_0", QUIT + "quit.png", at=(QUIT_BOARD[0] - 160, 122)),
           ]),
     shade=False))
 
@@ -136,11 +136,11 @@ layout("CSBs/setLayer.csb", length=SET_CLOSE[1], root=node("node", "root", node(
           children=[
               node("sprite", "Title_1", picture=SETTINGS + "title.png", at=(SET_BOARD[0] / 2, SET_BOARD[1] - 10),
                    z=2),
-              button("Button_10_0", SETTINGS + "setMusic.png", at=(SET_BOARD[0] / 2 - 100, 440)),
-              button("Button_10_1", SETTINGS + "setSound.png", at=(SET_BOARD[0] / 2 + 100, 440)),
-              sentence("Music_1", "Music", at=(SET_BOARD[0] / 2 - 100, 350), size=(180, 44), font_size=30),
-              sentence("Sound_1", "Sound", at=(SET_BOARD[0] / 2 + 100, 350), size=(180, 44), font_size=30),
-              button("Button_1", SETTINGS + "resume.png", at=(SET_BOARD[0] / 2, 230)),
-              button("Button_10", SETTINGS + "home.png", at=(SET_BOARD[0] / 2, 100)),
+              button("Button_10_0", SETTINGS + "setMusic.png", at=(SET_BOARD[0] / 2 - 100, 456)),
+              button("Button_10_1", SETTINGS + "setSound.png", at=(SET_BOARD[0] / 2 + 100, 456)),
+              sentence("Music_1", "Music", at=(SET_BOARD[0] / 2 - 100, 368), size=(180, 44), font_size=30),
+              sentence("Sound_1", "Sound", at=(SET_BOARD[0] / 2 + 100, 368), size=(180, 44), font_size=30),
+              button("Button_1", SETTINGS + "resume.png", at=(SET_BOARD[0] / 2, 250)),
+              button("Button_10", SETTINGS + "home.png", at=(SET_BOARD[0] / 2, 122)),
           ]),
     size=DESIGN, touch_enabled=True), size=DESIGN, anchor=(0.5, 0.5), at=CENTRE))
