@@ -39,6 +39,13 @@ class fuHuoLayer;
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
 
+/// The kinds of first-time spotlight; a value outside the list shows nothing.
+enum GUIDE_TYPE : int {
+  GUIDE_NONE = 0,
+  /// The steps button, the first time a turn ends with 10 or fewer shots left.
+  GUIDE_MOVE = 1,
+};
+
 /// The board of one level: the grid node, the shooter and its ball queue, the aim, the shot and
 /// every rule of play, and the level's heads-up display and start sequence around them. There is
 /// exactly one while a level is on screen; the game screen makes it, and it registers itself as
@@ -236,9 +243,18 @@ class BubbleClear : public engine::Layer {
   void changeBallUI();
   /// Swaps the ball in the shooter with the next (or rotates all three with the three-ball box).
   void swapBalls(bool fromStepsButton);
+  /// The exchange itself, without the swap's conditions or its sound: the balls jump to their new
+  /// places and shooting waits for them.
+  void exchangeBalls(bool fromStepsButton);
 
   // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
   void moveCarmera();
+
+  // --- Tutorials (guide/) --------------------------------------------------------------------------
+  /// The level's tutorial card, once per installation, when the level has one (guide/guide_card.cpp).
+  void doGuide();
+  /// A one-time spotlight during play; only `GUIDE_MOVE` shows one (guide/first_time.cpp).
+  void doGuideFirstTime(GUIDE_TYPE kind);
 
   // --- Revive offer and pause menu (popups/board_popups.cpp) ---------------------------------------
   /// The turn end left no shots with the goal open: the revive offer opens on the game screen.

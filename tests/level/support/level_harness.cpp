@@ -31,6 +31,7 @@
 #include "level/cell/pop_cell.h"
 #include "level/checks/grid_rows.h"
 #include "level/checks/play_rules.h"
+#include "level/guide/cards.h"
 #include "level/screen/game_scene.h"
 #include "level/screen/level_assets.h"
 #include "support/java_recorder.h"
@@ -191,8 +192,15 @@ void LevelHarness::play(const LevelSpec& spec) {
   common.levelTableRoot = levelTable_->RootElement();
   common.levelSpecialRoot = extrasTable_->RootElement();
   common.levelGameTypes = levels::goalTypes(common.levelTableRoot);
+  if (!spec.tutorials) markTutorialsSeen(spec.level);
   engine::Director::instance().replaceScene(GameScene::createScene(spec.level));
   frames(1);
+}
+
+void LevelHarness::markTutorialsSeen(int level) {
+  if (std::optional<TutorialCard> card = tutorialCardOf(level))
+    engine::Store::current().setBool(card->key(), false);
+  engine::Store::current().setBool("guide_move", false);
 }
 
 BubbleClear& LevelHarness::board() const {
