@@ -8,8 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,11 +25,17 @@
 namespace quintaro::testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kFrameSeconds = 1.0 / 60;
 /// Turns played for each figure that covers play.
 constexpr int kShots = 12;
+
+/// The processor time this thread has used, in milliseconds: a frame's cost to the game, which the
+/// other work of a shared machine neither adds to nor takes from.
+double threadMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// A full row of 12 (or 11) codes drawn from `codes`.
 std::string rowOf(std::mt19937& draw, int row, std::string_view codes) {
@@ -59,9 +66,9 @@ std::vector<double> playTurns(LevelHarness& level) {
   std::mt19937 draw(11);
   std::vector<double> frameMillis;
   auto frame = [&] {
-    auto start = Clock::now();
+    double start = threadMillis();
     level.frames(1);
-    frameMillis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    frameMillis.push_back(threadMillis() - start);
   };
   for (int shot = 0; shot < kShots && !level.board().levelWon; ++shot) {
     level.shootAngle(shot == 0 ? 0 : std::uniform_real_distribution<float>(-60, 60)(draw));
@@ -102,7 +109,7 @@ class ReadyLevel {
 
 /// Update plus draw list, a frame of a crowded level through its turns: p99 is the target. Without
 /// a device a frame is all the game does, so the mean also tells how much faster than real time
-/// the game runs without drawing.
+/// the game runs without drawing. Frames are timed in the processor time of the game's thread.
 void BM_CrowdedLevelFrame(benchmark::State& state) {
   ReadyLevel level("bench_crowded", crowdedLevel(20));
   std::vector<double> frames;
@@ -156,9 +163,9 @@ void BM_RestFrameByRows(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
     for (int i = 0; i < 600; ++i) {
-      auto start = Clock::now();
+      double start = threadMillis();
       level.harness.frames(1);
-      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      frames.push_back(threadMillis() - start);
     }
   }
   state.counters["mean_ms"] = mean(frames);
@@ -188,9 +195,9 @@ void BM_WinCascadeFrame(benchmark::State& state) {
     level.harness.shootSlot(11, 6);
     for (int wait = 0; wait < 10 * 60 && !level.harness.board().levelWon; ++wait) level.harness.frames(1);
     for (int i = 0; i < 8 * 60; ++i) {
-      auto start = Clock::now();
+      double start = threadMillis();
       level.harness.frames(1);
-      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      frames.push_back(threadMillis() - start);
     }
   }
   if (!level.harness.board().levelWon || level.harness.board().stepsLeft != -1) {
