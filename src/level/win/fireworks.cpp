@@ -6,6 +6,7 @@
 #include "core/services/sound.h"
 #include "core/ui/pooled_effect.h"
 #include "engine/actions/actions.h"
+#include "engine/animation/armature.h"
 #include "engine/base/random.h"
 #include "engine/render/motion_streak.h"
 #include "engine/render/particle_system.h"
@@ -58,16 +59,16 @@ void burst(engine::Node& board, engine::Vec2 at, engine::Color3B colour) {
     auto channel = [] { return static_cast<uint8_t>(engine::random::integer(0, 255)); };
     effect->mainParticles->setColor({channel(), channel(), channel()});
   }
-  // The burst is drawn near white for this tint, which reaches its parts.
-  effect->setCascadeColor(true);
   effect->setColor(colour);
+  // The burst's trails are drawn near white for this tint; its flash and sparks keep their own.
+  if (effect->armature) effect->armature->setColor(colour);
   effect->setScale(uniform(50, 100) / 100);
   effect->playAction(0);
   Animations* shown = effect.get();
   effect->after(kBurstSeconds, [shown] {
     // Others take the same effect untinted.
     shown->setColor({255, 255, 255});
-    shown->setCascadeColor(false);
+    if (shown->armature) shown->armature->setColor({255, 255, 255});
     giveBack(*shown);
   });
 }
