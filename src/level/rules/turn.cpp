@@ -179,6 +179,7 @@ void BubbleClear::overAction() {
         return;
       }
       moveQueue();
+      lowShotsPrompts();
     }
   }
 
