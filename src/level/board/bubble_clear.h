@@ -300,6 +300,14 @@ class BubbleClear : public engine::Layer {
   void bombChange();
   void vineChange();
 
+  // --- Out-of-shots offers (hud/offers.cpp) --------------------------------------------------------
+  /// With `available` 1, shows the video offer, once a level; the second number is not read.
+  void hasVideoCallback(int available, int);
+  /// "VideoCallback": the three-shot reward when the video was asked for three shots.
+  void videoResult();
+  /// The three-shot reward: the balls show, "3" flies to the steps button and three shots are added.
+  void playVideoCallBack();
+
   /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
   struct PlayRecord {
     int shotsFired = 0;
@@ -442,6 +450,21 @@ class BubbleClear : public engine::Layer {
   void setPropCountLabel(size_t prop);
   /// The count as it stands, even at none.
   void showPropCount(size_t prop);
+  /// The tip over a locked prop, in place of the one still showing.
+  void showLockTip(size_t prop);
+
+  // --- Out-of-shots offers (hud/offers.cpp) --------------------------------------------------------
+  void initOffers();
+  void tapTenBalls();
+  void tapVideoBalls();
+
+  // --- Low-shots prompts (rules/low_shots.cpp) -----------------------------------------------------
+  /// The turn end's warnings once the queue has moved, by the shots now left.
+  void lowShotsPrompts();
+  void slideTenShotsTip();
+  void makeLowStepsBackground();
+  /// Dims the screen but for one prop, which wiggles; no shot meanwhile.
+  void showPropHint();
   /// The obstacles have acted in the running turn; its re-checks do not turn them again.
   bool obstaclesActed_ = false;
   /// The 0.6 s after the obstacles acted, during which the turn-end check waits.

@@ -207,6 +207,7 @@ void BubbleClear::initUI() {
   videoBallButton = offerButton(*hudRoot, "video3ball.png", engine::ui::PictureSource::File, {w - 160, 400});
   tenBallGlow = turningGlow(*hudRoot, tenBallButton->position());
   videoBallGlow = turningGlow(*hudRoot, videoBallButton->position());
+  initOffers();
 
   SDKUtil::getInstance().hideNative(AD_SUCCESS);
   changeBallUI();

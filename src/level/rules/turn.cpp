@@ -175,6 +175,7 @@ void BubbleClear::overAction() {
       return;
     }
     moveQueue();
+    lowShotsPrompts();
   }
 
   if (stepsLeft <= 0 && !levelWon) openReviveOffer();
