@@ -1,18 +1,21 @@
 // What a level costs a frame, on the baked assets with the game's own board: the update and the
 // draw list of a crowded level through its turns (a large clear among them), the draw calls at rest,
 // one aim refresh on a full 200-row grid, a 200-row level against a 20-row one in play and at rest,
-// and how much faster than real time the game runs without drawing. docs/performance.md keeps the figures.
+// how much faster than real time the game runs without drawing, and the win cascade. docs/performance.md
+// keeps the figures.
 //
 //   level_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/services/animation_pool.h"
 #include "engine/base/random.h"
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
@@ -22,11 +25,17 @@
 namespace quintaro::testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kFrameSeconds = 1.0 / 60;
 /// Turns played for each figure that covers play.
 constexpr int kShots = 12;
+
+/// The processor time this thread has used, in milliseconds: a frame's cost to the game, which the
+/// other work of a shared machine neither adds to nor takes from.
+double threadMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// A full row of 12 (or 11) codes drawn from `codes`.
 std::string rowOf(std::mt19937& draw, int row, std::string_view codes) {
@@ -57,9 +66,9 @@ std::vector<double> playTurns(LevelHarness& level) {
   std::mt19937 draw(11);
   std::vector<double> frameMillis;
   auto frame = [&] {
-    auto start = Clock::now();
+    double start = threadMillis();
     level.frames(1);
-    frameMillis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    frameMillis.push_back(threadMillis() - start);
   };
   for (int shot = 0; shot < kShots && !level.board().levelWon; ++shot) {
     level.shootAngle(shot == 0 ? 0 : std::uniform_real_distribution<float>(-60, 60)(draw));
@@ -100,7 +109,7 @@ class ReadyLevel {
 
 /// Update plus draw list, a frame of a crowded level through its turns: p99 is the target. Without
 /// a device a frame is all the game does, so the mean also tells how much faster than real time
-/// the game runs without drawing.
+/// the game runs without drawing. Frames are timed in the processor time of the game's thread.
 void BM_CrowdedLevelFrame(benchmark::State& state) {
   ReadyLevel level("bench_crowded", crowdedLevel(20));
   std::vector<double> frames;
@@ -154,15 +163,52 @@ void BM_RestFrameByRows(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
     for (int i = 0; i < 600; ++i) {
-      auto start = Clock::now();
+      double start = threadMillis();
       level.harness.frames(1);
-      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      frames.push_back(threadMillis() - start);
     }
   }
   state.counters["mean_ms"] = mean(frames);
   state.counters["p99_ms"] = percentile(frames, 0.99);
 }
 BENCHMARK(BM_RestFrameByRows)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Ten full rows of colours over a bottom row whose one caged bird a red ball frees: the first
+/// shot wins with thirty shots left and some 120 cells still on the grid.
+LevelSpec winningLevel() {
+  std::mt19937 draw(5);
+  LevelSpec spec{.gameType = 1, .shots = 31, .scriptedBalls = "1"};
+  for (int row = 0; row < 10; ++row) spec.rows.push_back(rowOf(draw, row, "23456"));
+  spec.rows.push_back("2345611A4562");
+  return spec;
+}
+
+/// Update plus draw list, every frame from the goal to the win popup: the grid leaving row by row,
+/// the confetti, thirty bonus balls bursting, the fireworks and the fountain. p99 is the target.
+void BM_WinCascadeFrame(benchmark::State& state) {
+  ReadyLevel level("bench_win", winningLevel());
+  // The pool as the preloading screen stocks it: the bursts and pops are there before the win.
+  for (int i = 0; i < 20; ++i) AnimationPool::getInstance().loadAnAnimates(EFF_FIREWORK);
+  for (int i = 0; i < 60; ++i) AnimationPool::getInstance().loadAnAnimates(EFF_POP);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    level.harness.shootSlot(11, 6);
+    for (int wait = 0; wait < 10 * 60 && !level.harness.board().levelWon; ++wait) level.harness.frames(1);
+    for (int i = 0; i < 8 * 60; ++i) {
+      double start = threadMillis();
+      level.harness.frames(1);
+      frames.push_back(threadMillis() - start);
+    }
+  }
+  if (!level.harness.board().levelWon || level.harness.board().stepsLeft != -1) {
+    state.SkipWithError("the level was not won, or its cascade did not end");
+    return;
+  }
+  state.counters["p50_ms"] = percentile(frames, 0.5);
+  state.counters["p99_ms"] = percentile(frames, 0.99);
+  state.counters["max_ms"] = percentile(frames, 1);
+}
+BENCHMARK(BM_WinCascadeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintaro::testing

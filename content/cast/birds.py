@@ -1,6 +1,7 @@
 """The birds: caged in bubbles on the board (`Animations/niaoA` to `niaoF`), flying off when freed
 (`Animations/feiniao1` to `6`), and the bird king that flies across the screens
-(`Animations/birdKing`). Each bird takes its bubble's colour and carries its mark on its belly."""
+(`Animations/birdKing`). Each bird takes its bubble's colour and carries its mark on its belly.
+The caged birds' parts are packed into the cells' sheet, so that they draw in the cells' batch."""
 
 from baker.stages.cast.declare import skeleton
 from baker.stages.pictures.art import ROUND, el, group
@@ -97,7 +98,7 @@ def caged(letter: str, colour: str) -> None:
     a.turn("tuft", (0, 0), (0.3, -12), (0.5, 10), (0.7, -4), (0.9, 0))
     a.show("eyes", (0, "eyes_wide"), (0.7, "eyes"))
     a.show("beak", (0, "beak_open"), (0.6, "beak"))
-    skeleton(f"Animations/niao{letter}", *rig.build(), scale=CAGE_PIXELS)
+    skeleton(f"Animations/niao{letter}", *rig.build(), scale=CAGE_PIXELS, into="CellSprite.plist")
 
 
 def flying(number: int, colour: str) -> None:

@@ -39,3 +39,8 @@ for name, colour in CHAPTER_FONTS.items():
     bitmap_font(f"fonts/{name}.fnt", DIGITS + "+", 110,
                 Style(fill=(light(paint, 0.6), paint, dark(paint, 0.12)), outline=(deep(paint), 9), depth=5,
                       shadow=(deep(paint, 0.8), 4, 3), gloss=0.4))
+
+# The titles of the tutorial cards, on their red ribbon.
+LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+bitmap_font("fonts/guideTitle.fnt", LETTERS + DIGITS + " !?'-,.", 58,
+            Style(fill=CREAM, outline=(deep(BUBBLES["red"]), 6), depth=3, gloss=0.3))

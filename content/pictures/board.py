@@ -360,7 +360,14 @@ picture("water.png", water_drop(48))
 picture("birdIcon.png", bird("blue", 56))
 picture("steak.png", streak(WHITE, WHITE, 16, 32))
 picture("steak_huojian.png", streak("#fff6c0", "#ff8a1e", 16, 32))
-picture("fang.png", Art(el("rect", x=-20, y=-20, width=40, height=40, rx=8, fill=WHITE), 40, 40))
-picture("circle3.png", Art(el("circle", r=20, fill=WHITE), 40, 40))
+# The spotlight of the hints: the hole cut in the dim shade, as large as a prop in its socket, and
+# the ring round it, which lights the hole's edge and leaves the prop inside it clear.
+SPOTLIGHT = 110
+picture("fang.png", Art(el("rect", x=-SPOTLIGHT / 2, y=-SPOTLIGHT / 2, width=SPOTLIGHT, height=SPOTLIGHT,
+                           rx=SPOTLIGHT * 0.3, fill=WHITE), SPOTLIGHT, SPOTLIGHT))
+picture("circle3.png", Art(group(el("circle", r=SPOTLIGHT / 2 - 6, fill="none", stroke=WHITE, stroke_width=12,
+                                    opacity=0.35),
+                                 el("circle", r=SPOTLIGHT / 2 - 6, fill="none", stroke=WHITE, stroke_width=5)),
+                           SPOTLIGHT + 4, SPOTLIGHT + 4))
 for name, colour in {"baizhur.png": "#f0384a", "baozhuy.png": "#ffd92e", "baozhub.png": "#2b8cf2"}.items():
     picture(name, fit(flare(colour), 44))

@@ -7,7 +7,8 @@ content/layouts/level/win.py."""
 from kit import *
 from kit.palette import BUTTONS, deep
 from kit.shapes import outlined, star_path
-from kit.type import words
+from kit.interface import BUTTON_DROP, PRESSED_SINK
+from kit.type import cap_height, words
 
 ART = "CSBs/Win/"
 BOARD = (620, 600)
@@ -28,10 +29,15 @@ def twinkle(size: float) -> Art:
 
 
 def video_offer(size, pressed: bool = False) -> Art:
-    """The orange video button: the play sign, a coin and "x3"."""
-    sign, gold = video_sign(56), coin(50)
-    icons = Art(group(sign.at(-34, 0), gold.at(30, 2)), 116, 60)
-    return button("orange", size, "x3", icon=icons, pressed=pressed)
+    """The orange video button: the play sign, a coin and "x3", as large as the face allows."""
+    w, h = size
+    face = button("orange", size, pressed=pressed)
+    sunk = BUTTON_DROP * PRESSED_SINK if pressed else 0.0
+    type_size = h * 0.5
+    body = group(face.body, video_sign(h * 0.5).at(-w * 0.29, sunk), coin(h * 0.44).at(-w * 0.06, sunk + 1),
+                 words("x3", type_size, "#ffffff", x=w * 0.24, y=sunk + cap_height(type_size) / 2 - 1,
+                       outline=deep(BUTTONS["orange"])))
+    return Art(body, face.width, face.height, face.left, face.top)
 
 
 def achievement_star(size: float) -> Art:

@@ -11,6 +11,8 @@
 #include "engine/animation/rig_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_error.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {
@@ -93,6 +95,25 @@ TEST_F(CastTest, EveryCharacterLoadsWithItsPicturesAndPlaysWhatTheGameAsks) {
       frames(2);
     } catch (const AssetError& error) {
       ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+// A caged bird stands between its cage and the bubbles around it: its pictures must come from the
+// cells' own texture, or every bird on the board breaks the cells' batch in two.
+TEST_F(CastTest, ACagedBirdDrawsFromTheCellSheetsTexture) {
+  SpriteFrameCache::instance().addSpriteFrames("CellSprite.plist");
+  Ref<Texture> cells = TextureCache::instance().get("CellSprite.png");
+  for (char letter = 'A'; letter <= 'F'; ++letter) {
+    const std::string folder = std::string("Animations/niao") + letter + "/";
+    SCOPED_TRACE(folder);
+    Ref<Skeleton> bird = Skeleton::create(folder + "skeleton.json", folder + "skeleton.atlas");
+    for (const RigSlot& slot : bird->rig().slots) {
+      for (const RigAttachment& look : slot.attachments) {
+        Ref<SpriteFrame> frame = SpriteFrameCache::instance().frame(look.picture);
+        ASSERT_TRUE(frame) << look.picture;
+        EXPECT_EQ(frame->texture, cells) << look.picture;
+      }
     }
   }
 }

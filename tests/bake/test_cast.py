@@ -1,6 +1,6 @@
-"""The cast stage on scratch recipes: a rig is baked with its sheet, each part trimmed and still
-drawn where the recipe put it; a mistake in a rig stops the bake naming the recipe, the line and
-the bone, slot or animation."""
+"""The cast stage on scratch recipes: a rig is baked with its sheet, or into a picture sheet, each
+part trimmed and still drawn where the recipe put it; a mistake in a rig stops the bake naming the
+recipe, the line and the bone, slot or animation."""
 
 import json
 import plistlib
@@ -62,6 +62,32 @@ class CastStageTest(ContentCase):
         self.assertEqual(baked["animations"][0]["name"], "daiji")
         self.assertEqual(self.bake().baked, [])
 
+    def test_a_rig_into_a_picture_sheet_shares_its_texture(self):
+        self.write("pictures/s.py", "from baker.stages.pictures.declare import sheet\n"
+                                    "from baker.stages.pictures.art import Art, el\n"
+                                    "sheet('S.plist', {'ball.png': Art(el('circle', r=20, fill='#2b8cf2'), 40, 40)})\n")
+        self.write("cast/t.py", HEADER + "skeleton('Animations/t', parts, rig(), scale=2, into='S.plist')\n")
+        result = self.bake()
+        self.assertEqual(result.errors, [])
+        self.assertEqual(sorted(result.baked), ["Animations/t/skeleton.atlas", "Animations/t/skeleton.json",
+                                                "S.plist", "S.png"])
+        atlas = plistlib.loads((self.assets / "Animations/t/skeleton.atlas").read_bytes())
+        self.assertEqual(atlas["texture"], "../../S.png")
+        sheet = plistlib.loads((self.assets / "S.plist").read_bytes())
+        self.assertEqual(list(sheet["frames"]), ["ball.png"])
+        dot, ball = atlas["frames"]["t/dot.png"], sheet["frames"]["ball.png"]
+        self.assertLess(dot["width"], 60)  # trimmed as in a sheet of its own
+        self.assertTrue(dot["y"] >= ball["y"] + ball["height"] or dot["x"] >= ball["x"] + ball["width"]
+                        or ball["x"] >= dot["x"] + dot["width"] or ball["y"] >= dot["y"] + dot["height"])
+        placed = json.loads((self.assets / "Animations/t/skeleton.json").read_text())["slots"][0]["attachments"]["dot"]
+        self.assertAlmostEqual(placed["position"][0], 30, delta=0.6)
+        self.assertAlmostEqual(placed["position"][1], 20, delta=0.6)
+
+        self.write("cast/t.py", HEADER + "skeleton('Animations/t', parts, rig(), into='T.plist')\n")
+        [error] = self.bake().errors
+        self.assertRegex(error.reason, r"line 14: Animations/t/skeleton.json: no picture recipe makes the sheet "
+                                       r"'T.plist'")
+
     def test_a_broken_rig_stops_the_bake_naming_it(self):
         for what, line, reason in BROKEN:
             with self.subTest(what):
@@ -72,9 +98,10 @@ class CastStageTest(ContentCase):
                 self.assertFalse((self.assets / "A").exists())
 
     def test_the_cast_recipes_bake(self):
-        self.content.mkdir(parents=True)
-        for folder in ("kit", "cast"):
+        for folder in ("kit", "cast", "effects/common", "pictures/board.py"):
+            (self.content / folder).parent.mkdir(parents=True, exist_ok=True)
             (self.content / folder).symlink_to(REPOSITORY / "content" / folder)
         result = self.bake()
         self.assertEqual(result.errors, [])
         self.assertIn("Animations/songshu/skeleton.atlas", result.baked)
+        self.assertIn("Animations/niaoA/skeleton.atlas", result.baked)  # with the cells' sheet

@@ -4,12 +4,11 @@ little stars. The game plays 0 to 80 for one star, 0 to 100 for two and 0 to 190
 three then hop for joy); then 190 to 270 once, a glint running over the stars, and 280 to 400 as a
 loop while the popup waits, the stars breathing; 420 to 440 when it closes.
 
-The game hides the stars not won, fills the labels, turns the light behind the stars and adds the
+The game dims the screen behind the popup, hides the stars not won, fills the labels, turns the light behind the stars and adds the
 achievement panel's bar, icon and words over the task plate: the icon at (160, 620) and the words
 centred on (400, 675), the bar on "Sprite_3" and the waiting chest on the hidden "Sprite_2"."""
 
 from layouts.kit import *
-from layouts.kit import DIM_OPACITY
 import motions
 
 ART = "CSBs/Win/"
@@ -65,13 +64,6 @@ def little_stars():
             for order, (_, at, _, _, land) in enumerate(STARS)]
 
 
-def shade():
-    width, height = DESIGN
-    return node("panel", "Shade_1", size=(3 * width, 3 * height), at=(-width, -height), z=-1,
-                background_color="#000000", background_opacity=DIM_OPACITY,
-                frames={"opacity": [key(0, 0), key(20, 255), key(420, 255), key(440, 0)]})
-
-
 def level_box():
     return node("sprite", "ding",
                 node("sprite", "Word_1", picture=ART + "levelWord.png", at=(255, 88)),
@@ -82,9 +74,9 @@ def level_box():
 
 def coin_reward():
     return [node("sprite", "Plate_1", picture=ART + "coinPlate.png", at=(400, 768)),
-            node("sprite", "jin", picture="CSBs/LevelButtons/coin.png", at=(338, 770), scale=0.5, z=1),
-            node("bitmapText", "BitmapFontLabel_12", font="fonts/guanka.fnt", text="+100", align="center",
-                 at=(420, 768), scale=0.75, z=1)]
+            node("sprite", "jin", picture="CSBs/LevelButtons/coin.png", at=(332, 770), scale=0.5, z=1),
+            node("bitmapText", "BitmapFontLabel_12", font="fonts/guanka.fnt", text="+100", align="left",
+                 anchor=(0, 0.5), at=(368, 768), scale=0.5, z=1)]
 
 
 def achievement_panel():
@@ -96,7 +88,7 @@ def achievement_panel():
 
 
 def buttons():
-    glow = node("sprite", "guang", picture="CSBs/Renwu/guang.png", at=(BUTTON[0] / 2, BUTTON[1] / 2), scale=1.9,
+    glow = node("sprite", "guang", picture="CSBs/Renwu/guang.png", at=(BUTTON[0] / 2, BUTTON[1] / 2), scale=1.3,
                 z=-1)
     video = node("button", "Button_1", glow, normal=ART + "video.png", pressed=ART + "videoPressed.png",
                  at=(262, 466), z=5)
@@ -118,8 +110,7 @@ panel = node("panel", "Panel_1",
              frames=motions.popup(open=(0, 30), close=(420, 440)))
 
 layout("CSBs/WinLayer.csb", length=LENGTH, sheets=["CSBs/Win/WinUI.plist"], root=screen(
-    shade(),
-    node("sprite", "WinLight_12", picture=ART + "rays.png", at=(400, 1062), opacity=220, z=0),
+    node("sprite", "WinLight_12", picture=ART + "rays.png", at=(400, 1062), opacity=150),
     panel, *little_stars(), name="Panel_2", shade=False))
 
 # The flying coins' counter: a coin and the balance on a wooden plate, placed by the game 90 points

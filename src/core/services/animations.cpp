@@ -243,7 +243,7 @@ void Animations::playAction(int index) {
       restart(mainParticles);
       break;
     case EFF_FIREWORK:
-      // The rocket's own trail keeps its visibility: the win's finale shows it itself.
+      // The rocket's own trail keeps its visibility: a firecracker's fuse shows it itself.
       blastArmature->setVisible(true);
       armature->play(0);
       blastArmature->play(0);

@@ -203,7 +203,8 @@ void GetRewardLayers::initVectorBoxUI() {
   chestLayer_->setContentSize(v);
   addChild(chestLayer_, 0);
 
-  chestSpine = engine::Skeleton::create(kChestSkeleton, kChestAtlas, kChestScale);
+  chestSpine = engine::Skeleton::create(kChestSkeleton, kChestAtlas);
+  chestSpine->setScale(kChestScale);
   chestSpine->setPosition(centre());
   chestSpine->setAnimation(0, "daiji", true);
   chestLayer_->addChild(chestSpine, kChestZ);

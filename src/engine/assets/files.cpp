@@ -47,7 +47,8 @@ void clearSearchPaths() {
 
 std::optional<std::string> resolve(std::string_view path) {
   if (path.empty()) return std::nullopt;
-  fs::path wanted(path);
+  // Written out plainly, so that a file reached through "../" has the same full path as by name.
+  fs::path wanted = fs::path(path).lexically_normal();
   if (wanted.is_absolute()) {
     if (isFile(wanted)) return wanted.string();
     return std::nullopt;
@@ -58,12 +59,12 @@ std::optional<std::string> resolve(std::string_view path) {
   const std::vector<std::string>& roots = state.roots.empty() ? kWorkingFolder : state.roots;
   for (const std::string& sub : state.searchPaths) {
     for (const std::string& root : roots) {
-      fs::path candidate = fs::path(root) / sub / wanted;
+      fs::path candidate = (fs::path(root) / sub / wanted).lexically_normal();
       if (isFile(candidate)) return candidate.string();
     }
   }
   for (const std::string& root : roots) {
-    fs::path candidate = fs::path(root) / wanted;
+    fs::path candidate = (fs::path(root) / wanted).lexically_normal();
     if (isFile(candidate)) return candidate.string();
   }
   return std::nullopt;

@@ -17,7 +17,8 @@ const std::vector<std::string>& roots();
 void addSearchPath(std::string path);
 void clearSearchPaths();
 
-/// The full path of the first match, or nothing.
+/// The full path of the first match, or nothing. The path is normal ("a/../b" is "b"), so that one
+/// file has one full path, whichever way it was asked for.
 std::optional<std::string> resolve(std::string_view path);
 bool exists(std::string_view path);
 /// The whole file, or nothing when it is missing or unreadable.

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/physics/physics_shape.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 /// Free motion for one node: the world moves the node by its velocity, pulls it down with gravity and
-/// slows it by damping. Bodies never touch one another, so there are no shapes and no contacts; the
-/// masks are kept only for the code that sets them up. A body lives as long as its node stays in the
-/// scene (or until the node gets another body); it points at the node and does not keep it alive.
+/// slows it by damping. Bodies never touch one another, so there are no contacts: the shapes give the
+/// body its outline and, by their density, its mass, and the masks and materials are kept for the
+/// code that sets them up. A body lives as long as its node stays in the scene (or until the node
+/// gets another body); it points at the node and does not keep it alive.
 class PhysicsBody {
  public:
   /// The node it moves, or null once the node is gone.
@@ -34,8 +37,17 @@ class PhysicsBody {
   bool isDynamic() const { return dynamic_; }
   void setDynamic(bool on) { dynamic_ = on; }
 
+  /// Adds an outline. Until a mass is set, the body weighs what its shapes do.
+  void addShape(const PhysicsShape& shape);
+  const std::vector<PhysicsShape>& shapes() const { return shapes_; }
+
+  /// The set mass; otherwise the shapes' total, or 1 for a body without shapes.
   float mass() const { return mass_; }
-  void setMass(float mass) { mass_ = mass; }
+  /// Fixes the mass, whatever shapes come after.
+  void setMass(float mass) {
+    mass_ = mass;
+    massSet_ = true;
+  }
   uint32_t categoryBitmask() const { return category_; }
   void setCategoryBitmask(uint32_t bits) { category_ = bits; }
   uint32_t collisionBitmask() const { return collision_; }
@@ -52,7 +64,9 @@ class PhysicsBody {
   float angularVelocity_ = 0;
   float linearDamping_ = 0, angularDamping_ = 0;
   bool gravityEnabled_ = true, dynamic_ = true;
+  std::vector<PhysicsShape> shapes_;
   float mass_ = 1;
+  bool massSet_ = false;
   uint32_t category_ = ~0u, collision_ = ~0u, contactTest_ = 0;
 };
 

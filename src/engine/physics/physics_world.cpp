@@ -36,6 +36,11 @@ float turn(float& w, float c, float dt) {
 
 }  // namespace
 
+void PhysicsBody::addShape(const PhysicsShape& shape) {
+  if (!massSet_) mass_ = (shapes_.empty() ? 0 : mass_) + shape.mass();
+  shapes_.push_back(shape);
+}
+
 Ref<PhysicsBody> PhysicsWorld::addBody(Node& node) {
   std::erase_if(bodies_, [&node](const Ref<PhysicsBody>& b) { return b->node_.lock().get() == &node; });
   auto body = make<PhysicsBody>();

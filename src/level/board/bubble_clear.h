@@ -34,9 +34,17 @@ class BubbleNode;
 class LineBall;
 class PopCell;
 class WinLayer;
+class fuHuoLayer;
 
 /// How a hit cell goes: with its pop sound, or silently where many go at once.
 enum class ClearSound { loud, silent };
+
+/// The kinds of first-time spotlight; a value outside the list shows nothing.
+enum GUIDE_TYPE : int {
+  GUIDE_NONE = 0,
+  /// The steps button, the first time a turn ends with 10 or fewer shots left.
+  GUIDE_MOVE = 1,
+};
 
 /// The board of one level: the grid node, the shooter and its ball queue, the aim, the shot and
 /// every rule of play, and the level's heads-up display and start sequence around them. There is
@@ -235,9 +243,46 @@ class BubbleClear : public engine::Layer {
   void changeBallUI();
   /// Swaps the ball in the shooter with the next (or rotates all three with the three-ball box).
   void swapBalls(bool fromStepsButton);
+  /// The exchange itself, without the swap's conditions or its sound: the balls jump to their new
+  /// places and shooting waits for them.
+  void exchangeBalls(bool fromStepsButton);
 
   // --- Level start (hud/level_start.cpp) -----------------------------------------------------------
   void moveCarmera();
+
+  // --- Tutorials (guide/) --------------------------------------------------------------------------
+  /// The level's tutorial card, once per installation, when the level has one (guide/guide_card.cpp).
+  void doGuide();
+  /// A one-time spotlight during play; only `GUIDE_MOVE` shows one (guide/first_time.cpp).
+  void doGuideFirstTime(GUIDE_TYPE kind);
+
+  // --- Revive offer and pause menu (popups/board_popups.cpp) ---------------------------------------
+  /// The turn end left no shots with the goal open: the revive offer opens on the game screen.
+  void openReviveOffer();
+  /// The settings button: the pause menu opens, unless a shot is being resolved or the level is won.
+  void openPauseMenu();
+  /// The goal is reached: an open settings popup closes, and so does a revive offer still up.
+  void closePopupsForWin();
+  /// The revive offer of the last turn end while it is up.
+  engine::Weak<fuHuoLayer> reviveOffer;
+
+  // --- Win cascade (win/) --------------------------------------------------------------------------
+  /// The key under which the cascade schedules `updateWin`.
+  static constexpr const char* kWinTimerKey = "updateWin";
+  /// Seconds from the goal to the cascade.
+  static constexpr float kWinCascadeDelay = 1.6f;
+  /// Starts the cascade, 1.6 s after the goal was reached: the interstitial when one is due,
+  /// confetti from both lower corners and a shake, then the bonus balls.
+  void winAction();
+  /// Throws `count` confetti pieces from `origin` at angles between `angleA` and `angleB` (radians)
+  /// and speeds between `speedMin` and `speedMax` (points per second).
+  void colouredRibbon(engine::Vec2 origin, double angleA, double angleB, int speedMax, int speedMin,
+                      int count);
+  /// The bonus-ball timer, every 0.05 s: one shot left is fired as a bonus ball; with none left the
+  /// finale starts, once.
+  void updateWin(float dt);
+  /// Twenty rockets that burst over the upper half of the screen.
+  void fireWork();
 
   // --- Props (hud/props.cpp) -----------------------------------------------------------------------
   /// Charges every prop whose ball is loaded and shows the prop mode: the bar, the steps button and
@@ -254,6 +299,14 @@ class BubbleClear : public engine::Layer {
   void colorChange();
   void bombChange();
   void vineChange();
+
+  // --- Out-of-shots offers (hud/offers.cpp) --------------------------------------------------------
+  /// With `available` 1, shows the video offer, once a level; the second number is not read.
+  void hasVideoCallback(int available, int);
+  /// "VideoCallback": the three-shot reward when the video was asked for three shots.
+  void videoResult();
+  /// The three-shot reward: the balls show, "3" flies to the steps button and three shots are added.
+  void playVideoCallBack();
 
   /// What the rules of play are checked against: counted by the shot and the turn end, shown nowhere.
   struct PlayRecord {
@@ -365,6 +418,12 @@ class BubbleClear : public engine::Layer {
   std::vector<char> scriptedBalls;
 
  private:
+  // --- Win cascade (win/) --------------------------------------------------------------------------
+  void fireBonusBall();
+  /// Fireworks, the fountain and the win popup after the last bonus ball.
+  void winFinale();
+  void showWinPopup();
+
   // --- Turn cycle (rules/) -------------------------------------------------------------------------
   /// Removes a cell of a cleared group or of a re-match: a bird is freed, a spirit flies, a
   /// two-layer cell loses its shell and stays, any other cell is cleared.
@@ -391,6 +450,21 @@ class BubbleClear : public engine::Layer {
   void setPropCountLabel(size_t prop);
   /// The count as it stands, even at none.
   void showPropCount(size_t prop);
+  /// The tip over a locked prop, in place of the one still showing.
+  void showLockTip(size_t prop);
+
+  // --- Out-of-shots offers (hud/offers.cpp) --------------------------------------------------------
+  void initOffers();
+  void tapTenBalls();
+  void tapVideoBalls();
+
+  // --- Low-shots prompts (rules/low_shots.cpp) -----------------------------------------------------
+  /// The turn end's warnings once the queue has moved, by the shots now left.
+  void lowShotsPrompts();
+  void slideTenShotsTip();
+  void makeLowStepsBackground();
+  /// Dims the screen but for one prop, which wiggles; no shot meanwhile.
+  void showPropHint();
   /// The obstacles have acted in the running turn; its re-checks do not turn them again.
   bool obstaclesActed_ = false;
   /// The 0.6 s after the obstacles acted, during which the turn-end check waits.

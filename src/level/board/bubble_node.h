@@ -65,6 +65,18 @@ class BubbleNode : public engine::Node {
   void prewarmEffects() const;
   /// Starts the caged birds of the rows in sight breathing and holds those of rows that left it.
   void holdBirdsOutOfSight(int firstRow, int lastRow);
+  /// Brings `strays_` up to date: walks the children again only when they or the grid changed.
+  void findStrays();
+  bool strayListHolds() const;
+
+  /// The children that are not cells in their slots (the ceiling, the markers, cells falling or
+  /// popping, flares), in drawing order, with what the children and the grid were when they were
+  /// found. A cell in the grid is one of the children, so these tell the rest of the children.
+  std::vector<engine::Node*> strays_;
+  std::vector<const PopCell*> strayGrid_;
+  size_t strayChildren_ = 0;
+  /// What a frame draws, gathered before it is put in drawing order.
+  std::vector<engine::Node*> inSight_;
 
   /// The rows whose caged birds may be breathing: every row until the first frame is drawn, then
   /// the rows that were in sight when it last was.

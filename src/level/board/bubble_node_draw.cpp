@@ -43,6 +43,32 @@ void BubbleNode::holdBirdsOutOfSight(int firstRow, int lastRow) {
   breathingLast_ = lastRow;
 }
 
+bool BubbleNode::strayListHolds() const {
+  if (children().size() != strayChildren_) return false;
+  auto seen = strayGrid_.begin();
+  for (const auto& row : cells) {
+    for (const engine::Ref<PopCell>& cell : row) {
+      if (cell.get() != *seen++) return false;
+    }
+  }
+  return std::all_of(strays_.begin(), strays_.end(),
+                     [this](const engine::Node* n) { return n->parent() == this; });
+}
+
+void BubbleNode::findStrays() {
+  if (!strayGrid_.empty() && strayListHolds()) return;
+  strays_.clear();
+  for (const engine::Ref<engine::Node>& child : sortedChildren()) {
+    auto* cell = dynamic_cast<const PopCell*>(child.get());
+    if (!cell || at(cell->row, cell->col) != cell) strays_.push_back(child.get());
+  }
+  strayGrid_.clear();
+  for (const auto& row : cells) {
+    for (const engine::Ref<PopCell>& cell : row) strayGrid_.push_back(cell.get());
+  }
+  strayChildren_ = children().size();
+}
+
 void BubbleNode::visit(engine::RenderContext& context, const engine::Inherited& parent) {
   if (!isVisible()) return;
   engine::Inherited mine = inherit(parent);
@@ -54,15 +80,32 @@ void BubbleNode::visit(engine::RenderContext& context, const engine::Inherited& 
     float y = node.positionY();
     return y >= lowest && y <= highest;
   };
-  // A cell in the grid stands at its slot, so the rows in sight follow from their spacing.
+  // A cell in the grid stands at its slot, so the rows in sight follow from their spacing; only
+  // those rows and the children outside the grid are looked at.
   board::HexGeometry geometry{visible.width, visible.height};
   float topCentre = geometry.ceilingY() - geometry.diameter() / 2;
-  holdBirdsOutOfSight(static_cast<int>(std::ceil((topCentre - highest) / geometry.rowSpacing())),
-                      static_cast<int>(std::floor((topCentre - lowest) / geometry.rowSpacing())));
-  for (const engine::Ref<engine::Node>& child : sortedChildren()) {
-    if (!inSight(*child)) continue;
+  int firstRow = static_cast<int>(std::ceil((topCentre - highest) / geometry.rowSpacing()));
+  int lastRow = static_cast<int>(std::floor((topCentre - lowest) / geometry.rowSpacing()));
+  holdBirdsOutOfSight(firstRow, lastRow);
+  findStrays();
+  inSight_.clear();
+  // A row more each way, for a cell that a shake or a bounce has moved off its slot.
+  for (int row = std::max(firstRow - 1, 0); row <= std::min(lastRow + 1, board::kRows - 1); ++row) {
+    for (const engine::Ref<PopCell>& cell : cells[static_cast<size_t>(row)]) {
+      if (cell && cell->parent() == this && inSight(*cell)) inSight_.push_back(cell.get());
+    }
+  }
+  for (engine::Node* stray : strays_) {
+    if (inSight(*stray)) inSight_.push_back(stray);
+  }
+  // The children's own drawing order: by rising z, ties in order of arrival.
+  std::sort(inSight_.begin(), inSight_.end(), [](const engine::Node* a, const engine::Node* b) {
+    return a->localZOrder() != b->localZOrder() ? a->localZOrder() < b->localZOrder()
+                                                : a->arrival() < b->arrival();
+  });
+  for (engine::Node* child : inSight_) {
     // A cell that left its slot (one falling) may come into sight without passing the rows above.
-    if (auto* cell = dynamic_cast<PopCell*>(child.get())) holdBirdOutOfSight(*cell, true);
+    if (auto* cell = dynamic_cast<PopCell*>(child)) holdBirdOutOfSight(*cell, true);
     visitChild(*child, context, mine);
   }
 }

@@ -1,7 +1,5 @@
 #include "level/cell/pop_cell.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -16,14 +14,11 @@
 #include "engine/scene/director.h"
 #include "level/board/bubble_clear.h"
 #include "level/board/bubble_node.h"
+#include "level/screen/chapter.h"
 
 namespace quintaro {
 namespace {
 
-/// The points label's font, one a chapter of 40 levels.
-constexpr std::array<std::string_view, 10> kChapterFonts{"zi", "hong",  "lan", "huang", "lv",
-                                                         "zi", "huang", "zi",  "hong",  "lan"};
-constexpr int kLevelsPerChapter = 40;
 constexpr int kPointsLabelZ = 200;
 
 constexpr int kPictureZ = 2;
@@ -368,12 +363,8 @@ void PopCell::applyExtra(const std::string& extra) {
 }
 
 void PopCell::buildPointsLabel() {
-  size_t chapter = 0;
-  if (engine::Ref<BubbleClear> board = AnimationPool::getInstance().liveBoard.lock()) {
-    int index = (board->level - 1) / kLevelsPerChapter;
-    chapter = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(kChapterFonts.size()) - 1));
-  }
-  std::string font = "fonts/" + std::string(kChapterFonts[chapter]) + ".fnt";
+  engine::Ref<BubbleClear> board = AnimationPool::getInstance().liveBoard.lock();
+  std::string font = chapterFontPath(board ? board->level : 1);
   scorePopup = engine::Label::createWithBitmapFont(font, "10", engine::TextAlign::Left);
   scorePopup->setPosition(centre());
   scorePopup->setScale(kPointsLabelScale);

@@ -117,7 +117,7 @@ void checkRecord(const BubbleClear& board, std::vector<std::string>& broken) {
     broken.push_back(board.levelWon ? "the level is won but its goal was never reached"
                                     : "the goal was reached but the level is not won");
   }
-  if (!board.levelWon && !play_rules::boardReady(board)) {
+  if (!board.levelWon && !play_rules::boardReady(board) && !play_rules::outOfShots(board)) {
     broken.push_back("the turn is over but the player cannot aim");
   }
 }
@@ -189,6 +189,13 @@ bool boardReady(const BubbleClear& board) {
     if (screen->childByTag(kTouchBlockerTag)) return false;
   }
   return engine::showing(*scene).popups.empty();
+}
+
+bool outOfShots(const BubbleClear& board) {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  if (!scene || board.levelWon || board.stepsLeft > 0) return false;
+  engine::Showing shown = engine::showing(*scene);
+  return shown.has("fuHuoLayer") || shown.has("DefeltLayer");
 }
 
 bool settled(const BubbleClear& board) {

@@ -89,6 +89,11 @@ void BubbleClear::changeBallUI() {
 void BubbleClear::swapBalls(bool fromStepsButton) {
   // With one shot left the next ball would never be shot.
   if (!swapAllowed || !canShoot || stepsLeft < 2) return;
+  exchangeBalls(fromStepsButton);
+  playSound("Sounds/boomerang_swish.mp3");
+}
+
+void BubbleClear::exchangeBalls(bool fromStepsButton) {
   canShoot = false;
   swapAllowed = false;
   auto giveBack = [board = engine::weakOf(this)] {
@@ -128,7 +133,6 @@ void BubbleClear::swapBalls(bool fromStepsButton) {
   }
   // The aim guide shows the dots of the ball now in the shooter.
   refreshAimLine();
-  playSound("Sounds/boomerang_swish.mp3");
 }
 
 }  // namespace quintaro

@@ -137,8 +137,9 @@ void BubbleClear::initUI() {
   settingsButton->setScale(kHudScale);
   // Until a first level is won the level can be neither paused nor left.
   settingsButton->setVisible(sdk_keys::kHighestLevel.get() > 0);
-  settingsButton->onTouch([](engine::ui::Widget& button, engine::ui::TouchEvent event) {
+  settingsButton->onTouch([this](engine::ui::Widget& button, engine::ui::TouchEvent event) {
     pressAtScale(button, event, kHudScale);
+    if (event == engine::ui::TouchEvent::Ended && !LoadingLayers::isClosingCurtainUp()) openPauseMenu();
   });
   hudRoot->addChild(settingsButton, 0);
 
@@ -206,6 +207,7 @@ void BubbleClear::initUI() {
   videoBallButton = offerButton(*hudRoot, "video3ball.png", engine::ui::PictureSource::File, {w - 160, 400});
   tenBallGlow = turningGlow(*hudRoot, tenBallButton->position());
   videoBallGlow = turningGlow(*hudRoot, videoBallButton->position());
+  initOffers();
 
   SDKUtil::getInstance().hideNative(AD_SUCCESS);
   changeBallUI();

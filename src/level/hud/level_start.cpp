@@ -1,5 +1,5 @@
-// The start of a level: the pan over the grid, the goal popup, then the video-start bonus and the
-// announcements of the pre-level boosters.
+// The start of a level: the pan over the grid, the goal popup, then the video-start bonus, the
+// announcements of the pre-level boosters and, last, the level's tutorial card.
 
 #include <fmt/format.h>
 
@@ -178,6 +178,9 @@ void startContinuation(BubbleClear& board) {
   for (int index = 0; index < static_cast<int>(chosen.size()); ++index) {
     if (chosen[static_cast<size_t>(index)]) wait += announceBooster(board, *screen, index, wait);
   }
+  board.after(wait, [live = engine::weakOf(&board)] {
+    if (auto shown = live.lock()) shown->doGuide();
+  });
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ void BubbleClear::initPropBar() {
     lock->setPosition(onSlot);
     lock->setVisible(false);
     slot->addChild(lock, kLockZ);
-    lock->onTouch(
-        [](engine::ui::Widget& sender, engine::ui::TouchEvent event) { pressAtScale(sender, event, 1); });
+    lock->onTouch([this, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+      pressAtScale(sender, event, 1);
+      if (event == engine::ui::TouchEvent::Began) showLockTip(prop);
+    });
     (prop == kBombProp ? bombLockButton : vineLockButton) = lock;
   }
 

@@ -62,7 +62,8 @@ bool BoxLayer::initWithCoin(REWARD_TYPE type, int amount, engine::Vec2 from) {
   layer_->setContentSize(visible);
   addChild(layer_, 0);
 
-  chestSpine = engine::Skeleton::create(kChestSkeleton, kChestAtlas, kChestScale);
+  chestSpine = engine::Skeleton::create(kChestSkeleton, kChestAtlas);
+  chestSpine->setScale(kChestScale);
   chestSpine->setPosition(from);
   chestSpine->setAnimation(0, "daiji", true);
   layer_->addChild(chestSpine, kChestZ);

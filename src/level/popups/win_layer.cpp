@@ -16,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "level/board/bubble_clear.h"
@@ -32,6 +33,9 @@ constexpr std::string_view kLayout = "CSBs/WinLayer.csb";
 constexpr int kLayoutZ = 10000;
 constexpr int kCoinsZ = 99999;
 constexpr int kCurtainZ = 20000;
+/// The dim over the level behind the popup, as under every popup.
+constexpr std::string_view kShade = "BG/commonBg.png";
+constexpr int kShadeZ = 0;
 
 constexpr FrameRange kStarFrames[3] = {{0, 80}, {0, 100}, {0, 190}};
 constexpr FrameRange kSettleFrames{190, 270};
@@ -103,6 +107,11 @@ bool WinLayer::initWithLevel(int levelNumber) {
 void WinLayer::buildLayout() {
   engine::LayoutRoot& root = openLayout(kLayout, {.open = {}, .close = kCloseFrames, .openSound = {}});
   root.setLocalZOrder(kLayoutZ);
+  auto shade = engine::Sprite::create(kShade);
+  engine::Size visible = engine::Director::instance().visibleSize();
+  shade->setScale(visible.width / shade->contentSize().width, visible.height / shade->contentSize().height);
+  shade->setPosition(visible.width / 2, visible.height / 2);
+  addChild(shade, kShadeZ);
   light_ = child("WinLight_12");
   panel_ = child("Panel_1");
   board_ = child("winbg_1");
@@ -214,7 +223,15 @@ void WinLayer::showAction() {
   board_->setVisible(true);
   panel_->setVisible(true);
   playStars();
-  after(kCoinsDelay, [this] { flyCoins(returnLevelType == kFirstWin ? kFirstWinCoins : kReplayCoins); });
+  // Held from now: should the popup go before they set off, the coins are credited as it goes.
+  int coins = returnLevelType == kFirstWin ? kFirstWinCoins : kReplayCoins;
+  int held = holdGrant([this, coins] {
+    if (leaving_)
+      kCoinBalance.set(kCoinBalance.get() + coins);
+    else
+      flyCoins(coins);
+  });
+  after(kCoinsDelay, [this, held] { makeGrant(held); });
 
   displayedScore = 0;
   counting_ = true;

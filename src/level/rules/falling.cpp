@@ -12,15 +12,15 @@ namespace {
 
 constexpr int kMaxVelocityY = 200;
 
-engine::PhysicsWorld* world() {
+}  // namespace
+
+engine::PhysicsWorld* runningPhysics() {
   engine::Scene* scene = engine::Director::instance().runningScene();
   return scene ? scene->physicsWorld() : nullptr;
 }
 
-}  // namespace
-
 void startFalling(engine::Node& node, const FallingBody& body) {
-  engine::PhysicsWorld* physics = world();
+  engine::PhysicsWorld* physics = runningPhysics();
   if (!physics) return;
   engine::Ref<engine::PhysicsBody> b = physics->addBody(node);
   b->setMass(1);
@@ -33,7 +33,7 @@ void startFalling(engine::Node& node, const FallingBody& body) {
 }
 
 void stopFalling(engine::Node& node) {
-  engine::PhysicsWorld* physics = world();
+  engine::PhysicsWorld* physics = runningPhysics();
   if (!physics) return;
   if (engine::Ref<engine::PhysicsBody> b = physics->bodyOf(node)) b->setDynamic(false);
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Node;
-}
+class PhysicsWorld;
+}  // namespace engine
 
 namespace quintaro {
 
@@ -19,6 +20,9 @@ struct FallingBody {
   int minVelocityX = -200;
   int maxVelocityX = 200;
 };
+
+/// The running scene's physics world, or null when it has none.
+engine::PhysicsWorld* runningPhysics();
 
 /// Gives `node` a new body in the running scene's physics world (in place of any it had), pulled
 /// down by gravity and thrown at a random speed. Without a physics world the node stays put.

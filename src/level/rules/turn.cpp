@@ -175,8 +175,10 @@ void BubbleClear::overAction() {
       return;
     }
     moveQueue();
+    lowShotsPrompts();
   }
 
+  if (stepsLeft <= 0 && !levelWon) openReviveOffer();
   if (stepsLeft == 1) {
     if (nextBall) nextBall->setVisible(false);
     if (thirdBall && CommonTool::getInstance()->preLevelPropSelected[0]) thirdBall->setVisible(false);
@@ -205,6 +207,8 @@ void BubbleClear::clearBoardForWin() {
     emptySlot(cell);
   });
   levelWon = true;
+  closePopupsForWin();
+  after(kWinCascadeDelay, [this] { winAction(); });
 }
 
 }  // namespace quintaro

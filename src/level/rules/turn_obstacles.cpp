@@ -103,6 +103,8 @@ void BubbleClear::turntableAction(PopCell& turntable) {
       });
     });
     levelWon = true;
+    closePopupsForWin();
+    after(kWinCascadeDelay, [this] { winAction(); });
   });
 }
 

@@ -16,12 +16,24 @@ namespace {
 constexpr int kSettingsTag = 5151;
 constexpr std::string_view kLosePopupClass = "DefeltLayer";
 
-bool isLosePopup(const engine::Node& node) {
+const engine::Shown* asPopup(const engine::Node& node) {
   auto* shown = dynamic_cast<const engine::Shown*>(&node);
-  return shown && shown->className() == kLosePopupClass;
+  return shown && shown->shownKind() == engine::Shown::Kind::Popup ? shown : nullptr;
+}
+
+bool isLosePopup(const engine::Node& node) {
+  const engine::Shown* popup = asPopup(node);
+  return popup && popup->className() == kLosePopupClass;
 }
 
 }  // namespace
+
+engine::Node* taggedPopup(const engine::Node& gameScreen, int tag) {
+  for (const engine::Ref<engine::Node>& child : gameScreen.children()) {
+    if (child->tag() == tag && asPopup(*child)) return child.get();
+  }
+  return nullptr;
+}
 
 BackKeyRule backKeyRule(const engine::Node& gameScreen) {
   auto board = AnimationPool::getInstance().liveBoard.lock();
@@ -29,6 +41,8 @@ BackKeyRule backKeyRule(const engine::Node& gameScreen) {
   if (sdk_keys::kHighestLevel.get() == 0) return BackKeyRule::ignore;
   if (gameScreen.childByTag(kTouchBlockerTag)) return BackKeyRule::ignore;
   if (gameScreen.childByTag(kSettingsTag)) return BackKeyRule::closeSettings;
+  if (taggedPopup(gameScreen, 2)) return BackKeyRule::removeTag2Popup;
+  if (taggedPopup(gameScreen, 1)) return BackKeyRule::loseFromTag1Popup;
   const auto& children = gameScreen.children();
   bool losing = std::any_of(children.begin(), children.end(),
                             [](const engine::Ref<engine::Node>& child) { return isLosePopup(*child); });

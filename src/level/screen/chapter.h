@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace quintaro {
 
 /// Levels come in chapters of 40, each with its backdrop and its music.
@@ -20,6 +25,17 @@ constexpr int backgroundNumber(int level) {
 /// The music "Sounds/fightbg<n>.mp3" of a level: 1 to 10, one for each chapter.
 constexpr int musicNumber(int level) {
   return chapterOf(level) + 1;
+}
+
+/// The bitmap font of each chapter's score labels.
+inline constexpr std::array<std::string_view, 10> kChapterFontNames{"zi", "hong",  "lan", "huang", "lv",
+                                                                    "zi", "huang", "zi",  "hong",  "lan"};
+
+/// "fonts/<name>.fnt" of the level's chapter; a level outside the chapters takes the nearest one.
+inline std::string chapterFontPath(int level) {
+  int last = static_cast<int>(kChapterFontNames.size()) - 1;
+  auto chapter = static_cast<size_t>(std::clamp(chapterOf(level), 0, last));
+  return "fonts/" + std::string(kChapterFontNames[chapter]) + ".fnt";
 }
 
 }  // namespace quintaro

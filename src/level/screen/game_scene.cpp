@@ -7,6 +7,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
+#include "core/ui/back_key.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/particle_system.h"
@@ -75,6 +76,7 @@ bool GameScene::initWithLevel(int levelNumber) {
   board_ = BubbleClear::createWithLevel(level);
   board_->setPosition(0, 0);
   contentLayer_->addChild(board_, kBoardZ);
+  onBackKey(*this, [this] { backKey(); });
   return true;
 }
 

@@ -34,6 +34,8 @@ class GameScene : public engine::Layer, public engine::ScreenClass {
   bool initWithLevel(int level);
   void onEnter() override;
   void onExit() override;
+  /// The back key, as `backKeyRule` decides (game_back_key.cpp).
+  void backKey();
 
   int level = 0;
   /// Black at opacity 100 over the backdrop, shown during long combos and the win finale.

@@ -31,6 +31,17 @@ TEST(Files, SearchPathsComeBeforeTheRootsInOrder) {
   EXPECT_FALSE(files::exists(""));
 }
 
+TEST(Files, OneFileHasOneFullPathHoweverItIsNamed) {
+  testing::TempAssets assets;
+  files::setRoots({assets.path("")});
+  assets.write("Cells.png", "cells");
+  assets.write("Animations/bird/skeleton.atlas", "atlas");
+  ASSERT_TRUE(files::resolve("Cells.png"));
+  EXPECT_EQ(files::resolve("Animations/bird/../../Cells.png"), files::resolve("Cells.png"));
+  EXPECT_EQ(files::resolve("./Cells.png"), files::resolve("Cells.png"));
+  EXPECT_FALSE(files::resolve("Animations/../../Cells.png"));  // above the root
+}
+
 TEST(Files, ReadsBytesWhole) {
   testing::TempAssets assets;
   assets.write("bin/data", std::string("\0\1\2\xff", 4));

@@ -107,5 +107,37 @@ TEST_F(Physics, BodiesComeAndGoWithTheirNodes) {
   EXPECT_EQ(world->bodyCount(), 0u);
 }
 
+TEST(PhysicsShapes, OutlinesGiveAreaCentreAndMass) {
+  PhysicsMaterial heavy{.density = 2, .restitution = 1, .friction = 0.5f};
+  // A 4 x 2 rectangle given clockwise, moved by (1, 1).
+  PhysicsShape box = PhysicsShape::polygon({{0, 0}, {0, 2}, {4, 2}, {4, 0}}, heavy, {1, 1});
+  EXPECT_FLOAT_EQ(box.area(), 8);
+  EXPECT_FLOAT_EQ(box.mass(), 16);
+  EXPECT_FLOAT_EQ(box.centroid().x, 3);
+  EXPECT_FLOAT_EQ(box.centroid().y, 2);
+  EXPECT_EQ(box.corners().front(), (Vec2{1, 1}));
+  EXPECT_EQ(box.material().restitution, 1);
+
+  PhysicsShape ball = PhysicsShape::circle(2, {}, {1, 1});
+  EXPECT_NEAR(ball.area(), 4 * 3.14159265f, 1e-4);
+  EXPECT_EQ(ball.centroid(), (Vec2{1, 1}));
+  EXPECT_TRUE(ball.corners().empty());
+
+  // A degenerate outline encloses nothing and weighs nothing.
+  PhysicsShape line = PhysicsShape::polygon({{0, 0}, {2, 0}});
+  EXPECT_EQ(line.area(), 0);
+  EXPECT_EQ(line.centroid(), (Vec2{1, 0}));
+
+  PhysicsBody body;
+  EXPECT_EQ(body.mass(), 1);  // no shapes yet
+  body.addShape(box);
+  body.addShape(PhysicsShape::polygon({{0, 0}, {1, 0}, {0, 1}}));
+  EXPECT_FLOAT_EQ(body.mass(), 16.5f);
+  body.setMass(1);
+  body.addShape(ball);  // a set mass holds
+  EXPECT_EQ(body.mass(), 1);
+  EXPECT_EQ(body.shapes().size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/label.h"
 #include "engine/ui/layout.h"
 #include "level/board/board_fixture.h"
+#include "level/popups/revive_layer.h"
 #include "level/screen/game_scene.h"
 
 namespace quintaro::testing {
@@ -88,6 +89,9 @@ TEST_F(ShotTest, WithNoShotsLeftOnlyAPropBallGoes) {
   settleAndCheck();
   ASSERT_EQ(b.stepsLeft, 0);
   ASSERT_TRUE(b.canShoot);
+  // The revive offer that opened takes every touch; the shots rule is the shooter's own.
+  ASSERT_NE(b.reviveOffer.lock(), nullptr);
+  b.reviveOffer.lock()->removeFromParent();
 
   PopCell* waiting = b.currentBall.get();
   down(aimPoint(20));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
 #include "engine/input/dispatcher.h"
 #include "engine/render/label.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "level/board/bubble_clear.h"
 #include "level/board/bubble_node.h"
+#include "level/screen/game_scene.h"
 #include "level/support/level_test.h"
 #include "sdk/sdk_keys.h"
 
@@ -110,6 +112,8 @@ TEST_F(HudTest, ATapOnTheSettingsButtonLeavesItAtItsOwnSize) {
     engine::input::Dispatcher::instance().touchUp(at);
     seconds(0.5f);
     EXPECT_FLOAT_EQ(settings.scale(), 0.8f) << "tap " << tap;
+    // The tap opened the pause menu over the button; it goes before the next.
+    AnimationPool::getInstance().liveGameScene.lock()->removeChildByTag(5151);
   }
 }
 

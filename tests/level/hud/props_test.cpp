@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/services/stored_key.h"
@@ -187,6 +188,7 @@ TEST_F(PropsTest, LockedPropsShowTheirLockInsteadOfTheButton) {
   LevelSpec spec;
   spec.rows = {"111111111111"};
   spec.level = 8;
+  spec.gameType = 2;
   play(spec);
   BubbleClear& b = board();
   EXPECT_TRUE(b.bottomBar->isVisible());
@@ -195,6 +197,22 @@ TEST_F(PropsTest, LockedPropsShowTheirLockInsteadOfTheButton) {
   EXPECT_TRUE(b.bombLockButton->isVisible());
   EXPECT_TRUE(b.vineButton->isVisible());
   EXPECT_FALSE(b.vineLockButton->isVisible());
+
+  ASSERT_TRUE(untilReady());
+  auto tips = [&] {
+    return std::ranges::count_if(b.bombSlot->children(), [](const auto& child) {
+      return static_cast<bool>(child->findByName("caiqiu_193"));
+    });
+  };
+  tap(*b.bombLockButton);
+  seconds(0.5f);
+  tap(*b.bombLockButton);
+  EXPECT_EQ(tips(), 1) << "one tip at a time";
+  ASSERT_TRUE(b.lockTip);
+  EXPECT_EQ(b.lockTip->opacity(), 255);
+  seconds(1.3f);
+  EXPECT_EQ(tips(), 0);
+  EXPECT_FALSE(b.lockTip);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "level/cell/pop_cell.h"
 #include "level/checks/grid_rows.h"
 #include "level/checks/play_rules.h"
+#include "level/guide/cards.h"
 #include "level/screen/game_scene.h"
 #include "level/screen/level_assets.h"
 #include "support/java_recorder.h"
@@ -191,8 +192,15 @@ void LevelHarness::play(const LevelSpec& spec) {
   common.levelTableRoot = levelTable_->RootElement();
   common.levelSpecialRoot = extrasTable_->RootElement();
   common.levelGameTypes = levels::goalTypes(common.levelTableRoot);
+  if (!spec.tutorials) markTutorialsSeen(spec.level);
   engine::Director::instance().replaceScene(GameScene::createScene(spec.level));
   frames(1);
+}
+
+void LevelHarness::markTutorialsSeen(int level) {
+  if (std::optional<TutorialCard> card = tutorialCardOf(level))
+    engine::Store::current().setBool(card->key(), false);
+  engine::Store::current().setBool("guide_move", false);
 }
 
 BubbleClear& LevelHarness::board() const {
@@ -226,7 +234,10 @@ bool LevelHarness::untilReady(float limit) {
 
 std::vector<std::string> LevelHarness::settle(float limit) {
   std::vector<std::string> broken;
-  if (!runUntil([this] { return board().levelWon || play_rules::boardReady(board()); }, limit)) {
+  auto atRest = [this] {
+    return board().levelWon || play_rules::boardReady(board()) || play_rules::outOfShots(board());
+  };
+  if (!runUntil(atRest, limit)) {
     broken.push_back(fmt::format("the board was not ready within {} s", limit));
   }
   runUntil([this] { return play_rules::settled(board()); }, kLeaveTime);

@@ -38,6 +38,9 @@ struct LevelSpec {
   std::string scriptedBalls{};
   std::array<int, 3> starScores{100, 300, 500};
   int level = 1;
+  /// The level's tutorial card and the first-time spotlight show as on a fresh installation;
+  /// otherwise the player has seen them already.
+  bool tutorials = false;
 };
 
 /// A level's game screen on the baked assets, run in the director on the fixed 1/60 s step: an
@@ -87,6 +90,8 @@ class LevelHarness {
 
  private:
   void writeTables(const LevelSpec& spec);
+  /// The card of `level` and the first-time spotlight have been shown before.
+  static void markTutorialsSeen(int level);
   /// Runs frames until `done` holds, at most `limit` seconds; false when it never does.
   bool runUntil(const std::function<bool()>& done, float limit);
 

@@ -1,5 +1,6 @@
 """Bakes one rig: renders its parts, trims each to what it draws, packs them into the rig's sheet,
-and writes the rig with every attachment moved to where its trimmed picture's centre now lies."""
+and writes the rig with every attachment moved to where its trimmed picture's centre now lies. A
+rig whose parts go into a picture sheet is baked with that sheet, by the same steps."""
 
 import io
 import math
@@ -11,7 +12,7 @@ from PIL import Image
 from ...errors import BakeError
 from ..pictures.pack import compose, pack, png_bytes
 from ..pictures.render import rasterise
-from ..pictures.sheet import plist
+from ..pictures import sheet as sheets
 
 TRIM_MARGIN = 2  # pixels of clear edge kept around a trimmed part, so its outline stays smooth
 
@@ -40,21 +41,19 @@ def _placed(attachment: dict, origin: tuple[float, float], moved: tuple[float, f
             "scale": [round(sx / scale, 5), round(sy / scale, 5)]}
 
 
-def bake_rig(root: Path, source: Path, line: int, rig_out: str, sheet_out: str, texture_out: str,
-             rig: dict, parts: tuple, scale: float) -> None:
+def render_parts(source: Path, line: int, rig_out: str, parts: tuple) -> tuple[list, dict]:
+    """Each part rendered and trimmed, and where each part's picture moved, by name."""
     images, moves = [], {}
     for name, svg, size, origin in parts:
         image = Image.open(io.BytesIO(rasterise(svg, size, source, f"line {line}: {rig_out}: part {name}")))
         image, moved = _trimmed(image.convert("RGBA"))
         images.append(image)
         moves[name] = (origin, moved)
-    try:
-        places, size = pack([image.size for image in images], 2)
-    except ValueError as error:
-        raise BakeError(source, f"line {line}: {rig_out}: {error}") from None
-    (root / texture_out).write_bytes(png_bytes(compose(images, places, size)))
-    (root / sheet_out).write_text(plist(Path(texture_out).name,
-                                        [(name, at) for (name, *_), at in zip(parts, places)]))
+    return images, moves
+
+
+def write_rig(root: Path, rig_out: str, rig: dict, moves: dict, scale: float) -> None:
+    """The rig file, every attachment moved to where its trimmed picture's centre now lies."""
     slots = []
     for slot in rig.get("slots", []):
         attachments = {}
@@ -63,3 +62,16 @@ def bake_rig(root: Path, source: Path, line: int, rig_out: str, sheet_out: str, 
             attachments[name] = _placed(attachment, origin, moved, scale)
         slots.append({**slot, "attachments": attachments})
     (root / rig_out).write_text(json.dumps({**rig, "slots": slots}, separators=(",", ":")))
+
+
+def bake_rig(root: Path, source: Path, line: int, rig_out: str, sheet_out: str, texture_out: str,
+             rig: dict, parts: tuple, scale: float) -> None:
+    images, moves = render_parts(source, line, rig_out, parts)
+    try:
+        places, size = pack([image.size for image in images], 2)
+    except ValueError as error:
+        raise BakeError(source, f"line {line}: {rig_out}: {error}") from None
+    (root / texture_out).write_bytes(png_bytes(compose(images, places, size)))
+    (root / sheet_out).write_text(sheets.plist(Path(texture_out).name,
+                                               [(name, at) for (name, *_), at in zip(parts, places)]))
+    write_rig(root, rig_out, rig, moves, scale)

@@ -27,6 +27,7 @@ class Rig:
     rig: dict
     parts: tuple[tuple[str, str, tuple[int, int], tuple[float, float]], ...]  # name, SVG, pixels, origin
     scale: float
+    into: str | None = None  # the picture sheet that holds the parts, when not a sheet of the rig's own
 
 
 _declared: list[Rig] = []
@@ -111,17 +112,23 @@ def _parts(what: str, parts: dict, scale: float) -> tuple:
     return tuple(out)
 
 
-def _declare(rig_out: str, sheet_out: str, texture_out: str, parts: dict, rig: dict, scale: float) -> None:
+def _declare(rig_out: str, sheet_out: str, texture_out: str, parts: dict, rig: dict, scale: float,
+             into: str | None = None) -> None:
     check(rig_out, rig, parts)
     _declared.append(Rig(rig_out, sheet_out, texture_out, sys._getframe(2).f_lineno, rig,
-                         _parts(rig_out, parts, scale), scale))
+                         _parts(rig_out, parts, scale), scale, into))
 
 
-def skeleton(folder: str, parts: dict, rig: dict, scale: float = 1) -> None:
+def skeleton(folder: str, parts: dict, rig: dict, scale: float = 1, into: str | None = None) -> None:
     """A skeleton at `folder/skeleton.json`, its atlas `folder/skeleton.atlas` (a sheet) and the
-    atlas' texture `folder/skeleton.png`; parts are rendered at `scale` pixels per point."""
+    atlas' texture `folder/skeleton.png`; parts are rendered at `scale` pixels per point. With
+    `into` (a picture sheet, "CellSprite.plist"), the parts are packed into that sheet's texture
+    instead, which the atlas then names, so that the skeleton draws in one batch with the sheet."""
     base = output_path(folder.rstrip("/") + "/skeleton.json", ".json", "a skeleton")[: -len(".json")]
-    _declare(base + ".json", base + ".atlas", base + ".png", parts, rig, scale)
+    texture = base + ".png"
+    if into is not None:
+        texture = output_path(into, ".plist", "a sheet")[: -len(".plist")] + ".png"
+    _declare(base + ".json", base + ".atlas", texture, parts, rig, scale, into)
 
 
 def armature(base: str, parts: dict, rig: dict, scale: float = 1) -> None:

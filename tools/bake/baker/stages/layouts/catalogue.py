@@ -57,9 +57,10 @@ def catalogue(content: Path, skip: tuple[str, ...]) -> Catalogue:
         _made.clear()  # the content changed: forget the rest
     pictures = _remembered(PICTURES_DIR, content, snapshot, lambda: _pictures(content))
     made = Catalogue(files=set(pictures.files), frames=pictures.frames)
+    # The files of every stage, the pictures' too: their sheets write the rigs that they hold.
     for stage in STAGES:
         name = stage.__name__.rsplit(".", 1)[-1]
-        if name not in skip and name != PICTURES_DIR:
-            made.files |= _remembered(name, content, snapshot,
+        if name not in skip:
+            made.files |= _remembered(f"{name} outputs", content, snapshot,
                                       lambda s=stage: {out for item in s.items(content) for out in item.outputs})
     return made

@@ -1,0 +1,70 @@
+#include "level/popups/quit_layer.h"
+
+#include <string_view>
+
+#include "core/services/stored_key.h"
+#include "core/ui/loading_layers.h"
+#include "engine/animation/layout.h"
+#include "engine/animation/timeline.h"
+#include "engine/scene/director.h"
+#include "engine/ui/button.h"
+#include "sdk/placements.h"
+#include "sdk/sdk_util.h"
+
+namespace quintaro {
+namespace {
+
+constexpr std::string_view kLayout = "CSBs/Jixutuichu.csb";
+constexpr FrameRange kOpenFrames{0, 25};
+constexpr FrameRange kCloseFrames{60, 85};
+constexpr float kCloseSeconds = 0.5f;
+constexpr float kDesignRatio = 0.625f;
+constexpr float kDesignWidth = 800;
+constexpr float kDesignHeight = 1280;
+constexpr int kCurtainZ = 50000;
+constexpr int kLevelsPerChapter = 40;
+
+/// The highest level won; the curtain of the quit is that level's chapter's, read with 1 when the
+/// store has none.
+constexpr StoredInt kHighestLevel{"CURR_LEVEL", 1};
+
+}  // namespace
+
+engine::Ref<LooseLifeLayer> LooseLifeLayer::create(int unused) {
+  auto popup = engine::make<LooseLifeLayer>();
+  if (!popup->init(unused)) return nullptr;
+  return popup;
+}
+
+bool LooseLifeLayer::init(int /*unused*/) {
+  engine::LayoutRoot& root = openLayout(
+      kLayout, {.open = kOpenFrames, .close = kCloseFrames, .closeDelay = kCloseSeconds}, ScreenFit::AsMade);
+  // Wider than the design: shrunk to the height about the middle of the width. Taller screens
+  // keep it as made.
+  engine::Size visible = engine::Director::instance().visibleSize();
+  if (visible.width > kDesignRatio * visible.height) {
+    float scale = visible.height / kDesignHeight;
+    root.setScale(scale);
+    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
+  }
+  onChoice(*button("Button_2"), [this] {
+    button("Button_2")->setTouchEnabled(false);
+    close();
+  });
+  onChoice(*button("Button_2_0"), [this] { quit(); });
+  return true;
+}
+
+void LooseLifeLayer::quit() {
+  button("Button_2_0")->setTouchEnabled(false);
+  timeline().play(kCloseFrames.from, kCloseFrames.to, false);
+  after(kCloseSeconds, [this] {
+    SDKUtil::getInstance().addInterstitialEvent(AD_GIFT);
+    engine::Node* screen = parent();
+    if (!screen) return;
+    screen->addChild(LoadingLayers::createWithType(LOADING_LEAVE, kHighestLevel.get() / kLevelsPerChapter),
+                     kCurtainZ);
+  });
+}
+
+}  // namespace quintaro

@@ -1,0 +1,310 @@
+#include "level/popups/revive_layer.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/services/animation_pool.h"
+#include "core/services/common_tool.h"
+#include "core/services/sound.h"
+#include "core/services/stored_key.h"
+#include "core/ui/touch_blocker.h"
+#include "core/ui/video_offer.h"
+#include "engine/actions/actions.h"
+#include "engine/animation/layout.h"
+#include "engine/animation/timeline.h"
+#include "engine/base/log.h"
+#include "engine/render/label.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/notifications.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "level/board/bubble_clear.h"
+#include "level/cell/pop_cell.h"
+#include "level/popups/lose_layer.h"
+#include "level/screen/game_scene.h"
+#include "sdk/placements.h"
+#include "sdk/sdk_util.h"
+
+namespace quintaro {
+namespace {
+
+constexpr std::string_view kLayout = "CSBs/Shangdianfuhuo.csb";
+constexpr FrameRange kOpenFrames{0, 30};
+constexpr FrameRange kCloseFrames{60, 82};
+constexpr FrameRange kAfterCloseFrames{260, 285};
+/// From a choice to what follows it.
+constexpr float kChoiceSeconds = 0.5f;
+
+/// The free revive is still to be offered: on the very first offer only, taken or not.
+constexpr StoredBool kFreeReviveDue{"first_guide_fuhuopp", true};
+constexpr StoredInt kDiamonds{"Zuan", 0};
+/// The remote switch of the interstitial after a closed offer, from level 7 on.
+constexpr StoredInt kFailInterstitial{"fail", 0};
+constexpr int kFirstInterstitialLevel = 7;
+constexpr std::string_view kCoinChange = "coinChange";
+constexpr std::string_view kVideoRevived = "video_fuhuo";
+
+constexpr float kDesignMiddleX = 400;
+constexpr float kFreeSignX = 395;
+
+/// The flying sign of the shots, over everything on the game screen.
+constexpr int kSignZ = 2000000;
+constexpr std::string_view kVideoSignName = "add3_Ball";
+constexpr std::string_view kVideoSignPicture = "add3Ball.png";
+constexpr std::string_view kPaidSignFrame = "jia10.png";
+constexpr std::string_view kBurst = "Plists/jichuxiaolizi.plist";
+constexpr float kBurstSeconds = 1;
+constexpr float kSignGrowSeconds = 0.1f;
+constexpr float kSignHoldSeconds = 1.5f;
+constexpr float kSignFlySeconds = 0.5f;
+/// Where the sign flies: the shots counter beside the shooter.
+constexpr float kSignToRight = 150;
+constexpr float kSignToY = 221.5f;
+constexpr engine::Color3B kWhite{255, 255, 255};
+
+}  // namespace
+
+engine::Ref<fuHuoLayer> fuHuoLayer::createWithType(int levelNumber) {
+  auto offer = engine::make<fuHuoLayer>();
+  if (!offer->initWithType(levelNumber)) return nullptr;
+  return offer;
+}
+
+fuHuoLayer::~fuHuoLayer() {
+  engine::NotificationCenter::instance().remove(this, kVideoCallback);
+}
+
+bool fuHuoLayer::initWithType(int levelNumber) {
+  level = levelNumber;
+  engine::NotificationCenter::instance().observe(this, std::string(kVideoCallback),
+                                                 [this](std::string_view) { videoResult(); });
+  // Nothing under the offer can be touched.
+  auto touchTaker = engine::ui::Layout::create();
+  touchTaker->setContentSize(engine::Director::instance().visibleSize());
+  touchTaker->setTouchEnabled(true);
+  addChild(touchTaker);
+
+  openLayout(kLayout, {.open = kOpenFrames, .close = kCloseFrames, .closeDelay = kChoiceSeconds});
+  SDKUtil& sdk = SDKUtil::getInstance();
+  ++sdk.reviveOfferCount;
+
+  closeButton_ = button("Button_1").get();
+  diamondButton_ = button("Button_2").get();
+  videoButton_ = button("Button_20").get();
+  freeButton_ = button("Button_2_0").get();
+  onChoice(*closeButton_, [this] { closeOffer(); });
+  onTap(*diamondButton_, [this] { payDiamonds(); });
+  onTap(*videoButton_, [this] { watchVideo(); });
+
+  auto board = AnimationPool::getInstance().liveBoard.lock();
+  if (board && board->videoReviveCount != 0) {
+    hideVideoButton();
+  } else {
+    hasVideoCallback(sdk.hasVideo() ? 1 : 0, 0);
+  }
+
+  if (auto screen = AnimationPool::getInstance().liveGameScene.lock()) {
+    if (!screen->childByName(kVideoSignName)) {
+      auto sign = engine::Sprite::create(kVideoSignPicture);
+      sign->setVisible(false);
+      screen->addChild(sign, kSignZ, kVideoSignName);
+    }
+  }
+
+  if (kFreeReviveDue.get()) {
+    kFreeReviveDue.set(false);
+    videoButton_->setVisible(false);
+    diamondButton_->setVisible(false);
+    child("or")->setVisible(false);
+    child("shipinjia5")->setVisible(false);
+    child("jia10")->setPositionX(kFreeSignX);
+    onChoice(*freeButton_, [this] { takeFree(); });
+  } else {
+    freeButton_->setVisible(false);
+  }
+  return true;
+}
+
+void fuHuoLayer::hasVideoCallback(int available, int /*unused*/) {
+  if (available == 0) {
+    hideVideoButton();
+    return;
+  }
+  videoButton_->setEnabled(true);
+  for (std::string_view name : {"guang", "3", "vedio"}) child(name)->setVisible(true);
+  turnGlowForever(*child("guang"));
+  wobbleForever(*videoButton_);
+}
+
+void fuHuoLayer::hideVideoButton() {
+  videoButton_->setVisible(false);
+  videoButton_->setEnabled(false);
+  for (std::string_view name : {"guang", "3", "vedio", "btn_guang_2"}) child(name)->setVisible(false);
+  diamondButton_->setPositionX(kDesignMiddleX);
+}
+
+void fuHuoLayer::takeFree() {
+  SDKUtil::getInstance().addUserEvent("event", "game_fail_free_click");
+  freeButton_->setTouchEnabled(false);
+  after(kChoiceSeconds, [this] { buySuccessCallBack(0, 1); });
+}
+
+void fuHuoLayer::payDiamonds() {
+  SDKUtil& sdk = SDKUtil::getInstance();
+  sdk.addUserEvent("event", "game_fail_diamonds_10_click");
+  int diamonds = kDiamonds.get();
+  if (diamonds < kDiamondPrice) {
+    // Nothing is spent, and the offer stays; the shop opens on its diamonds.
+    sdk.closeAd(2);
+    return;
+  }
+  if (!choose()) return;
+  sdk.addUserEvent("event", "game_fail_diamonds_10_success");
+  diamondButton_->setTouchEnabled(false);
+  videoButton_->setTouchEnabled(false);
+  kDiamonds.set(diamonds - kDiamondPrice);
+  engine::NotificationCenter::instance().post(kCoinChange);
+  after(kChoiceSeconds, [this] { buySuccessCallBack(0, 1); });
+}
+
+void fuHuoLayer::watchVideo() {
+  diamondButton_->setTouchEnabled(false);
+  videoButton_->setTouchEnabled(false);
+  for (std::string_view name : {"guang", "3", "vedio", "btn_guang_2"}) child(name)->setVisible(false);
+  videoButton_->setEnabled(false);
+  SDKUtil& sdk = SDKUtil::getInstance();
+  sdk.videoRequester = VIDEO_REQ_REVIVE;
+  sdk.playVideo<fuHuoLayer>(this, nullptr, AD_RELIVE, true);
+  // A video that fails or is closed early leaves the diamonds on offer; the video is spent.
+  after(kChoiceSeconds, [this] {
+    diamondButton_->setTouchEnabled(true);
+    videoButton_->setTouchEnabled(true);
+  });
+  sdk.addUserEvent("event", "game_fail_ads_5_click");
+}
+
+void fuHuoLayer::videoResult() {
+  if (SDKUtil::getInstance().videoRequester == VIDEO_REQ_REVIVE) playVideoCallBack();
+}
+
+void fuHuoLayer::buySuccessCallBack(int /*unused*/, int result) {
+  if (result == 1) grantShots(kPaidShots);
+}
+
+void fuHuoLayer::playVideoCallBack() {
+  // A video that ends after the offer was closed or paid for revives nothing more.
+  if (!choose()) return;
+  SDKUtil::getInstance().addUserEvent("event", "game_fail_ads_5_success");
+  diamondButton_->setTouchEnabled(false);
+  grantShots(kVideoShots);
+}
+
+void fuHuoLayer::leaveSoon() {
+  timeline().play(kCloseFrames.from, kCloseFrames.to, false);
+  closeButton_->setTouchEnabled(false);
+  after(kChoiceSeconds, [this] {
+    if (parent()) removeFromParent();
+  });
+}
+
+void fuHuoLayer::grantShots(int shots) {
+  leaveSoon();
+  auto board = AnimationPool::getInstance().liveBoard.lock();
+  auto screen = AnimationPool::getInstance().liveGameScene.lock();
+  if (!board || !screen) return;
+  if (board->currentBall) board->currentBall->setVisible(true);
+  if (board->nextBall) board->nextBall->setVisible(true);
+  if (board->thirdBall && CommonTool::getInstance()->preLevelPropSelected[0])
+    board->thirdBall->setVisible(true);
+  addTouchBlocker(*screen);
+
+  const bool video = shots == kVideoShots;
+  engine::Ref<engine::Node> sign;
+  if (video) {
+    sign = screen->childByName(kVideoSignName);
+    if (!sign) {
+      sign = engine::Sprite::create(kVideoSignPicture);
+      screen->addChild(sign, kSignZ, kVideoSignName);
+    }
+    sign->setVisible(true);
+    engine::log::info("tenSteps_buy_game");
+    SDKUtil::getInstance().addUserEvent("event", "ThreeSteps_Video_game");
+  } else {
+    sign = engine::Sprite::createWithFrameName(kPaidSignFrame);
+    screen->addChild(sign, kSignZ);
+  }
+
+  engine::Size visible = engine::Director::instance().visibleSize();
+  engine::Vec2 middle{visible.width / 2, visible.height / 2};
+  sign->setPosition(middle);
+  sign->setScale(0);
+  auto weakScreen = engine::weakOf(screen.get());
+  auto burst = [weakScreen, middle] {
+    auto layer = weakScreen.lock();
+    if (!layer) return;
+    auto particles = engine::ParticleSystem::create(kBurst);
+    particles->setPosition(middle);
+    layer->addChild(particles, kSignZ);
+    particles->runAction(engine::sequence(engine::delay(kBurstSeconds), engine::removeSelf()));
+    playSound("Sounds/addten.mp3");
+  };
+  auto grant = [weakScreen, sign = engine::Weak<engine::Node>(sign), shots, video] {
+    auto live = AnimationPool::getInstance().liveBoard.lock();
+    auto layer = weakScreen.lock();
+    if (!live || !layer) return;
+    live->stepsLeft += shots;
+    if (live->stepsLabel) {
+      live->stepsLabel->setString(fmt::format("{}", live->stepsLeft));
+      live->stepsLabel->setColor(kWhite);
+      live->stepsLabel->stopAllActions();
+      live->stepsLabel->setVisible(true);
+    }
+    if (video) engine::NotificationCenter::instance().post(kVideoRevived);
+    if (live->lowStepsBackground) live->lowStepsBackground->setVisible(false);
+    removeTouchBlocker(*layer);
+    if (auto shown = sign.lock()) shown->removeFromParent();
+  };
+  sign->runAction(engine::sequence(
+      engine::scaleTo(kSignGrowSeconds, 1), engine::call(burst), engine::delay(kSignHoldSeconds),
+      engine::moveTo(kSignFlySeconds, {visible.width / 2 + kSignToRight, kSignToY}),
+      engine::scaleTo(kSignGrowSeconds, 0), engine::call(grant)));
+}
+
+void fuHuoLayer::closeOffer() {
+  timeline().play(kCloseFrames.from, kCloseFrames.to, false);
+  closeButton_->setTouchEnabled(false);
+  after(kChoiceSeconds, [this] { afterClose(); });
+}
+
+void fuHuoLayer::afterClose() {
+  auto board = AnimationPool::getInstance().liveBoard.lock();
+  // A late effect won the level meanwhile: there is nothing to lose.
+  if (board && board->levelWon) {
+    removeFromParent();
+    return;
+  }
+  SDKUtil& sdk = SDKUtil::getInstance();
+  if (board && board->level >= kFirstInterstitialLevel && kFailInterstitial.get() == 1) {
+    sdk.addInterstitialEvent(AD_FAILED);
+    sdk.addUserEvent("event", "interstitial_fail_request");
+    if (sdk.hasInters()) sdk.addUserEvent("event", "interstitial_fail_show");
+  }
+  closeButton_->setTouchEnabled(false);
+  videoButton_->setTouchEnabled(false);
+  diamondButton_->setTouchEnabled(false);
+  timeline().play(kAfterCloseFrames.from, kAfterCloseFrames.to, false);
+  // The lose popup opens above the offer, which stays under it.
+  if (engine::Node* screen = parent())
+    screen->addChild(DefeltLayer::create(), DefeltLayer::kZ, DefeltLayer::kTag);
+}
+
+void fuHuoLayer::closeForWin() {
+  if (!choose()) return;
+  leaveSoon();
+}
+
+}  // namespace quintaro
