@@ -76,6 +76,7 @@ void BubbleClear::lowShotsPrompts() {
     }
     return;
   }
+  doGuideFirstTime(GUIDE_MOVE);
   SDKUtil& sdk = SDKUtil::getInstance();
   if (stepsLeft == kOffersFrom) slideTenShotsTip();
   tenBallButton->setVisible(true);

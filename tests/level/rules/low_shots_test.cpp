@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/services/animation_pool.h"
+#include "core/services/stored_key.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -62,6 +63,17 @@ TEST_F(LowShotsTest, TheTipSlidesInOnceAtTenAndTheOffersStayBelow) {
   const engine::Color3B colour = b.stepsLabel->color();
   EXPECT_EQ(colour.r, 255);
   EXPECT_EQ(colour.g, 0);
+}
+
+TEST_F(LowShotsTest, TheFirstLowTurnOpensTheFirstTimeSpotlight) {
+  const StoredBool seen{"guide_move", true};
+  playWith(12);
+  seen.set(true);
+  shootOnce();
+  EXPECT_TRUE(seen.get()) << "11 is not low";
+  shootAt(aimPoint(0));
+  settle(3);
+  EXPECT_FALSE(seen.get());
 }
 
 TEST_F(LowShotsTest, TheScreenPulsesRedFromFiveShotsUntilShotsAreGainedAgain) {
