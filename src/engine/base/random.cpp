@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include <cstdlib>
+
 namespace engine::random {
 
 std::mt19937& generator() {
@@ -17,6 +19,10 @@ int integer(int low, int high) {
 
 float real(float low, float high) {
   return std::uniform_real_distribution<float>(low, high)(generator());
+}
+
+double systemDraw() {
+  return static_cast<double>(std::rand()) / 2147483648.0;
 }
 
 }  // namespace engine::random

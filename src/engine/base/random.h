@@ -13,4 +13,8 @@ void seed(uint32_t value);
 int integer(int low, int high);
 float real(float low, float high);
 
+/// A draw in [0, 1) from the C library's generator (rand() / 2^31), which a few picks of the game
+/// use instead of the shared one.
+double systemDraw();
+
 }  // namespace engine::random

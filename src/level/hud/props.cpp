@@ -193,8 +193,10 @@ void BubbleClear::vineChange() {
 void BubbleClear::tapProp(size_t prop) {
   if (!canShoot || turnRunning) return;
   if (!onPropTutorial(prop) && kProps[prop].count.get() < 1) {
-    // The gift offer and the single prop's purchase under it belong to the shop.
+    // The gift offer and the single prop's purchase under it belong to the shop; the count picks
+    // which of its two packs is offered.
     kGiftTimes.set(kGiftTimes.get() + 1);
+    ++giftOfferCount;
     return;
   }
   loadProp(prop);

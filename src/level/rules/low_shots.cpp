@@ -142,7 +142,8 @@ void BubbleClear::makeLowStepsBackground() {
 }
 
 void BubbleClear::showPropHint() {
-  const size_t k = static_cast<size_t>(engine::random::integer(0, propHintLimit));
+  // Drawn from the C library's generator, as the firecracker's picks are.
+  const auto k = static_cast<size_t>(engine::random::systemDraw() * (propHintLimit + 1));
   canShoot = false;
 
   const engine::Size bar = bottomBar->contentSize();

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -44,14 +43,9 @@ constexpr float kTrailStroke = 30;
 /// The path's tension: below zero the curve swings wide of its points.
 constexpr float kPathTension = -1;
 
-/// The system generator's draw in [0, 1), which the firecracker's picks use.
-double systemDraw() {
-  return static_cast<double>(std::rand()) / 2147483648.0;
-}
-
 /// A pick: index floor(r × (n - 1)), so a list of two or more never gives its last entry.
 PopCell* takePick(std::vector<PopCell*>& list) {
-  auto index = static_cast<size_t>(systemDraw() * static_cast<double>(list.size() - 1));
+  auto index = static_cast<size_t>(engine::random::systemDraw() * static_cast<double>(list.size() - 1));
   PopCell* picked = list[index];
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
   return picked;

@@ -130,6 +130,7 @@ TEST_F(PropsTest, AnEmptyPropCountsAGiftOfferAndLoadsNothing) {
   for (int tapNumber = 1; tapNumber <= 2; ++tapNumber) {
     tap(*b.bombButton);
     EXPECT_EQ(kGiftTimes.get(), tapNumber);
+    EXPECT_EQ(b.giftOfferCount, tapNumber) << "the level's offers alternate between two packs";
   }
   EXPECT_FALSE(b.propArmed[1]);
   EXPECT_EQ(b.currentBall, ball);

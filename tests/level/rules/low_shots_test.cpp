@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "core/services/animation_pool.h"
@@ -113,6 +117,28 @@ TEST_F(LowShotsTest, AtEightShotsTheHintPointsAtTheOnlyOpenPropAndHoldsTheShot) 
   EXPECT_FLOAT_EQ(b.colorButton->scale(), 1) << "settled, as after the idle wiggle";
   shootOnce();
   EXPECT_EQ(b.playRecord.shotsFired, 2);
+}
+
+TEST_F(LowShotsTest, WithEveryPropOpenTheHintPointsAtEachOfThem) {
+  std::srand(1);
+  std::array<bool, 3> pointedAt{};
+  for (int play = 0; play < 12 && !std::ranges::all_of(pointedAt, std::identity{}); ++play) {
+    playWith(9, true, true);
+    BubbleClear& b = board();
+    ASSERT_EQ(b.propHintLimit, 2);
+    shootAt(aimPoint(0));
+    settleAndCheck(3);
+    engine::Ref<engine::Node> ring = b.hudRoot->childByName("grade_cicle");
+    ASSERT_TRUE(ring);
+    // The prop whose slot lies nearest the lit circle.
+    const std::array slots{b.colorSlot.get(), b.bombSlot.get(), b.vineSlot.get()};
+    auto distance = [&](const engine::Sprite* slot) {
+      return std::abs(slot->toWorld({slot->contentSize().width / 2, 0}).x - ring->position().x);
+    };
+    const auto nearest = std::ranges::min_element(slots, {}, distance);
+    pointedAt[static_cast<size_t>(nearest - slots.begin())] = true;
+  }
+  EXPECT_TRUE(std::ranges::all_of(pointedAt, std::identity{})) << "the vine is a slot it may pick too";
 }
 
 TEST_F(LowShotsTest, WithNoPropOpenThereIsNoHint) {
