@@ -260,6 +260,25 @@ def spirit_friend(size: float = 260) -> Art:
     return Art(group(body, transform=f"scale({size / 240:g})"), size, size)
 
 
+def skill_band(width: float = 800, height: float = 300) -> Art:
+    """The band of light behind the elf's skill title: a soft green-gold glow across the screen,
+    strewn with twinkles (stretched to the screen's width)."""
+    twinkles = ((-300, -60, 14), (-210, 70, 9), (-120, -95, 11), (150, -80, 13), (240, 60, 10), (320, -20, 8),
+                (60, 100, 9), (-40, -120, 7))
+    body = group(
+        el("ellipse", rx=width / 2, ry=height / 2, fill=radial((0, "#fffbe0", 0.95), (0.45, "#c8f5a8", 0.7),
+                                                               (1, "#7fd35a", 0))),
+        el("ellipse", rx=width * 0.42, ry=height * 0.09, fill="#ffffff", opacity=0.45),
+        *(outlined("path", "#fff59a", "#a85400", 2, d=star_path(r, r * 0.42), transform=f"translate({x} {y})")
+          for x, y, r in twinkles))
+    return Art(body, width, height)
+
+
+def stage_tip(text: str, colour: str) -> Art:
+    """The charge beside the pet's meter, on a badge (it pops to 1.7 and rests at 1.5)."""
+    return badge(text, colour, 30)
+
+
 SKILL_TITLES = {"bombText.png": ("Frog Bomb!", "#3fbf3a"), "tunderText.png": ("Thunder!", "#ffd92e"),
                 "fireText.png": ("Fireball!", "#ff8a1e"), "JLText.png": ("Spirit Magic!", "#2b8cf2")}
 
@@ -283,7 +302,7 @@ sheet("GameUI.plist", {
     "tenBall.png": offer_ten_balls(),
     "left10Tips.png": tip("10 shots left!"),
     "jinlingNPC.png": spirit_friend(),
-} | {name: tinted_caption(text, colour, 80) for name, (text, colour) in SKILL_TITLES.items()})
+} | {f"TempX{stage}.png": stage_tip(f"{stage}/7", "orange") for stage in (3, 4, 5)} | {name: tinted_caption(text, colour, 80) for name, (text, colour) in SKILL_TITLES.items()})
 
 # The praise after a good shot, by grade: 1 good, 2 nice, 3 wonderful.
 sheet("gameWord.plist", {"good.png": praise("Good!", "#3fbf3a"), "nice.png": praise("Nice!", "#2b8cf2"),
@@ -300,3 +319,12 @@ picture("CSBs/StepRecouse/stepClose.png", close_button(76))  # cancels a loaded 
 picture("add3Ball.png", three_balls())
 picture("daojuText1.png", lock_text(12))
 picture("daojuText2.png", lock_text(17))
+
+# The pet's skill meter: the "+" that offers a charge, the free charges' tag on it (both shown at
+# 1.5 on the frog's, the rabbit's and the chick's meter), the stages 6 and 7 beside it and the
+# elf's band of light.
+picture("jia.png", plus_badge(26))
+picture("Free.png", badge("Free", "red", 20))
+picture("share/x6.png", stage_tip("6/7", "orange"))
+picture("share/x7.png", stage_tip("Full!", "green"))
+picture("BG/petBG.png", skill_band())

@@ -3,7 +3,8 @@ play button, and the spotlight's circle with the invisible tap target that lies 
 themselves are put together in content/layouts/level/cards.py (see docs/content/cards.md)."""
 
 from kit import *
-from kit.palette import WHITE, dark, light
+from kit.palette import WHITE, dark, deep, light
+from kit.shapes import outlined
 
 ART = "CSBs/Guide/"
 CARD = (720, 700)  # the card's panel; its picture is a little larger for its edge and thickness
@@ -64,19 +65,33 @@ def stage_rim() -> Art:
 
 
 def spotlight_circle() -> Art:
-    """A thin warm ring with a soft glow either side. Its inside is all but clear (and black, so
-    that it lightens nothing): drawn over the lit button it leaves it as it is, and as the cut-out
-    of the dark, where every pixel with any alpha counts, it lights it."""
-    r = CIRCLE / 2 - 4
-    glow = radial(("0.62", "#ffd24a", 0), ("0.84", "#fff0a0", 0.8), ("0.9", "#fffbe0", 1), ("0.96", "#ffd24a", 0.5),
-                  ("1", "#ffb52e", 0))
-    body = group(
-        el("circle", r=r, fill="#000000", opacity=0.012),
-        el("circle", r=CIRCLE / 2, fill=glow))
-    return Art(body, CIRCLE, CIRCLE)
+    """The spotlight's circle: black inside and a gold rim, both more than half opaque, with a soft
+    glow beyond. As the cut-out of the dark (where it is at least half opaque) it lights the inside
+    and the rim; drawn over the hole with its colours added, the black changes nothing and the rim
+    and the glow shine."""
+    r = CIRCLE / 2
+    rim = radial(("0", "#000000", 0.6), ("0.78", "#000000", 0.6), ("0.84", "#ffd24a", 0.9), ("0.88", "#fff6c0", 1),
+                 ("0.93", "#ffd24a", 0.6), ("1", "#ff9a1e", 0))
+    return Art(el("circle", r=r, fill=rim), CIRCLE, CIRCLE)
+
+
+def vine_sweep() -> Art:
+    """The vine ball's vine whipping along a row, its tip to the right: a wavy stem with leaves."""
+    green, leaf_green = "#3f9a2a", "#7dd14a"
+    stem = "M-52 0C-40-10-28 10-16 0S8-10 20 0S40 8 50 0"
+    leaves = [group(outlined("path", linear(leaf_green, green), deep(green), 2.5,
+                             d="M0 0C6-4 14-4 20 0C14 4 6 4 0 0Z"), transform=f"translate({x} 0) rotate({a})")
+              for x, a in ((-34, -55), (-10, 60), (14, -50), (34, 55))]
+    body = group(el("path", d=stem, fill="none", stroke=deep(green), stroke_width=9, stroke_linecap="round"),
+                 el("path", d=stem, fill="none", stroke=linear(leaf_green, green), stroke_width=5,
+                    stroke_linecap="round"),
+                 *leaves,
+                 el("circle", cx=50, cy=0, r=7, fill=radial(("0", "#f4ffc0"), ("1", "#f4ffc0", 0))))
+    return Art(body, 116, 56)
 
 
 picture(ART + "card.png", panel(*CARD))
+picture(ART + "vineSweep.png", vine_sweep())
 picture(ART + "ribbon.png", ribbon(560, None, "red"))
 picture(ART + "stage.png", stage())
 picture(ART + "stageRim.png", stage_rim())

@@ -63,6 +63,14 @@ std::vector<CastRig> castTable() {
   for (int colour = 1; colour <= 6; ++colour) {
     table.push_back({"Animations/feiniao" + std::to_string(colour), false, {{"feixiang", true}}});
   }
+  // The pet's skill meter: six stages and the full loop, for the three animals and for the elf.
+  CastRig meter{"Animations/propXuLi", false, {}};
+  for (const std::string prefix : {"chongwu", "jingling"}) {
+    for (int stage = 1; stage <= 6; ++stage)
+      meter.animations.push_back({prefix + std::to_string(stage), false});
+    meter.animations.push_back({prefix + "6_2", true});
+  }
+  table.push_back(meter);
   return table;
 }
 

@@ -386,7 +386,7 @@ cover on a cell: {(row, col): "web"}."""
         piece.opacity().hold(at + 3)
         piece.opacity().to(at + POP_FRAMES, 0)
         piece.shown().jump(at + POP_FRAMES + 1, False)
-        self.flash(piece.place(), at, size=1.6)
+        self.flash(piece.place(), at, size=1.0)
         return at + POP_FRAMES
 
     def flash(self, at_point, at: int, size: float = 2, picture: str = GLOW, z: int = 7) -> None:
@@ -449,7 +449,7 @@ cover on a cell: {(row, col): "web"}."""
         points = [slot_at(*slot) for slot in slots]
         beyond = (points[-1][0] + (points[-1][0] - points[0][0]) / max(1, len(points) - 1) * 3, points[-1][1])
         frames = frames_each * (len(points) + 3)
-        self.sweep(picture, points[0], beyond, at, frames, BUBBLE_SCALE * 1.1, rotation)
+        self.sweep(picture, points[0], beyond, at, frames, BUBBLE_SCALE, rotation)
         for i, slot in enumerate(slots):
             if slot in self.cells:
                 self.burst_cell(slot, at + round(frames * _distance(points[0], points[i]) /

@@ -88,8 +88,8 @@ card = Card("CSBs/tengtiaodaoju.csb", "Vine Ball", "The vine ball clears the who
             rows=["33556611", "12345612", "61234561", "451.2613", "..3..5.."], loop=(70, 200), close=(220, 243),
             balls="t31")
 landed = card.shoot(3, 3, at=84)
-card.line_clear("Vine.png", [(3, 3), (3, 4), (3, 5), (3, 6), (3, 7)], at=landed + 4)
-card.line_clear("Vine.png", [(3, 3), (3, 2), (3, 1), (3, 0)], at=landed + 4)
+card.line_clear(ART + "vineSweep.png", [(3, 3), (3, 4), (3, 5), (3, 6), (3, 7)], at=landed + 4)
+card.line_clear(ART + "vineSweep.png", [(3, 3), (3, 2), (3, 1), (3, 0)], at=landed + 4, rotation=180)
 card.fall([(4, 2), (4, 5)], at=landed + 26)
 card.make()
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/services/level_tables.h"
 #include "core/services/shop_deals.h"
@@ -35,6 +36,9 @@ class CommonTool {
   std::array<bool, 4> preLevelPropSelected{};
   /// The pet taken into the level, a pet type.
   int selectedPet = 0;
+  /// The skill ball of each pet type: the frog's super bomb, the rabbit's thunder, the chick's fire
+  /// ball and the elf's spirit ball.
+  static constexpr std::string_view petSkillBallTypes = "!ufj";
   /// Root elements of the level table and the cell-extras table, null until `readXmlFile` has read
   /// them (or when they are missing). The documents live as long as the process.
   const tinyxml2::XMLElement* levelTableRoot = nullptr;

@@ -4,6 +4,7 @@
 #include "core/ui/reward_types.h"
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/scene/shown.h"
 
 namespace engine {
 class Label;
@@ -32,7 +33,7 @@ enum RewardDisplayMode : int {
 /// when it is claimed), shown with a short celebration whose icons fly to where the caller's mode
 /// says. It removes itself and then posts "libao_close", once. A chest left unclaimed when the
 /// popup goes is granted as it goes.
-class GetRewardLayers : public BaseLayer {
+class GetRewardLayers : public BaseLayer, public engine::PopupClass {
  public:
   static engine::Ref<GetRewardLayers> createWithType(REWARD_TYPE type, int count, int displayMode);
   static engine::Ref<GetRewardLayers> createWithType(RewardBundle bundle, int displayMode);

@@ -300,6 +300,18 @@ class BubbleClear : public engine::Layer {
   void bombChange();
   void vineChange();
 
+  // --- Pet skill (hud/pet_meter.cpp, rules/skill_ball.cpp) ---------------------------------------
+  /// Builds the pet's skill meter on the HUD and the launcher's armature for a bought skill.
+  void Thermometer();
+  /// Shows the meter at a charge of 0 to 7 ("set temperature"); other values do nothing.
+  void setTemperture(int stage);
+  /// The spotlight that darkens the screen but for a hole closing in on `point`.
+  void gradeTip(engine::Vec2 point, float scaleX, float scaleY);
+  /// A bought (or free) charge: the pet's skill ball goes into the launcher, replacing its ball.
+  void buySkill();
+  /// The turn end's full charge: the pet's skill ball comes in place of the next ball.
+  void bringSkillBall();
+
   // --- Out-of-shots offers (hud/offers.cpp) --------------------------------------------------------
   /// With `available` 1, shows the video offer, once a level; the second number is not read.
   void hasVideoCallback(int available, int);
@@ -437,6 +449,11 @@ class BubbleClear : public engine::Layer {
   void clearBoardForWin();
   void refreshGoalCount();
   void moveQueue();
+  /// The skill's entrance in the middle of the screen; `arrived` runs as its ball reaches the
+  /// launcher.
+  void showSkillIntro(std::function<void()> arrived);
+  /// Puts a new skill ball of the pet into the launcher in place of the ball there.
+  void loadSkillBall();
 
   // --- Props (hud/props.cpp) -----------------------------------------------------------------------
   void initPropBar();

@@ -62,29 +62,33 @@ void onPlayTouch(engine::ui::Button& button, bool sound, std::function<void()> c
   });
 }
 
+using Vines = std::array<engine::Weak<engine::Armature>, 2>;
+
 /// The two vines of level 15, one of them mirrored, where the panel keeps its armature node.
-std::array<engine::Ref<engine::Armature>, 2> addVines(const engine::LayoutRoot& root, engine::Node& panel) {
+Vines addVines(const engine::LayoutRoot& root, engine::Node& panel) {
   engine::Vec2 at = layoutChild<engine::Node>(root, kPanelArmature, &panel)->position();
-  std::array<engine::Ref<engine::Armature>, 2> vines{engine::Armature::create(kVineArmature),
-                                                     engine::Armature::create(kVineArmature)};
-  vines[0]->setScale(kVineScale, kVineScale);
-  vines[1]->setScale(-kVineScale, kVineScale);
-  for (const auto& vine : vines) {
+  Vines vines;
+  for (size_t i = 0; i < vines.size(); ++i) {
+    auto vine = engine::Armature::create(kVineArmature);
+    vine->setScale(i == 0 ? kVineScale : -kVineScale, kVineScale);
     vine->setPosition(at);
     panel.addChild(vine);
+    vines[i] = vine;
   }
   return vines;
 }
 
 /// What the particular cards add once they start looping.
 void startParticulars(BubbleClear& board, const TutorialCard& card, const engine::LayoutRoot& root,
-                      engine::Timeline& timeline, engine::Node& panel) {
+                      engine::Timeline& timeline, engine::Node& panel, const Vines& vines) {
   if (card.extra == CardExtra::Vines) {
-    auto vines = addVines(root, panel);
-    panel.runAction(engine::repeatForever(engine::sequence(engine::delay(kVineLead), engine::call([vines] {
-                                                             for (const auto& vine : vines) vine->play(0);
-                                                           }),
-                                                           engine::delay(kVineRest))));
+    auto unfold = engine::call([vines] {
+      for (const auto& vine : vines) {
+        if (auto live = vine.lock()) live->play(0);
+      }
+    });
+    panel.runAction(
+        engine::repeatForever(engine::sequence(engine::delay(kVineLead), unfold, engine::delay(kVineRest))));
     return;
   }
   if (card.extra != CardExtra::ArmatureTwice && card.extra != CardExtra::ArmatureFly) return;
@@ -140,9 +144,11 @@ void openStandardCard(BubbleClear& board, engine::Node& screen, const TutorialCa
   button->setPosition(kPlayButtonAt);
   button->setScale(0);
   panel->addChild(button, kPlayButtonZ);
+  Vines vines;
+  if (card.extra == CardExtra::Vines) vines = addVines(*shown.node.lock(), *panel);
 
   board.after(kWaitSeconds, [board = engine::weakOf(&board), card, shown, panel = engine::Weak(panel),
-                             button = engine::Weak(button), modal = engine::Weak(modal)] {
+                             button = engine::Weak(button), modal = engine::Weak(modal), vines] {
     auto live = board.lock();
     auto play = button.lock();
     auto holder = panel.lock();
@@ -156,7 +162,7 @@ void openStandardCard(BubbleClear& board, engine::Node& screen, const TutorialCa
       auto layer = modal.lock();
       if (owner && layer) closeCard(*owner, card, shown, layer);
     });
-    startParticulars(*live, card, *root, *timeline, *holder);
+    startParticulars(*live, card, *root, *timeline, *holder, vines);
   });
 }
 

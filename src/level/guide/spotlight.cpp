@@ -8,6 +8,7 @@ namespace quintaro {
 namespace {
 
 constexpr std::string_view kCircle = "BG/cilppp.png";
+constexpr float kCircleCut = 0.5f;
 
 engine::Ref<engine::Sprite> circleAt(engine::Vec2 point, float sx, float sy) {
   auto circle = engine::Sprite::create(kCircle);
@@ -22,12 +23,14 @@ Spotlight addSpotlight(engine::Node& screen, engine::Ref<engine::Node> shade, en
                        float sy) {
   auto clip = engine::ClippingNode::create(circleAt(point, sx, sy));
   clip->setInverted(true);
-  // The circle's inside is all but clear, so that the ring drawn over the hole leaves the lit
-  // button as it is: every pixel with any alpha cuts.
-  clip->setAlphaThreshold(0);
+  // The circle is black inside and gold round its rim, both at least half opaque: they cut the
+  // hole, and the soft glow beyond the rim lies over the dark.
+  clip->setAlphaThreshold(kCircleCut);
   clip->addChild(std::move(shade));
   screen.addChild(clip, kSpotlightZ);
+  // Added, the black inside changes nothing and the rim glows.
   auto ring = circleAt(point, sx, sy);
+  ring->setBlend(engine::BlendMode::Additive);
   screen.addChild(ring, kSpotlightRingZ);
   return {clip, ring};
 }

@@ -130,6 +130,8 @@ void BubbleClear::initUI() {
   engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this),
                                                  std::string(kReviveByVideo),
                                                  [this](std::string_view) { videoFuhuo(); });
+  engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this), "Buy_Skill",
+                                                 [this](std::string_view) { buySkill(); });
 
   settingsButton = engine::ui::Button::create("CSBs/SetResouce/GameSet.png");
   engine::Size settingsSize = settingsButton->contentSize();
@@ -211,6 +213,7 @@ void BubbleClear::initUI() {
 
   SDKUtil::getInstance().hideNative(AD_SUCCESS);
   changeBallUI();
+  Thermometer();
 }
 
 void BubbleClear::videoFuhuo() {

@@ -54,13 +54,15 @@ engine::Vec2 screenMiddle() {
 }  // namespace
 
 void BubbleClear::initOffers() {
-  tenBallButton->onTouch([this](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+  // The offers lie on the game screen's HUD, not on the board: they hold the board weakly.
+  const engine::Weak<BubbleClear> self = engine::weakOf(this);
+  tenBallButton->onTouch([self](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
     offerFeedback(sender, event);
-    if (event == engine::ui::TouchEvent::Ended) tapTenBalls();
+    if (auto board = self.lock(); board && event == engine::ui::TouchEvent::Ended) board->tapTenBalls();
   });
-  videoBallButton->onTouch([this](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+  videoBallButton->onTouch([self](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
     offerFeedback(sender, event);
-    if (event == engine::ui::TouchEvent::Ended) tapVideoBalls();
+    if (auto board = self.lock(); board && event == engine::ui::TouchEvent::Ended) board->tapVideoBalls();
   });
   engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this),
                                                  std::string(kVideoCallback),

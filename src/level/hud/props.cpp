@@ -86,6 +86,8 @@ bool BubbleClear::onPropTutorial(size_t prop) const {
 
 void BubbleClear::initPropBar() {
   const engine::Size bar = bottomBar->contentSize();
+  // The bar lies on the game screen's HUD, not on the board: its handlers hold the board weakly.
+  const engine::Weak<BubbleClear> self = engine::weakOf(this);
   for (size_t prop = 0; prop < kProps.size(); ++prop) {
     const PropKind& kind = kProps[prop];
     auto slot = engine::Sprite::createWithFrameName("PropBottom.png");
@@ -100,9 +102,9 @@ void BubbleClear::initPropBar() {
     button->setPosition(onSlot);
     button->setScale(kButtonScale);
     slot->addChild(button, kButtonZ);
-    button->onTouch([this, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+    button->onTouch([self, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
       pressAtScale(sender, event, kButtonScale);
-      if (event == engine::ui::TouchEvent::Ended) tapProp(prop);
+      if (auto board = self.lock(); board && event == engine::ui::TouchEvent::Ended) board->tapProp(prop);
     });
     propButton(prop) = button;
 
@@ -134,9 +136,9 @@ void BubbleClear::initPropBar() {
     lock->setPosition(onSlot);
     lock->setVisible(false);
     slot->addChild(lock, kLockZ);
-    lock->onTouch([this, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+    lock->onTouch([self, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
       pressAtScale(sender, event, 1);
-      if (event == engine::ui::TouchEvent::Began) showLockTip(prop);
+      if (auto board = self.lock(); board && event == engine::ui::TouchEvent::Began) board->showLockTip(prop);
     });
     (prop == kBombProp ? bombLockButton : vineLockButton) = lock;
   }
@@ -144,9 +146,12 @@ void BubbleClear::initPropBar() {
   cancelPropButton = engine::ui::Button::create("CSBs/StepRecouse/stepClose.png");
   cancelPropButton->setPosition(bar.width / 2, kCancelY);
   cancelPropButton->setVisible(false);
-  cancelPropButton->onTouch([this](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+  cancelPropButton->onTouch([self](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
     pressAtScale(sender, event, 1);
-    if (event == engine::ui::TouchEvent::Ended && !turnRunning && !levelWon) backingPropShowUI(false);
+    auto board = self.lock();
+    if (board && event == engine::ui::TouchEvent::Ended && !board->turnRunning && !board->levelWon) {
+      board->backingPropShowUI(false);
+    }
   });
   bottomBar->addChild(cancelPropButton, kCancelZ);
 

@@ -4,6 +4,7 @@
 #include "core/ui/reward_types.h"
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/scene/shown.h"
 
 namespace engine {
 class Layer;
@@ -19,7 +20,7 @@ namespace quintaro {
 /// middle of the screen and waits for its claim; the claim opens it and grants the reward, which
 /// rises out of it. It then asks for an interstitial, shrinks away, removes itself and posts
 /// "libao_close". Its reward is held from the start: a chest left unclaimed grants it as it goes.
-class BoxLayer : public BaseLayer {
+class BoxLayer : public BaseLayer, public engine::PopupClass {
  public:
   static engine::Ref<BoxLayer> createWithCoin(REWARD_TYPE type, int amount, engine::Vec2 from);
 

@@ -3,6 +3,7 @@
 #include "core/ui/popup.h"
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/scene/shown.h"
 
 namespace engine {
 class Label;
@@ -30,7 +31,7 @@ namespace quintaro {
 ///
 /// Coins still in the air, and a chest whose tier is already stored as rewarded, are held grants:
 /// should the popup go first they are made as it goes.
-class WinLayer : public Popup {
+class WinLayer : public Popup, public engine::PopupClass {
  public:
   static engine::Ref<WinLayer> createWithLevel(int level);
   ~WinLayer() override;

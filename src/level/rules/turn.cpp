@@ -158,24 +158,29 @@ void BubbleClear::overAction() {
       clearStreak = 0;
       if (petSpine) petSpine->addAnimation(kPetReactionTrack, "shibai", false);
     }
+    setTemperture(petEnergy);
     if (engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock()) {
       if (screen->comboOverlay) screen->comboOverlay->setVisible(clearStreak >= kComboOverlayStreak);
     }
 
-    addGoodUI();
-    if (currentBall) currentBall->removeFromParent();
-    for (size_t prop = 0; prop < kPropShots.size(); ++prop) {
-      if (!propArmed[prop]) continue;
-      // A prop shot costs no shot and moves no queue: the player shoots again at once.
-      propArmed[prop] = false;
-      backingPropShowUI(false);
-      canShoot = true;
-      SDKUtil::getInstance().addUserEvent("event", kPropShots[prop].event);
-      AchievementSystem::getInstance()->addTask(kPropShots[prop].task, 1);
-      return;
+    if (petEnergy >= kPetFullEnergy) {
+      bringSkillBall();
+    } else {
+      addGoodUI();
+      if (currentBall) currentBall->removeFromParent();
+      for (size_t prop = 0; prop < kPropShots.size(); ++prop) {
+        if (!propArmed[prop]) continue;
+        // A prop shot costs no shot and moves no queue: the player shoots again at once.
+        propArmed[prop] = false;
+        backingPropShowUI(false);
+        canShoot = true;
+        SDKUtil::getInstance().addUserEvent("event", kPropShots[prop].event);
+        AchievementSystem::getInstance()->addTask(kPropShots[prop].task, 1);
+        return;
+      }
+      moveQueue();
+      lowShotsPrompts();
     }
-    moveQueue();
-    lowShotsPrompts();
   }
 
   if (stepsLeft <= 0 && !levelWon) openReviveOffer();
