@@ -116,7 +116,6 @@ class WinLayer : public Popup, public engine::PopupClass {
   engine::Ref<engine::ProgressBar> panelBar_;
   engine::Ref<engine::Sprite> panelIcon_;
   engine::Ref<engine::Skeleton> idleChest_;
-  engine::Ref<engine::Node> tierPlate_;
   bool counting_ = false;
   bool panelBuilt_ = false;
   bool leaving_ = false;

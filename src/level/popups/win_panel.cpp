@@ -114,9 +114,10 @@ void WinLayer::wintask() {
       break;
     }
   if (shown == nullptr) {
-    panelLabel_->setVisible(false);
-    panelBar_->setVisible(false);
-    barFrame_->setVisible(false);
+    // Nothing left to reach: no panel at all, its plate and waiting chest included.
+    std::array<engine::Node*, 5> panel{panelLabel_.get(), panelBar_.get(), barFrame_.get(),
+                                       child("Plate_2").get(), idleChest_.get()};
+    for (engine::Node* node : panel) node->setVisible(false);
     return;
   }
 

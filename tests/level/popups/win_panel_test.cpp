@@ -94,6 +94,7 @@ TEST_F(WinPanelTest, WithEveryTierRewardedThePanelHides) {
   WinLayer& popup = win();
   EXPECT_FALSE(popup.panelLabel().isVisible());
   EXPECT_FALSE(popup.panelBar().isVisible());
+  EXPECT_FALSE(popup.child("Sprite_3")->isVisible());
 }
 
 TEST_F(WinPanelTest, AReachedTierOpensItsChestAndTheNextTierFollowsWhenItCloses) {

@@ -58,7 +58,7 @@ class WinCascadeTest : public RulesTest {
 };
 
 TEST_F(WinCascadeTest, TwelveShotsBecomeTwelveBonusBallsBurstingForAGrowingBonus) {
-  winWith(12);
+  ASSERT_NO_FATAL_FAILURE(winWith(12));
   const int scoreBefore = board().score;
   std::vector<int> ticks;  // frames at which a shot was fired as a bonus ball
   std::vector<std::string> bonuses;
@@ -95,7 +95,7 @@ TEST_F(WinCascadeTest, TwelveShotsBecomeTwelveBonusBallsBurstingForAGrowingBonus
 TEST_F(WinCascadeTest, WithNoShotsLeftOrFewerTheFireworksComeAtOnce) {
   for (int shotsLeft : {0, -3}) {
     SCOPED_TRACE(shotsLeft);
-    winWith(0);
+    ASSERT_NO_FATAL_FAILURE(winWith(0));
     board().stepsLeft = shotsLeft;  // a count run below zero ends the cascade as 0 does
     const int scoreBefore = board().score;
     seconds(1.6f + 0.3f + 0.1f);
@@ -109,7 +109,7 @@ TEST_F(WinCascadeTest, WithNoShotsLeftOrFewerTheFireworksComeAtOnce) {
 }
 
 TEST_F(WinCascadeTest, BothShakesEndWhereTheyBegan) {
-  winWith(0);
+  ASSERT_NO_FATAL_FAILURE(winWith(0));
   engine::Ref<engine::Node> content = AnimationPool::getInstance().liveGameContentLayer.lock();
   const engine::Vec2 boardHome = board().position();
   const engine::Vec2 contentHome = content->position();
@@ -125,7 +125,7 @@ TEST_F(WinCascadeTest, BothShakesEndWhereTheyBegan) {
 }
 
 TEST_F(WinCascadeTest, TheWinPopupTakesTheResultsWithAtLeastOneStar) {
-  winWith(0, {100000, 200000, 300000});
+  ASSERT_NO_FATAL_FAILURE(winWith(0, {100000, 200000, 300000}));
   EXPECT_EQ(board().starsShown, 0);
   WinLayer& popup = *board().winLayer;
   EXPECT_FALSE(popup.isVisible());
@@ -170,7 +170,7 @@ TEST_F(WinCascadeTest, ADueWinAsksForTheInterstitialAndLogsTheIntervals) {
   };
   for (int highest : {5, 6}) {
     SCOPED_TRACE(highest);
-    winWith(0);
+    ASSERT_NO_FATAL_FAILURE(winWith(0));
     engine::Store::current().setInt("CURR_LEVEL", highest);
     CommonTool::getInstance()->levelWinCounter = 0;
     javaCalls.clear();
