@@ -103,8 +103,7 @@ COVERS = {
 }
 COVERS |= {f"double{n}": (f"s{n}.png", 1.0, (33, 33)) for n in range(1, 7)}
 # The game's armatures, by name: how many of their points fill one bubble.
-ARMATURE_BUBBLE = {"xuanzhuanhuojian": 50, "bianfu": 76, "zhizhupadonghua": 67, "dandan": 69,
-                   "paopaosuo": 60}
+ARMATURE_BUBBLE = {"xuanzhuanhuojian": 50, "bianfu": 76}
 DOT_OF = {str(n): f"LineBall{n}.png" for n in range(1, 7)}
 SPECIAL_DOT = "LineBallSpecial.png"
 GLOW = "Plists/jichuxiaolizi.png"  # a soft round light, 32 points
@@ -232,7 +231,7 @@ class Card:
     are the bubbles from the top row down, one character a slot ('.' for none; see LOOKS); the
     balls are shot in the order of `balls`: the first is in the shooter, the second waits beside
 it, and each shot brings up the next (the last one again when they run out). `covers` puts a
-cover on a cell: {(row, col): "web"}."""
+cover on a cell: {(row, col): "web"} (see COVERS); a cover can break or turn later."""
 
     def __init__(self, out: str, title: str, text: str, rows: list[str], loop, close, balls: str = "134",
                  covers: dict | None = None):
