@@ -327,6 +327,10 @@ class BubbleClear : public engine::Layer {
     int goalsReached = 0;
   };
   PlayRecord playRecord;
+  /// The start sequence has run to its end, the level's tutorial card opened if it has one. The
+  /// rules-of-play checks call the board ready only from then, not in the frame between the goal
+  /// popup and the card.
+  bool startSequenceDone = false;
 
   // --- The win popup (popups/win_board.cpp) -------------------------------------------------------
   /// Makes the win popup of the level, hidden, on the game screen's content layer (z 400).

@@ -57,7 +57,6 @@ void PopCell::doVine() {
   waterNumber();
   playSound("Sounds/Vine_clear.mp3");
   scorePoints(PointsFloat::picture, false);
-  hideHalo();  // the vine ball's glow goes as its vines open
   // One vine reaches out to each side of the row.
   if (effectArmature && mirrorArmature) {
     effectArmature->setPosition(centre());

@@ -184,7 +184,10 @@ namespace play_rules {
 
 bool boardReady(const BubbleClear& board) {
   engine::Scene* scene = engine::Director::instance().runningScene();
-  if (!scene || !board.isRunning() || !board.canShoot || !scene->isAncestorOf(&board)) return false;
+  if (!scene || !board.isRunning() || !board.canShoot || !board.startSequenceDone ||
+      !scene->isAncestorOf(&board)) {
+    return false;
+  }
   for (const engine::Ref<engine::Node>& screen : scene->children()) {
     if (screen->childByTag(kTouchBlockerTag)) return false;
   }
@@ -199,6 +202,11 @@ bool outOfShots(const BubbleClear& board) {
 }
 
 bool settled(const BubbleClear& board) {
+  if (board.levelWon) {
+    // The win cascade throws its bonus balls after the goal; it has ended once the win popup shows.
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    return scene && engine::showing(*scene).has("WinLayer") && leftCells(board).empty();
+  }
   bool moving = false;
   board.forEachCell([&](PopCell& cell) { moving = moving || offItsSlot(board, cell); });
   return !moving && leftCells(board).empty();

@@ -179,7 +179,10 @@ void startContinuation(BubbleClear& board) {
     if (chosen[static_cast<size_t>(index)]) wait += announceBooster(board, *screen, index, wait);
   }
   board.after(wait, [live = engine::weakOf(&board)] {
-    if (auto shown = live.lock()) shown->doGuide();
+    if (auto shown = live.lock()) {
+      shown->doGuide();
+      shown->startSequenceDone = true;
+    }
   });
 }
 

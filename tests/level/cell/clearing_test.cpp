@@ -165,10 +165,13 @@ TEST_F(CellClearingTest, APropBallsHaloGlowsRoundItAndGoesWithIt) {
   rainbow->noVoiceClear();
   bomb->noVoiceClear();
   vine->doVine();
-  EXPECT_FALSE(haloOf(*vine)->isVisible());
   seconds(0.15f);
   EXPECT_FALSE(haloOf(*rainbow)->isVisible());
   EXPECT_FALSE(haloOf(*bomb)->isVisible());
+  // The vine ball's glow stays round it while its vines open, and leaves with it.
+  EXPECT_TRUE(haloOf(*vine)->isVisible());
+  seconds(1.0f);
+  EXPECT_EQ(vine->parent(), nullptr);
 }
 
 TEST_F(CellClearingTest, CaughtBirdsAndClearBubblesFallBackOnParticlesWhenNoEffectIsFree) {

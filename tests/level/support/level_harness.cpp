@@ -48,6 +48,9 @@ constexpr float kAimReach = 300;
 constexpr double kAimCone = 3 * std::numbers::pi / 8;
 /// How long what fell or flew may take to leave the scene once the board is ready.
 constexpr float kLeaveTime = 3;
+/// How long a won level's cascade may take to reach the win popup: its start, thirty bonus balls
+/// and the fireworks.
+constexpr float kWinTime = 10;
 
 std::string escaped(const std::string& text) {
   std::string out;
@@ -240,7 +243,7 @@ std::vector<std::string> LevelHarness::settle(float limit) {
   if (!runUntil(atRest, limit)) {
     broken.push_back(fmt::format("the board was not ready within {} s", limit));
   }
-  runUntil([this] { return play_rules::settled(board()); }, kLeaveTime);
+  runUntil([this] { return play_rules::settled(board()); }, board().levelWon ? kWinTime : kLeaveTime);
   for (std::string& rule : play_rules::check(board())) broken.push_back(std::move(rule));
   return broken;
 }
