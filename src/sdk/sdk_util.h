@@ -59,8 +59,9 @@ class SDKUtil {
 
   // --- Rewarded videos ---------------------------------------------------------------------------
   /// Asks for a rewarded video behind the waiting overlay. The video's end does not run `callback`:
-  /// a watched video posts "VideoCallback". `callback` runs only on the market answer. The trailing
-  /// flag of the second form is not used.
+  /// a watched video posts "VideoCallback". `callback` runs only on the market answer, so the game's
+  /// offers pass none and grant their reward on "VideoCallback" with their own requester number: a
+  /// market answer is no watched video. The trailing flag of the second form is not used.
   template <class T>
   void playVideo(T* target, Member<T, void()> callback, VorelAdType placement, bool = false) {
     marketCallback_ = TargetCallback<void()>(target, callback);

@@ -79,7 +79,7 @@ void BubbleClear::tapVideoBalls() {
   if (!canShoot || turnRunning) return;
   SDKUtil& sdk = SDKUtil::getInstance();
   sdk.videoRequester = VIDEO_REQ_THREE_STEPS;
-  sdk.playVideo<BubbleClear>(this, &BubbleClear::playVideoCallBack, AD_STEP, true);
+  sdk.playVideo<BubbleClear>(this, nullptr, AD_STEP, true);
   videoBallButton->setVisible(false);
   videoBallGlow->setVisible(false);
   sdk.addUserEvent("event", "game_Ads_3_click");

@@ -308,7 +308,7 @@ void WinLayer::onNext() {
 void WinLayer::onVideo() {
   SDKUtil& sdk = SDKUtil::getInstance();
   sdk.videoRequester = VIDEO_REQ_WIN_COINS;
-  sdk.playVideo<WinLayer>(this, &WinLayer::playVideoCallBack, AD_DOUBLECOIN, true);
+  sdk.playVideo<WinLayer>(this, nullptr, AD_DOUBLECOIN, true);
   videoButton_->setVisible(false);
   centreNext();
   sdk.addUserEvent("event", "click_video_doubleCoin");

@@ -1,6 +1,7 @@
 // Random shots on random boards that mix every cell code and extra, with the rules of play checked
-// after each turn. A run is seeded, so that a failure repeats; CI plays a few hundred shots, and more
-// are a command line away:
+// after each turn. A run is seeded, so that a failure repeats. Run alone it plays a few hundred shots;
+// ctest also runs it under thirty more seeds side by side (tests/CMakeLists.txt), and more are a
+// command line away:
 //
 //   QUINTARO_PLAY_SEED=7 QUINTARO_PLAY_SHOTS=5000 level_tests --gtest_filter='RandomPlay.*'
 
