@@ -83,8 +83,27 @@ LOOKS |= {
     "Z": ("colorBall.png", D / 84),  # the rainbow ball
     "!": ("Bomb.png", D / 84),  # the super bomb
     "t": ("Vine.png", D / 84),  # the vine ball
+    "N": ("PopColorN.png", BUBBLE_SCALE),  # transparent bubble
+    "P": ("PopColorP.png", BUBBLE_SCALE),  # basket
+    "R": ("PopColorR.png", BUBBLE_SCALE),  # turntable
+    "S": ("spider.png", 1.25 * BUBBLE_SCALE),  # spider, a little larger than a bubble
+    "b": ("PopColorb.png", BUBBLE_SCALE),  # firecracker
+    "e": ("PopColore.png", BUBBLE_SCALE),  # egg
+    "w": ("PopColorw.png", BUBBLE_SCALE),  # spirit house
 }
-COVERS = {"web": ("obs_nail.png", 1.0 * BUBBLE_SCALE)}
+# A cover's picture, its scale on the board (the cell's own points) and its centre on the cell.
+ICE_SCALE = (66 / 50) * 2.2 / 2.4
+COVERS = {
+    "web": ("obs_nail.png", 1.0, (33, 33)),
+    "ice": ("obs_ice.png", ICE_SCALE, (33, 33)),
+    "lock": ("lockC.png", ICE_SCALE, (33, 33)),
+    "lock_open": ("lockO.png", ICE_SCALE, (33, 33)),
+    "cloud": ("PopColorL.png", 1.0, (33, 33)),
+    "bat": ("bat.png", 1.0, (33, 43)),
+}
+COVERS |= {f"double{n}": (f"s{n}.png", 1.0, (33, 33)) for n in range(1, 7)}
+# The game's armatures, by name: how many of their points fill one bubble.
+ARMATURE_BUBBLE = {"xuanzhuanhuojian": 50, "bianfu": 76}
 DOT_OF = {str(n): f"LineBall{n}.png" for n in range(1, 7)}
 SPECIAL_DOT = "LineBallSpecial.png"
 GLOW = "Plists/jichuxiaolizi.png"  # a soft round light, 32 points
@@ -131,8 +150,8 @@ class Piece:
     """A node on the stage and the tracks of what moves on it."""
 
     def __init__(self, card: "Card", name: str, picture: str, at, scale: float, z: int = 0, code: str = "",
-                 **fields):
-        self.card, self.name, self.picture, self.code = card, name, picture, code
+                 kind: str = "sprite", **fields):
+        self.card, self.name, self.picture, self.code, self.kind = card, name, picture, code, kind
         self.at, self.scale, self.z, self.fields = at, scale, z, fields
         self.tracks: dict[str, Track] = {}
         self.children: list = []
@@ -165,7 +184,12 @@ class Piece:
     def node(self):
         frames = {prop: t.frames() for prop, t in self.tracks.items() if t.frames()}
         first = {prop: t.keys[0][1] for prop, t in self.tracks.items()}  # as the card opens
-        return node("sprite", self.name, *self.children, picture=first.get("picture", self.picture),
+        children = [child.node() if isinstance(child, Piece) else child for child in self.children]
+        if self.kind == "armature":
+            return node("armature", self.name, *children, at=first.get("position", self.at),
+                        scale=first.get("scale", self.scale), opacity=first.get("opacity"),
+                        visible=first.get("visible"), z=self.z or None, frames=frames or None, **self.fields)
+        return node("sprite", self.name, *children, picture=first.get("picture", self.picture),
                     at=first.get("position", self.at), scale=first.get("scale", self.scale),
                     opacity=first.get("opacity"), visible=first.get("visible"), z=self.z or None,
                     frames=frames or None, **self.fields)
@@ -207,7 +231,7 @@ class Card:
     are the bubbles from the top row down, one character a slot ('.' for none; see LOOKS); the
     balls are shot in the order of `balls`: the first is in the shooter, the second waits beside
 it, and each shot brings up the next (the last one again when they run out). `covers` puts a
-cover on a cell: {(row, col): "web"}."""
+cover on a cell: {(row, col): "web"} (see COVERS); a cover can break or turn later."""
 
     def __init__(self, out: str, title: str, text: str, rows: list[str], loop, close, balls: str = "134",
                  covers: dict | None = None):
@@ -222,10 +246,12 @@ cover on a cell: {(row, col): "web"}."""
             for col, code in enumerate(codes):
                 if code != ".":
                     self.cells[(row, col)] = self._bubble(f"Cell_{row}_{col}", code, slot_at(row, col))
+        self.covers: dict[tuple[int, int], Piece] = {}
         for (row, col), cover in (covers or {}).items():
-            picture, scale = COVERS[cover]
-            self.cells[(row, col)].children.append(
-                node("sprite", "Cover_1", picture=picture, scale=scale / BUBBLE_SCALE, at=(33, 33)))
+            picture, scale, at = COVERS[cover]
+            piece = Piece(self, "Cover_1", picture, at, scale)
+            self.cells[(row, col)].children.append(piece)
+            self.covers[(row, col)] = piece
         self.queue = list(balls[2:]) or [balls[-1]]
         self.ball = self._bubble("Ball_1", balls[0], SHOOTER, z=5)
         self.next_ball = self._bubble("Next_1", balls[1], NEXT_BALL, z=4)
@@ -251,6 +277,17 @@ cover on a cell: {(row, col): "web"}."""
     def cell(self, row: int, col: int) -> Piece:
         return self.cells[(row, col)]
 
+    def group(self, slot) -> list[tuple[int, int]]:
+        """The slots of the group of one colour that holds `slot`, as the match rule finds it (the
+        looks the script has given them so far), `slot` first."""
+        code, found, todo = self.cells[slot].code, [slot], [slot]
+        while todo:
+            for near in neighbours(*todo.pop()):
+                if near not in found and near in self.cells and self.cells[near].code == code:
+                    found.append(near)
+                    todo.append(near)
+        return found
+
     def mark(self, name: str, row: int, col: int) -> None:
         """A plain node of the panel at a slot's place, which the game looks up by `name`."""
         x, y = slot_at(row, col)
@@ -275,17 +312,23 @@ cover on a cell: {(row, col): "web"}."""
             piece.opacity().hold(at + AIM_FRAMES)
             piece.shown().jump(at + AIM_FRAMES + 1, False)
 
-    def shoot(self, row: int, col: int, at: int, wall: str | None = None) -> int:
+    def shoot(self, row: int, col: int, at: int, wall: str | None = None, through=()) -> int:
         """The ball in the shooter is aimed at slot (`row`, `col`) from `at`, flies there (off a
         wall when `wall` is "left" or "right") and becomes that cell; the waiting ball takes its
-        place in the shooter. Returns the frame it lands on."""
+        place in the shooter. The cells of `through` (transparent bubbles on a straight path) pop
+        as it passes them. Returns the frame it lands on."""
         target = slot_at(row, col)
         path = bank_path(target, wall) if wall else [SHOOTER, target]
         self.aim(path, at, self.ball.code)
         ball, frame = self.ball, at + AIM_FRAMES
         ball.position().hold(frame)
         for a, b in zip(path, path[1:]):
-            frame += max(2, round(_distance(a, b) / SHOT_SPEED))
+            leg = max(2, round(_distance(a, b) / SHOT_SPEED))
+            for slot in through:
+                share = _distance(a, slot_at(*slot)) / max(1, _distance(a, b))
+                if share < 1 and slot in self.cells:
+                    self.burst_cell(slot, frame + round(leg * share))
+            frame += leg
             ball.position().to(frame, b)
         # A small squash as it lands.
         ball.scaling().hold(frame)
@@ -444,6 +487,96 @@ cover on a cell: {(row, col): "web"}."""
         flier.scaling().hold(frame + 4)
         flier.scaling().to(frame + 14, 0.5)
         return frame
+
+    def armature(self, name: str, armature: str, slot, play: int = 0, z: int = 6, lift: float = 0,
+                 **fields) -> Piece:
+        """One of the game's armatures on the stage over a slot, `lift` bubbles above its centre,
+        sized as the board sizes it and playing animation `play` from the start."""
+        x, y = slot_at(*slot)
+        piece = Piece(self, name, "", (x, round(y + lift * D, 1)), round(D / ARMATURE_BUBBLE[armature], 3), z,
+                      kind="armature", armature=armature, play=play, **fields)
+        self.pieces.append(piece)
+        return piece
+
+    def move(self, slot, to, at: int, frames: int, riders=(), ease: str = "sineInOut") -> int:
+        """A cell (and the pieces riding on it, such as an armature over it) moves to slot `to`.
+        Returns the frame it arrives."""
+        piece = self.cells.pop(slot)
+        at = max(at, piece.settled())
+        dx, dy = (b - a for a, b in zip(slot_at(*slot), slot_at(*to)))
+        for mover in (piece, *riders):
+            x, y = mover.place()
+            mover.position().hold(at)
+            mover.position().to(at + frames, (round(x + dx, 1), round(y + dy, 1)), ease)
+        self.cells[to] = piece
+        return at + frames
+
+    def turntable(self, slot, at: int, frames: int = 30) -> int:
+        """The six slots round a turntable pass their bubbles one place on, counter-clockwise, as
+        the turntable turns a sixth of a round. Returns the frame it has turned."""
+        row, col = slot
+        if row % 2:
+            ring = [(row - 1, col + 1), (row, col + 1), (row + 1, col + 1), (row + 1, col), (row, col - 1), (row - 1, col)]
+        else:
+            ring = [(row - 1, col), (row, col + 1), (row + 1, col), (row + 1, col - 1), (row, col - 1), (row - 1, col - 1)]
+        moving = {place: self.cells.pop(place) for place in ring if place in self.cells}
+        for i, place in enumerate(ring):
+            if place in moving:
+                piece = moving[place]
+                piece.position().hold(max(at, piece.settled()))
+                piece.position().to(max(at, piece.settled()) + frames, slot_at(*ring[i - 1]), "sineInOut")
+                self.cells[ring[i - 1]] = piece
+        hub = self.cells[slot]
+        hub.track("rotation", 0).hold(at)
+        hub.track("rotation", 0).to(at + frames, -60, "sineInOut")
+        return at + frames
+
+    def break_cover(self, slot, at: int, drift: float = 0) -> int:
+        """A cell's cover bursts and fades (drifting up `drift` points, as a cloud blown off),
+        leaving the bubble. Returns the frame it is gone."""
+        cover = self.covers.pop(slot)
+        at = max(at, self.cells[slot].settled())
+        cover.scaling().hold(at)
+        cover.scaling().to(at + 4, cover.scale * 1.2, "sineOut")
+        cover.scaling().to(at + 14, cover.scale * (1.6 if drift else 0.6), "quadIn")
+        cover.opacity().hold(at + 4)
+        cover.opacity().to(at + 14, 0)
+        if drift:
+            x, y = cover.place()
+            cover.position().hold(at)
+            cover.position().to(at + 14, (x, y + drift / BUBBLE_SCALE), "sineOut")
+        cover.shown().jump(at + 15, False)
+        self.flash(self.cells[slot].place(), at, size=1.4)
+        return at + 14
+
+    def lock_turn(self, slot, at: int, toggle: bool = True) -> int:
+        """A lock rattles and, when `toggle`, snaps from shut to open or back. Returns the frame
+        it settles."""
+        cover = self.covers[slot]
+        shut = cover.track("picture", cover.picture).last[1] == COVERS["lock"][0]
+        if toggle:
+            cover.track("picture", cover.picture).jump(at + 4, COVERS["lock_open" if shut else "lock"][0])
+        turn = cover.track("rotation", 0)
+        turn.hold(at)
+        for i, degrees in enumerate((-14, 12, -8, 4, 0)):
+            turn.to(at + 3 * (i + 1), degrees, "sineInOut")
+        cover.scaling().hold(at)
+        cover.scaling().to(at + 4, cover.scale * 1.25, "sineOut")
+        cover.scaling().to(at + 14, cover.scale, "backOut")
+        return at + 15
+
+    def throw(self, start, slot, picture: str, at: int, frames: int = 14, scale: float = 0.35, lift: float = 60) -> int:
+        """A small picture arcs from `start` onto a slot, as a berry thrown or a flare shot.
+        Returns the frame it arrives."""
+        end = slot_at(*slot)
+        top = ((start[0] + end[0]) / 2, max(start[1], end[1]) + lift)
+        flier = self.add(picture, start, scale, z=8)
+        flier.shown(False).jump(at, True)
+        flier.position().hold(at)
+        flier.position().to(at + frames // 2, (round(top[0], 1), round(top[1], 1)), "sineOut")
+        flier.position().to(at + frames, end, "sineIn")
+        flier.shown().jump(at + frames + 1, False)
+        return at + frames
 
     # --- The layout ----------------------------------------------------------------------------------
 

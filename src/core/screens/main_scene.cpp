@@ -11,6 +11,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
 #include "core/services/life_system.h"
+#include "core/services/prop_keys.h"
 #include "core/services/sound.h"
 #include "core/ui/button.h"
 #include "core/ui/layout_child.h"
@@ -76,10 +77,10 @@ constexpr PropGifts kNewPlayerGifts{1, 1, 1, 1};
 constexpr PropGifts kOlderPlayerGifts{2, 2, 1, 1};
 
 void give(const PropGifts& gifts) {
-  kPropBomb.set(gifts.bomb);
-  kPropThreeBalls.set(gifts.threeBalls);
-  kPropTenShots.set(gifts.tenShots);
-  kPropColourBall.set(gifts.colourBall);
+  kPropBombOut.set(gifts.bomb);
+  kProp3BallChange.set(gifts.threeBalls);
+  kPropTenBalls.set(gifts.tenShots);
+  kPropColorOut.set(gifts.colourBall);
 }
 
 int decimal(const std::string& text) {

@@ -24,12 +24,6 @@ inline constexpr StoredBool kFirstTime{"firstTime", true};
 inline constexpr StoredInt kVersion{"Version", 0};
 inline constexpr int kCurrentVersion = 1;
 
-/// The four pre-level props.
-inline constexpr StoredInt kPropBomb{"PROP_BOMB_OUT", 0};
-inline constexpr StoredInt kPropThreeBalls{"PROP_3BALLCHANGE", 0};
-inline constexpr StoredInt kPropTenShots{"PROP_TENBALLS", 0};
-inline constexpr StoredInt kPropColourBall{"PROP_COLOR_OUT", 0};
-
 /// Switches of this build, written at every start.
 inline constexpr StoredBool kIsTest{"isTest", true};
 inline constexpr StoredBool kLittleGame{"islittle_game", true};

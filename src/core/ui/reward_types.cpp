@@ -30,17 +30,17 @@ constexpr StoredInt kNoCounter{"", 0};
 
 constexpr std::array<RewardRow, 12> kRewards{{
     {Grant::Counter, kCoinBalance, kCoinReward, Look::File, "CSBs/LevelButtons/coin.png", 0.5f},
-    {Grant::Counter, {"PROP_COLOR", 0}, kColorReward, Look::File, "colorBall.png", 1},
-    {Grant::Counter, {"PROP_VINE", 0}, kVineReward, Look::File, "Vine.png", 1},
-    {Grant::Counter, {"PROP_BOMB", 0}, kBombReward, Look::File, "Bomb.png", 1},
+    {Grant::Counter, kPropColor, kColorReward, Look::File, "colorBall.png", 1},
+    {Grant::Counter, kPropVine, kVineReward, Look::File, "Vine.png", 1},
+    {Grant::Counter, kPropBomb, kBombReward, Look::File, "Bomb.png", 1},
     {Grant::Lives, kNoCounter, {}, Look::File, "CSBs/LevelButtons/heart.png", 1},
     {Grant::LivesTime, kNoCounter, {}, Look::Frame, "heartU.png", 1},
     {Grant::Lives30Min, kNoCounter, {}, Look::Frame, "spinHeart30min.png", 1},
     {Grant::Counter, kDiamondBalance, kCoinReward, Look::File, "CSBs/Shangdian/zuanshi.png", 1},
-    {Grant::Counter, {"PROP_BOMB_OUT", 0}, kBombReward, Look::Frame, "zha.png", 1},
-    {Grant::Counter, {"PROP_TENBALLS", 0}, kBombReward, Look::Frame, "jia10.png", 1},
-    {Grant::Counter, {"PROP_3BALLCHANGE", 0}, kBombReward, Look::Frame, "sanqiu.png", 1},
-    {Grant::Counter, {"PROP_COLOR_OUT", 0}, {}, Look::File, "colorBall.png", 1},
+    {Grant::Counter, kPropBombOut, kBombReward, Look::Frame, "zha.png", 1},
+    {Grant::Counter, kPropTenBalls, kBombReward, Look::Frame, "jia10.png", 1},
+    {Grant::Counter, kProp3BallChange, kBombReward, Look::Frame, "sanqiu.png", 1},
+    {Grant::Counter, kPropColorOut, {}, Look::File, "colorBall.png", 1},
 }};
 
 /// The sheets of the frames above: the level's icons and the win popup's own.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/prop_keys.h"
 #include "core/services/stored_key.h"
 #include "engine/base/handle.h"
 
@@ -60,9 +61,6 @@ inline constexpr StoredInt kDiamondBalance{"Zuan", 0};
 
 inline constexpr std::string_view kLibaoClose = "libao_close";
 inline constexpr std::string_view kCoinReward = "_coin_reward";
-inline constexpr std::string_view kColorReward = "_color_reward";
-inline constexpr std::string_view kBombReward = "_bomb_reward";
-inline constexpr std::string_view kVineReward = "_vine_reward";
 inline constexpr std::string_view kRewardSound = "Sounds/reward.mp3";
 inline constexpr std::string_view kRewardFont = "fonts/guanka.fnt";
 

@@ -141,6 +141,7 @@ void openStandardCard(BubbleClear& board, engine::Node& screen, const TutorialCa
   auto panel = layoutChild<engine::Node>(*shown.node.lock(), "Panel_1");
   auto button = engine::ui::Button::create(kPlayButton);
   board.guideButton = button;
+  button->setName("guidePlay");  // so that a script finds it as a player sees it
   button->setPosition(kPlayButtonAt);
   button->setScale(0);
   panel->addChild(button, kPlayButtonZ);

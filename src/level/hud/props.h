@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/services/prop_keys.h"
 #include "core/services/stored_key.h"
 
 namespace quintaro {
@@ -30,23 +31,9 @@ inline constexpr size_t kBombProp = 1;
 inline constexpr size_t kVineProp = 2;
 
 inline constexpr std::array<PropKind, 3> kProps{{
-    {'Z', {"PROP_COLOR", 0}, "_color_reward", 6, {"guide6", true}, "colorBall.png", "colorBallBg.png", {}},
-    {'!',
-     {"PROP_BOMB", 0},
-     "_bomb_reward",
-     12,
-     {"guide12", true},
-     "Bomb.png",
-     "BombBg.png",
-     "daojuText1.png"},
-    {'t',
-     {"PROP_VINE", 0},
-     "_vine_reward",
-     17,
-     {"guide17", true},
-     "Vine.png",
-     "VineBg.png",
-     "daojuText2.png"},
+    {'Z', kPropColor, kColorReward, 6, {"guide6", true}, "colorBall.png", "colorBallBg.png", {}},
+    {'!', kPropBomb, kBombReward, 12, {"guide12", true}, "Bomb.png", "BombBg.png", "daojuText1.png"},
+    {'t', kPropVine, kVineReward, 17, {"guide17", true}, "Vine.png", "VineBg.png", "daojuText2.png"},
 }};
 
 /// Gift offers made from empty prop buttons and from the revive offer.

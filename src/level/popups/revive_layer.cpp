@@ -24,9 +24,11 @@
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
+#include "level/hud/props.h"
 #include "level/popups/lose_layer.h"
 #include "level/screen/game_scene.h"
 #include "sdk/placements.h"
+#include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
 
 namespace quintaro {
@@ -45,6 +47,9 @@ constexpr StoredInt kDiamonds{"Zuan", 0};
 /// The remote switch of the interstitial after a closed offer, from level 7 on.
 constexpr StoredInt kFailInterstitial{"fail", 0};
 constexpr int kFirstInterstitialLevel = 7;
+/// Once twenty levels are won, every second offer since the game started closes into a gift pack.
+constexpr int kGiftPackFromLevel = 20;
+constexpr float kGiftPackSeconds = 0.4f;
 constexpr std::string_view kCoinChange = "coinChange";
 constexpr std::string_view kVideoRevived = "video_fuhuo";
 
@@ -297,6 +302,14 @@ void fuHuoLayer::afterClose() {
   videoButton_->setTouchEnabled(false);
   diamondButton_->setTouchEnabled(false);
   timeline().play(kAfterCloseFrames.from, kAfterCloseFrames.to, false);
+  if (sdk_keys::kHighestLevel.get() >= kGiftPackFromLevel && sdk.reviveOfferCount % 2 == 0) {
+    // The gift pack, which belongs to the shop, takes the offer's place.
+    after(kGiftPackSeconds, [this] {
+      kGiftTimes.set(kGiftTimes.get() + 1);
+      removeFromParent();
+    });
+    return;
+  }
   // The lose popup opens above the offer, which stays under it.
   if (engine::Node* screen = parent())
     screen->addChild(DefeltLayer::create(), DefeltLayer::kZ, DefeltLayer::kTag);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/services/animation_pool.h"
 #include "core/services/sound.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -48,6 +49,7 @@ SetLayer* SetLayer::openOn(const engine::Node& screen) {
 
 bool SetLayer::init(int place) {
   place_ = place;
+  AnimationPool::getInstance().liveSetLayer = engine::weakOf(this);
   engine::LayoutRoot& root = openLayout(
       kLayout, {.open = kOpenFrames, .close = kCloseFrames, .closeDelay = kCloseSeconds}, ScreenFit::AsMade);
   panelNode = &root;
@@ -67,6 +69,12 @@ bool SetLayer::init(int place) {
   onButton(music, [this] { toggleMusic(); });
   onButton(sound, [this] { toggleSound(); });
   return true;
+}
+
+void SetLayer::onExit() {
+  auto& live = AnimationPool::getInstance().liveSetLayer;
+  if (live.lock().get() == this) live = {};
+  BaseLayer::onExit();
 }
 
 void SetLayer::closeAction() {

@@ -27,6 +27,8 @@ class SetLayer : public BaseLayer, public engine::PopupClass {
   static SetLayer* openOn(const engine::Node& screen);
 
   virtual bool init(int place);
+  /// Leaving the screen, it is no longer the open settings popup.
+  void onExit() override;
   /// Plays the closing frames and removes the popup half a second later; a second call plays the
   /// frames again but removes nothing more.
   void closeAction();

@@ -9,6 +9,7 @@
 #include "core/screens/title_keys.h"
 #include "core/services/day_keys.h"
 #include "core/services/life_keys.h"
+#include "core/services/prop_keys.h"
 #include "core/ui/loading_layers.h"
 #include "engine/base/clock.h"
 #include "engine/scene/director.h"
@@ -54,7 +55,7 @@ TEST_F(MainSceneTest, ANewInstallationGetsItsGiftsAndItsFirstDayAndTwoDaysLaterA
   showTitle();
   EXPECT_EQ(kVersion.get(), 1);
   EXPECT_EQ(keys::kFirstPlayTime.get(), nowSeconds());
-  for (const StoredInt& prop : {kPropBomb, kPropThreeBalls, kPropTenShots, kPropColourBall}) {
+  for (const StoredInt& prop : {kPropBombOut, kProp3BallChange, kPropTenBalls, kPropColorOut}) {
     EXPECT_EQ(prop.get(), 1) << prop.name;
   }
   EXPECT_FALSE(kFirstTime.get());
@@ -70,7 +71,7 @@ TEST_F(MainSceneTest, ANewInstallationGetsItsGiftsAndItsFirstDayAndTwoDaysLaterA
   EXPECT_EQ(kDays.get(), "2");
   EXPECT_EQ(kThirtyDays.get(), "101");
   EXPECT_EQ(kFirstDate.get(), "20260615");
-  EXPECT_EQ(kPropBomb.get(), 1) << "the gifts are given once";
+  EXPECT_EQ(kPropBombOut.get(), 1) << "the gifts are given once";
 }
 
 TEST_F(MainSceneTest, AnOlderPlayerWithoutAFirstPlayTimeGetsTheirGiftsOnce) {
@@ -78,15 +79,15 @@ TEST_F(MainSceneTest, AnOlderPlayerWithoutAFirstPlayTimeGetsTheirGiftsOnce) {
   kFirstTime.set(false);
   showTitle();
   EXPECT_EQ(keys::kFirstPlayTime.get(), nowSeconds());
-  EXPECT_EQ(kPropBomb.get(), 2);
-  EXPECT_EQ(kPropThreeBalls.get(), 2);
-  EXPECT_EQ(kPropTenShots.get(), 1);
-  EXPECT_EQ(kPropColourBall.get(), 1);
+  EXPECT_EQ(kPropBombOut.get(), 2);
+  EXPECT_EQ(kProp3BallChange.get(), 2);
+  EXPECT_EQ(kPropTenBalls.get(), 1);
+  EXPECT_EQ(kPropColorOut.get(), 1);
   EXPECT_EQ(kFirstDate.get(), "") << "only a first start records its date";
 
-  kPropBomb.set(0);
+  kPropBombOut.set(0);
   showTitle();
-  EXPECT_EQ(kPropBomb.get(), 0);
+  EXPECT_EQ(kPropBombOut.get(), 0);
 }
 
 TEST_F(MainSceneTest, TheLoginDayIsRecordedOnceADayAndTheThirtyDayRecordFillsUp) {

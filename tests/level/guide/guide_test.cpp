@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -12,7 +10,6 @@
 #include "engine/animation/armature.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
-#include "engine/assets/files.h"
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/shown.h"
@@ -99,17 +96,6 @@ class GuideTest : public LevelTest {
     frames(2);
     return board().playRecord.shotsFired != fired;
   }
-  /// A card layout of later levels, made here so that the crossed keys can be played: a panel and
-  /// a timeline long enough for every range of the table.
-  void writeStandInCard(std::string_view file) {
-    std::filesystem::path path = std::filesystem::path(engine::files::roots().front()) / file;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path)
-        << R"({"length": 320, "root": {"name": "root", "size": [800, 1280], "children": [)"
-           R"({"name": "Panel_1", "type": "panel", "size": [720, 700],)"
-           R"( "frames": {"opacity": [{"frame": 0, "value": 255}, {"frame": 320, "value": 255}]}}]}})";
-    engine::layouts::clearCache();
-  }
 };
 
 TEST_F(GuideTest, OnlyTheLevelsOfTheTableOpenACardAndItsKeyIsClearedAsItOpens) {
@@ -125,8 +111,6 @@ TEST_F(GuideTest, OnlyTheLevelsOfTheTableOpenACardAndItsKeyIsClearedAsItOpens) {
 }
 
 TEST_F(GuideTest, LevelsFortyOneAndSixtyOneReadAndClearEachOthersKeys) {
-  writeStandInCard("CSBs/shucailan.csb");
-  writeStandInCard("CSBs/zhuanpan.csb");
   ASSERT_TRUE(openCard(41));
   EXPECT_NE(cardNode("CSBs/shucailan.csb"), nullptr);
   EXPECT_FALSE(store().getBool("guide61", true));
@@ -302,6 +286,20 @@ TEST_F(GuideTest, TheStepsSpotlightShowsOnceEverAndTakesNoTapForHalfASecond) {
   settleAndCheck();
   board().doGuideFirstTime(GUIDE_MOVE);
   EXPECT_FALSE(shown().has("MoveGuide")) << "once ever";
+}
+
+TEST_F(GuideTest, TheBatCardSetsItsArmatureFlyingAtFrame175AndBackToItsIdleHalfASecondLater) {
+  ASSERT_TRUE(openCard(241));
+  engine::LayoutRoot& card = *cardNode("CSBs/bianfu.csb");
+  engine::Timeline& timeline = timelineOf(card);
+  auto bat = std::dynamic_pointer_cast<engine::Armature>(card.findByName("ArmatureNode_1"));
+  ASSERT_NE(bat, nullptr);
+  EXPECT_EQ(bat->currentIndex(), 0);
+  ASSERT_GE(framesUntil([&] { return timeline.currentFrame() >= 175; }), 0);
+  frames(1);
+  EXPECT_EQ(bat->currentIndex(), 3);
+  frames(32);
+  EXPECT_EQ(bat->currentIndex(), 0);
 }
 
 TEST_F(GuideTest, ShortScreensShrinkTheCardsButNotTheSpotlight) {

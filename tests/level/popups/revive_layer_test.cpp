@@ -168,6 +168,36 @@ TEST_F(ReviveTest, ClosingAsksForTheInterstitialFromLevelSevenWhileTheRemoteSwit
   }
 }
 
+TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPackInsteadOfTheLosePopup) {
+  constexpr StoredInt kGiftTimes{"giftTimes", 0};
+  struct Case {
+    int highest;
+    int offersBefore;
+    bool giftPack;
+  };
+  bool first = true;
+  for (Case c : {Case{25, 1, true}, Case{25, 0, false}, Case{19, 1, false}}) {
+    if (!std::exchange(first, false)) {
+      stop();
+      start("gift pack");
+    }
+    SCOPED_TRACE(::testing::Message() << c.highest << " " << c.offersBefore);
+    sdk_keys::kHighestLevel.set(c.highest);
+    kGiftTimes.set(2);
+    SDKUtil::getInstance().reviveOfferCount = c.offersBefore;
+    fuHuoLayer& offer = outOfShots();
+    engine::Weak<fuHuoLayer> held = engine::weakOf(&offer);
+    tapNode(*offer.button("Button_1"));
+    seconds(0.6f);
+    EXPECT_EQ(shown<DefeltLayer>() != nullptr, !c.giftPack);
+    EXPECT_EQ(kGiftTimes.get(), 2);
+    seconds(0.4f);
+    EXPECT_EQ(kGiftTimes.get(), c.giftPack ? 3 : 2);
+    EXPECT_EQ(held.expired(), c.giftPack) << "the gift pack takes the offer's place";
+    EXPECT_EQ(shown<DefeltLayer>() != nullptr, !c.giftPack);
+  }
+}
+
 TEST_F(ReviveTest, AWinThatComesLateClosesTheOfferAndLeadsNowhere) {
   fuHuoLayer& offer = outOfShots();
   engine::Weak<fuHuoLayer> held = engine::weakOf(&offer);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "core/services/animation_pool.h"
 #include "core/services/sound.h"
 #include "core/services/stored_key.h"
 #include "core/ui/loading_layers.h"
@@ -93,6 +94,7 @@ TEST_F(SetLayerTest, ContinueClosesOnceThoughTappedTwiceAndHomeInALevelHandsOver
   EXPECT_EQ(scene->childByTag(LooseLifeLayer::kTag), nullptr) << "home after continue opens nothing";
 
   open();
+  EXPECT_EQ(AnimationPool::getInstance().liveSetLayer.lock(), popup) << "registered while open";
   tapButton("Button_10");
   EXPECT_TRUE(popup->isClosing) << "the callers leave it alone";
   tapButton("Button_1");
@@ -100,6 +102,7 @@ TEST_F(SetLayerTest, ContinueClosesOnceThoughTappedTwiceAndHomeInALevelHandsOver
   EXPECT_TRUE(shown());
   seconds(0.2f);
   EXPECT_FALSE(shown());
+  EXPECT_EQ(AnimationPool::getInstance().liveSetLayer.lock(), nullptr) << "cleared as it left";
   auto quit = scene->childByTag(LooseLifeLayer::kTag);
   ASSERT_NE(quit, nullptr);
   EXPECT_EQ(quit->localZOrder(), LooseLifeLayer::kZ);
