@@ -9,6 +9,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/sound.h"
 #include "core/services/stored_key.h"
+#include "core/ui/reward_types.h"
 #include "core/ui/touch_blocker.h"
 #include "core/ui/video_offer.h"
 #include "engine/actions/actions.h"
@@ -43,7 +44,6 @@ constexpr float kChoiceSeconds = 0.5f;
 
 /// The free revive is still to be offered: on the very first offer only, taken or not.
 constexpr StoredBool kFreeReviveDue{"first_guide_fuhuopp", true};
-constexpr StoredInt kDiamonds{"Zuan", 0};
 /// The remote switch of the interstitial after a closed offer, from level 7 on.
 constexpr StoredInt kFailInterstitial{"fail", 0};
 constexpr int kFirstInterstitialLevel = 7;
@@ -161,7 +161,7 @@ void fuHuoLayer::takeFree() {
 void fuHuoLayer::payDiamonds() {
   SDKUtil& sdk = SDKUtil::getInstance();
   sdk.addUserEvent("event", "game_fail_diamonds_10_click");
-  int diamonds = kDiamonds.get();
+  int diamonds = kDiamondBalance.get();
   if (diamonds < kDiamondPrice) {
     // Nothing is spent, and the offer stays; the shop opens on its diamonds.
     sdk.closeAd(2);
@@ -171,7 +171,7 @@ void fuHuoLayer::payDiamonds() {
   sdk.addUserEvent("event", "game_fail_diamonds_10_success");
   diamondButton_->setTouchEnabled(false);
   videoButton_->setTouchEnabled(false);
-  kDiamonds.set(diamonds - kDiamondPrice);
+  kDiamondBalance.set(diamonds - kDiamondPrice);
   engine::NotificationCenter::instance().post(kCoinChange);
   after(kChoiceSeconds, [this] { buySuccessCallBack(0, 1); });
 }
