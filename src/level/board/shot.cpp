@@ -276,10 +276,9 @@ void BubbleClear::openShotTurn() {
 
 void BubbleClear::doShootShakeAction(PopCell& landed) {
   engine::Vec2 centre = landed.position();
-  forEachCell([centre](PopCell& q) {
+  forEachCell([this, centre](PopCell& q) {
     if ((q.isMissile && q.isBusy) || q.isShaking) return;
-    engine::Vec2 home = q.position();
-    engine::Vec2 away = home - centre;
+    engine::Vec2 away = q.position() - centre;
     float distance = away.length();
     if (distance >= kShakeRange) return;
     q.isShaking = true;
@@ -292,6 +291,9 @@ void BubbleClear::doShootShakeAction(PopCell& landed) {
     float push = (kShakeRange - distance) / kShakeDivisor;
     engine::Vec2 out{static_cast<float>(std::cos(angle)) * push, static_cast<float>(std::sin(angle)) * push};
     PopCell* shaken = &q;
+    // The shake ends at the cell's slot, not where it stood: a bat still flying to its new slot
+    // would otherwise come to rest where the shake caught it.
+    engine::Vec2 home = getPositionWithBubbleNode(q.row, q.col);
     q.runAction(engine::sequence(
         engine::moveBy(kShakeOutSeconds, out), engine::moveBy(kShakeBackSeconds, out * kShakeBackFactor),
         engine::moveTo(kShakeHomeSeconds, home), engine::call([shaken] { shaken->isShaking = false; })));

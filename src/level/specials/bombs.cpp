@@ -46,7 +46,11 @@ void explodeBomb(BubbleClear& board, PopCell& bomb) {
     bool acts = near->hasAction || near->cellType == 'Z';
     (acts && !near->isBusy && !near->inGroup ? setOff : plain).push_back(std::move(near));
   }
-  for (const engine::Ref<PopCell>& cell : setOff) board.doAction(*cell);
+  // Each goes off in turn, and one may claim another on the list (a spirit ball's spirits do):
+  // that one is left to its claimer, which sets it off when it arrives.
+  for (const engine::Ref<PopCell>& cell : setOff) {
+    if (!cell->isBusy) board.doAction(*cell);
+  }
   for (const engine::Ref<PopCell>& cell : plain) {
     if (!cell->isBusy) board.hitCell(*cell, ClearSound::silent);
   }

@@ -124,7 +124,9 @@ void BubbleClear::doBat(PopCell& cell) {
   placeInSlot(held, place.row, place.col);
   if (!fromWindow) waterN();
   cell.doBatFly();
+  // A landing's shake stopped half-way never ends itself: the bubble may shake again.
   cell.stopAllActions();
+  cell.isShaking = false;
   PopCell* flying = &cell;
   cell.runAction(
       engine::sequence(engine::moveTo(kBatFlightSeconds, getPositionWithBubbleNode(place.row, place.col)),

@@ -50,6 +50,21 @@ TEST_F(BombsTest, ABombBesideABombSetsItOffWhenItExplodes) {
   settleAndCheck();
 }
 
+TEST_F(BombsTest, ASpecialThatTheBlastClaimsMeanwhileIsLeftToItsClaimer) {
+  // The spirit ball beside the bomb goes off first and sends its spirits to every free cell, the
+  // second bomb among them: that bomb waits for its spirit, and goes off then.
+  play({.rows = {"jKK00000000D"}, .extras = {}, .scriptedBalls = "22"});
+  engine::Ref<PopCell> second = held(0, 2);
+  board::Slot landing = shootInto(1, 0);
+  ASSERT_EQ(landing.row, 1);
+  ASSERT_EQ(landing.col, 0);
+  seconds(0.15f);
+  EXPECT_TRUE(second->isBusy) << "a spirit has claimed the second bomb";
+  EXPECT_EQ(at(0, 2), second.get()) << "and it stays in its slot for it";
+  settleAndCheck();
+  EXPECT_EQ(second->parent(), nullptr) << "the spirit set it off";
+}
+
 TEST_F(BombsTest, ASuperBombTakesEveryCellWithinTwoStepsAndSetsOffSpecialsAfterTheirShrink) {
   play({.rows = {"111111111111", "11111111111", "111111111111", "11111111111", "1111g1111111"},
         .extras = {},

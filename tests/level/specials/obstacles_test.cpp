@@ -82,6 +82,26 @@ TEST_F(ObstaclesTest, ACutOffBatFliesToAFreeSlotBesideABubbleThatStillHangs) {
   EXPECT_EQ(bat->position(), board().getPositionWithBubbleNode(bat->row, bat->col));
 }
 
+TEST_F(ObstaclesTest, ABatShakenOnItsWayComesToRestInItsNewSlot) {
+  // The bat flies off while the ball's own shake still runs, and a second shake (a spirit landing
+  // beside it) catches it on its way: it must neither stay stuck shaking nor come home to the point
+  // where the shake caught it.
+  play({.rows = {"22000300000D", "3"},
+        .extras = {{.row = 1, .col = 0, .type = "bat"}},
+        .scriptedBalls = "24"});
+  engine::Ref<PopCell> bat = held(1, 0);
+  shootInto(0, 1);
+  for (int frame = 0; frame < 600 && !bat->batFlying; ++frame) frames(1);
+  ASSERT_TRUE(bat->batFlying) << "the bat never flew";
+  seconds(0.4f);
+  ASSERT_TRUE(bat->batFlying);
+  board().doShootShakeAction(*bat);
+  settleAndCheck();
+  ASSERT_EQ(at(bat->row, bat->col), bat.get());
+  EXPECT_EQ(bat->position(), board().getPositionWithBubbleNode(bat->row, bat->col));
+  EXPECT_FALSE(bat->isShaking) << "and shakes again with the next landing";
+}
+
 TEST_F(ObstaclesTest, ABatWithNoBubbleToHangFromTakesAFreeTopSlotOrGoes) {
   struct Case {
     std::string top;
