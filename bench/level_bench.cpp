@@ -7,7 +7,6 @@
 //   level_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
 
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <algorithm>
