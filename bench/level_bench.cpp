@@ -49,14 +49,14 @@ std::string rowOf(std::mt19937& draw, int row, std::string_view codes) {
 /// eight rows, so that the first shot, a red ball straight up, clears some ninety cells at once.
 LevelSpec crowdedLevel(int rows) {
   std::mt19937 draw(7);
-  LevelSpec spec{.gameType = 1, .shots = 99, .scriptedBalls = "1"};
+  LevelSpec plan{.gameType = 1, .shots = 99, .scriptedBalls = "1"};
   for (int row = 0; row < rows; ++row) {
     bool block = row >= rows - 8;
-    spec.rows.push_back(block ? std::string(static_cast<size_t>(board::slotsInRow(row)), '1')
+    plan.rows.push_back(block ? std::string(static_cast<size_t>(board::slotsInRow(row)), '1')
                               : rowOf(draw, row, "234562345623456ABCDEFKT7PcNs"));
-    if (!block && row % 3 == 0) spec.extras.push_back({row, row % 12, row % 2 ? "ice" : "cloud"});
+    if (!block && row % 3 == 0) plan.extras.push_back({row, row % 12, row % 2 ? "ice" : "cloud"});
   }
-  return spec;
+  return plan;
 }
 
 /// Plays `kShots` turns, straight up first and then at random angles, and returns the time of
@@ -93,10 +93,10 @@ double mean(const std::vector<double>& values) {
 /// A level set up and ready to aim, for the length of one benchmark.
 class ReadyLevel {
  public:
-  ReadyLevel(const char* name, const LevelSpec& spec) {
+  ReadyLevel(const char* name, const LevelSpec& plan) {
     harness.start(name);
     engine::random::seed(3);
-    harness.play(spec);
+    harness.play(plan);
     harness.untilReady();
   }
   ~ReadyLevel() { harness.stop(); }
@@ -176,10 +176,10 @@ BENCHMARK(BM_RestFrameByRows)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark:
 /// shot wins with thirty shots left and some 120 cells still on the grid.
 LevelSpec winningLevel() {
   std::mt19937 draw(5);
-  LevelSpec spec{.gameType = 1, .shots = 31, .scriptedBalls = "1"};
-  for (int row = 0; row < 10; ++row) spec.rows.push_back(rowOf(draw, row, "23456"));
-  spec.rows.push_back("2345611A4562");
-  return spec;
+  LevelSpec plan{.gameType = 1, .shots = 31, .scriptedBalls = "1"};
+  for (int row = 0; row < 10; ++row) plan.rows.push_back(rowOf(draw, row, "23456"));
+  plan.rows.push_back("2345611A4562");
+  return plan;
 }
 
 /// Update plus draw list, every frame from the goal to the win popup: the grid leaving row by row,

@@ -125,9 +125,9 @@ TEST_F(AimTest, TheDotsStopAtTheFirstBubbleHit) {
 TEST_F(AimTest, AHitBeyondTheSecondBounceHidesTheMarker) {
   // A bubble in the top left corner, met where the path comes back to the left wall; a bird far
   // from the path keeps the goal open.
-  LevelSpec spec;
-  spec.rows = {"100000A"};
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"100000A"};
+  play(plan);
   ASSERT_TRUE(untilReady());
   BubbleClear& b = board();
   down(aimPoint(-64.06));

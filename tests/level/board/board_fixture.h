@@ -23,12 +23,12 @@ class BoardTest : public LevelTest {
   /// Plays a level of these rows and waits until the player may aim; the first balls of the queue
   /// are `balls`. A water level, so that a full top row keeps the goal out of reach.
   void playRows(std::vector<std::string> rows, std::string balls = "2222222222", int shots = 30) {
-    LevelSpec spec;
-    spec.rows = std::move(rows);
-    spec.scriptedBalls = std::move(balls);
-    spec.shots = shots;
-    spec.gameType = 2;
-    play(spec);
+    LevelSpec plan;
+    plan.rows = std::move(rows);
+    plan.scriptedBalls = std::move(balls);
+    plan.shots = shots;
+    plan.gameType = 2;
+    play(plan);
     ASSERT_TRUE(untilReady());
   }
 

@@ -31,11 +31,11 @@ size_t pooled(GAME_EFF_TYPE kind) {
 }
 
 TEST_F(BuildTest, RowsBecomeCellsInTheirSlots) {
-  LevelSpec spec;
+  LevelSpec plan;
   // Row 1 is odd and has no twelfth slot: its last code is left out.
-  spec.rows = {"1203", "222222222222", "3"};
-  spec.extras = {{2, 0, "ice"}, {0, 3, "nail"}, {0, 2, "ice"}};
-  play(spec);
+  plan.rows = {"1203", "222222222222", "3"};
+  plan.extras = {{2, 0, "ice"}, {0, 3, "nail"}, {0, 2, "ice"}};
+  play(plan);
   BubbleClear& b = board();
   BubbleNode& grid = *b.bubbleNode;
   expectGrid({"1203", "22222222222", "3"});
@@ -96,12 +96,12 @@ TEST_F(BuildTest, TheGridTellsWhichSpecialsItsLevelHolds) {
       &BubbleNode::levelHasRadial,      &BubbleNode::levelHasBat,
   };
   for (const Case& c : cases) {
-    LevelSpec spec;
-    spec.rows = {c.row};
+    LevelSpec plan;
+    plan.rows = {c.row};
     // An extra on an empty slot says nothing of the level.
-    spec.extras = c.extras;
-    spec.extras.push_back({3, 3, "bat"});
-    play(spec);
+    plan.extras = c.extras;
+    plan.extras.push_back({3, 3, "bat"});
+    play(plan);
     const BubbleNode& grid = *board().bubbleNode;
     for (bool BubbleNode::*flag : flags) EXPECT_EQ(grid.*flag, flag == c.flag) << c.row;
   }
@@ -158,10 +158,10 @@ TEST_F(BuildTest, PreLevelBoostersFillTheQueue) {
                  Case{false, false, true, 'Z', '2'}, Case{true, false, false, '2', '3'}}) {
     CommonTool::getInstance()->preLevelPropSelected = {c.threeBalls, c.littleBomb, false, c.colourBall};
     javaCalls.clear();
-    LevelSpec spec;
-    spec.rows = {"111111111111"};
-    spec.scriptedBalls = "2345";
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"111111111111"};
+    plan.scriptedBalls = "2345";
+    play(plan);
     BubbleClear& b = board();
     EXPECT_EQ(b.currentBall->cellType, c.current);
     EXPECT_EQ(b.nextBall->cellType, c.next);
@@ -185,16 +185,16 @@ TEST_F(BuildTest, PreLevelBoostersFillTheQueue) {
 }
 
 TEST_F(BuildTest, TheEffectsALevelNeedsAreMadeOnce) {
-  LevelSpec spec;
-  spec.rows = {"1w1111111111"};
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"1w1111111111"};
+  play(plan);
   size_t flying = pooled(EFF_SPIRIT_FLY);
   size_t houses = pooled(EFF_SPIRIT_HOUSE);
   EXPECT_GE(flying, 40u);
   EXPECT_GE(houses, 5u);
   EXPECT_TRUE(board().bubbleNode->levelHasSpiritHouse);
   CommonTool::getInstance()->selectedPet = 3;
-  play(spec);
+  play(plan);
   EXPECT_EQ(pooled(EFF_SPIRIT_FLY), flying);
   EXPECT_EQ(pooled(EFF_SPIRIT_HOUSE), houses);
   CommonTool::getInstance()->selectedPet = 0;
@@ -210,9 +210,9 @@ TEST_F(BuildTest, EachPetStandsInItsPlaceAndFidgetsWhenIdle) {
   for (Case c :
        {Case{0, {150, 150}, "dongyixia"}, Case{2, {150, 150}, "tiao"}, Case{3, {150, 250}, "dongyixia"}}) {
     CommonTool::getInstance()->selectedPet = c.pet;
-    LevelSpec spec;
-    spec.rows = {"111111111111"};
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"111111111111"};
+    play(plan);
     BubbleClear& b = board();
     EXPECT_TRUE(b.petSpine->isVisible());
     EXPECT_EQ(b.petSpine->position(), c.position);
@@ -227,9 +227,9 @@ TEST_F(BuildTest, EachPetStandsInItsPlaceAndFidgetsWhenIdle) {
 }
 
 TEST_F(BuildTest, TheOpeningCurtainGoesAfterASecondAndTheBarsSlideIn) {
-  LevelSpec spec;
-  spec.rows = {"111111111111"};
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"111111111111"};
+  play(plan);
   BubbleClear& b = board();
   engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
   auto curtains = [&screen] {

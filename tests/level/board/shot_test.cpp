@@ -119,10 +119,10 @@ TEST_F(ShotTest, WithNoShotsLeftOnlyAPropBallGoes) {
 TEST_F(ShotTest, TheBallFliesItsLegsBetweenTheWallsAtItsSpeed) {
   // Met where the path comes back to the left wall a second time: three legs. A bird far from the
   // path keeps the goal open.
-  LevelSpec spec;
-  spec.rows = {"100000A"};
-  spec.scriptedBalls = "2";
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"100000A"};
+  plan.scriptedBalls = "2";
+  play(plan);
   ASSERT_TRUE(untilReady());
   BubbleClear& b = board();
   down(aimPoint(-64.06));

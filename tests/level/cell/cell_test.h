@@ -38,9 +38,9 @@ class CellTest : public LevelTest {
   /// The level played: by default one bubble in the corner of the top row, which the tests leave
   /// alone.
   virtual LevelSpec level() const {
-    LevelSpec spec;
-    spec.rows = {"000000000001"};
-    return spec;
+    LevelSpec plan;
+    plan.rows = {"000000000001"};
+    return plan;
   }
 
   static AnimationPool& pool() { return AnimationPool::getInstance(); }

@@ -273,10 +273,10 @@ TEST_F(CellClearingTest, ACellTakenAwayByAnyoneGivesBackWhatItShows) {
 class WaterTest : public CellClearingTest {
  protected:
   LevelSpec level() const override {
-    LevelSpec spec;
-    spec.rows = {"111111111111", "22222222222"};
-    spec.gameType = 2;
-    return spec;
+    LevelSpec plan;
+    plan.rows = {"111111111111", "22222222222"};
+    plan.gameType = 2;
+    return plan;
   }
 
   /// The game screen's layer, which the grid node hangs on and the drops fly over.

@@ -13,11 +13,11 @@ class CellPlayTest : public LevelTest {};
 // Covered bubbles popped by a real shot: the idles they showed, the bat that flies off, the web and
 // the cloud all go back to the pool, and the ice beside the group breaks.
 TEST_F(CellPlayTest, ACoveredGroupPopsAndGivesBackEverythingItShowed) {
-  LevelSpec spec;
-  spec.rows = {"1111200000A0"};
-  spec.extras = {{0, 0, "cloud"}, {0, 1, "bat"}, {0, 2, "lock_open"}, {0, 3, "nail"}, {0, 4, "ice"}};
-  spec.scriptedBalls = "1";
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"1111200000A0"};
+  plan.extras = {{0, 0, "cloud"}, {0, 1, "bat"}, {0, 2, "lock_open"}, {0, 3, "nail"}, {0, 4, "ice"}};
+  plan.scriptedBalls = "1";
+  play(plan);
   ASSERT_TRUE(untilReady());
   seconds(6);  // long enough for the idle timer to show the lock's and perhaps the bat's idle
   PopCell* lock = board().cellAt(0, 2);

@@ -33,12 +33,12 @@ engine::Store& store() {
 class GuideTest : public LevelTest {
  protected:
   void playLevel(int level, int shots = 30) {
-    LevelSpec spec;
-    spec.rows = {"112233445566", "11223344556", "112233445566"};
-    spec.level = level;
-    spec.shots = shots;
-    spec.tutorials = true;
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"112233445566", "11223344556", "112233445566"};
+    plan.level = level;
+    plan.shots = shots;
+    plan.tutorials = true;
+    play(plan);
   }
   GameScene& screen() const { return *AnimationPool::getInstance().liveGameScene.lock(); }
   engine::Showing shown() const { return engine::showing(screen()); }

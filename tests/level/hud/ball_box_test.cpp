@@ -17,10 +17,10 @@ class BallBoxTest : public LevelTest {
  protected:
   void playReady(bool threeBalls) {
     CommonTool::getInstance()->preLevelPropSelected[0] = threeBalls;
-    LevelSpec spec;
-    spec.rows = {"445566"};
-    spec.scriptedBalls = "123";
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"445566"};
+    plan.scriptedBalls = "123";
+    play(plan);
     ASSERT_TRUE(untilReady());
   }
   static engine::Vec2 centreOf(const engine::Node& node) {

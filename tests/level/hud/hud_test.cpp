@@ -23,9 +23,9 @@ class HudTest : public LevelTest {
  protected:
   /// A small bird level with three caged birds, star scores 100, 300 and 500.
   void playBirds() {
-    LevelSpec spec;
-    spec.rows = {"1A22B3", "11223C"};
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"1A22B3", "11223C"};
+    play(plan);
   }
   int flyingStars() const {
     int n = 0;

@@ -21,10 +21,10 @@ namespace {
 class LevelStartTest : public LevelTest {
  protected:
   void playRows(int rows) {
-    LevelSpec spec;
-    spec.rows.assign(static_cast<size_t>(rows), "112233445566");
-    spec.gameType = 2;
-    play(spec);
+    LevelSpec plan;
+    plan.rows.assign(static_cast<size_t>(rows), "112233445566");
+    plan.gameType = 2;
+    play(plan);
   }
   GameScene& screen() const { return *AnimationPool::getInstance().liveGameScene.lock(); }
   bool goalShown() const { return engine::showing(screen()).has("TargetLayer"); }

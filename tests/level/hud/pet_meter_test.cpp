@@ -36,10 +36,10 @@ class PetMeterTest : public LevelTest {
  protected:
   void playWith(int pet) {
     CommonTool::getInstance()->selectedPet = pet;
-    LevelSpec spec;
-    spec.rows = {"C00001100000"};
-    spec.scriptedBalls = "2";
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"C00001100000"};
+    plan.scriptedBalls = "2";
+    play(plan);
     ASSERT_TRUE(untilReady());
   }
   static void seeSpotlights() {

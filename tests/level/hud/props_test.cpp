@@ -24,12 +24,12 @@ class PropsTest : public BoardTest {
   void playWith(int bombs, int levelNumber = 20) {
     for (const PropKind& kind : kProps) kind.guidePending.set(false);
     kBombs.set(bombs);
-    LevelSpec spec;
-    spec.rows = {"111111111111"};
-    spec.scriptedBalls = "2222222222";
-    spec.gameType = 2;
-    spec.level = levelNumber;
-    play(spec);
+    LevelSpec plan;
+    plan.rows = {"111111111111"};
+    plan.scriptedBalls = "2222222222";
+    plan.gameType = 2;
+    plan.level = levelNumber;
+    play(plan);
     ASSERT_TRUE(untilReady());
   }
   /// A finger down and up on the middle of a node.
@@ -186,11 +186,11 @@ TEST_F(PropsTest, LockedPropsShowTheirLockInsteadOfTheButton) {
   kProps[kColorProp].guidePending.set(false);
   kProps[kBombProp].guidePending.set(true);
   kProps[kVineProp].guidePending.set(false);
-  LevelSpec spec;
-  spec.rows = {"111111111111"};
-  spec.level = 8;
-  spec.gameType = 2;
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"111111111111"};
+  plan.level = 8;
+  plan.gameType = 2;
+  play(plan);
   BubbleClear& b = board();
   EXPECT_TRUE(b.bottomBar->isVisible());
   EXPECT_FALSE(b.bombButton->isVisible());

@@ -11,7 +11,7 @@ using BadLevelData = LevelTest;
 TEST_F(BadLevelData, BuildsAPlayableBoardAndHarmsNothing) {
   struct Case {
     const char* what;
-    LevelSpec spec;
+    LevelSpec plan;
     std::vector<std::string> grid;  // as built
   };
   const std::vector<Case> cases = {
@@ -32,9 +32,9 @@ TEST_F(BadLevelData, BuildsAPlayableBoardAndHarmsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelSpec spec = c.spec;
-    spec.scriptedBalls = "33";
-    play(spec);
+    LevelSpec plan = c.plan;
+    plan.scriptedBalls = "33";
+    play(plan);
     expectGrid(c.grid);
     ASSERT_TRUE(untilReady()) << "the player cannot aim";
     shootAngle(20);

@@ -40,7 +40,7 @@ LevelSpec randomLevel(std::mt19937& draw) {
     return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(draw)];
   };
   auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); };
-  LevelSpec spec;
+  LevelSpec plan;
   int rows = between(2, 14);
   for (int row = 0; row < rows; ++row) {
     std::string codes;
@@ -54,27 +54,27 @@ LevelSpec randomLevel(std::mt19937& draw) {
         codes += pick(kCodes);
       }
     }
-    spec.rows.push_back(codes);
+    plan.rows.push_back(codes);
   }
   int extras = between(0, 12);
   for (int i = 0; i < extras; ++i) {
     LevelSpec::Extra extra{between(0, rows), between(0, 11),
                            std::string(kExtras[between(0, std::size(kExtras) - 1)])};
     if (chance(0.1)) extra = {between(-3, 210), between(-3, 15), extra.type};
-    spec.extras.push_back(extra);
+    plan.extras.push_back(extra);
   }
-  spec.gameType = chance(0.5) ? 1 : 2;
-  spec.shots = between(5, 30);
+  plan.gameType = chance(0.5) ? 1 : 2;
+  plan.shots = between(5, 30);
   if (chance(0.3)) {
-    for (int i = between(1, 4); i > 0; --i) spec.scriptedBalls += pick("123456KZ!tfju");
+    for (int i = between(1, 4); i > 0; --i) plan.scriptedBalls += pick("123456KZ!tfju");
   }
-  return spec;
+  return plan;
 }
 
-std::string describe(const LevelSpec& spec) {
-  std::string out = "gameType " + std::to_string(spec.gameType) + ", script '" + spec.scriptedBalls + "'";
-  for (const std::string& row : spec.rows) out += "\n  " + row;
-  for (const LevelSpec::Extra& extra : spec.extras) {
+std::string describe(const LevelSpec& plan) {
+  std::string out = "gameType " + std::to_string(plan.gameType) + ", script '" + plan.scriptedBalls + "'";
+  for (const std::string& row : plan.rows) out += "\n  " + row;
+  for (const LevelSpec::Extra& extra : plan.extras) {
     out += "\n  extra " + extra.type + " at (" + std::to_string(extra.row) + ", " +
            std::to_string(extra.col) + ")";
   }
@@ -92,14 +92,14 @@ TEST_F(RandomPlay, EveryTurnKeepsTheRulesOfPlay) {
   std::mt19937 draw(static_cast<uint32_t>(seed));
   int fired = 0;
   for (int boardNumber = 0; fired < shots; ++boardNumber) {
-    LevelSpec spec = randomLevel(draw);
+    LevelSpec plan = randomLevel(draw);
     engine::random::seed(static_cast<uint32_t>(draw()));
     std::string where =
-        "seed " + std::to_string(seed) + ", board " + std::to_string(boardNumber) + ": " + describe(spec);
+        "seed " + std::to_string(seed) + ", board " + std::to_string(boardNumber) + ": " + describe(plan);
     int shot = 0;
     float degrees = 0;
     try {
-      play(spec);
+      play(plan);
       if (!untilReady()) {
         ADD_FAILURE() << "the level never let the player aim, on " << where;
         ++fired;  // a board that cannot be played still uses up the run

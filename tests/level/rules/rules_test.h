@@ -20,21 +20,21 @@ class RulesTest : public LevelTest {
   /// A bird level of these rows, with its first balls and the extras on its cells.
   static LevelSpec level(std::vector<std::string> rows, std::string balls = "",
                          std::vector<LevelSpec::Extra> extras = {}) {
-    LevelSpec spec;
-    spec.rows = std::move(rows);
-    spec.scriptedBalls = std::move(balls);
-    spec.extras = std::move(extras);
-    return spec;
+    LevelSpec plan;
+    plan.rows = std::move(rows);
+    plan.scriptedBalls = std::move(balls);
+    plan.extras = std::move(extras);
+    return plan;
   }
   static LevelSpec waterLevel(std::vector<std::string> rows, std::string balls = "") {
-    LevelSpec spec = level(std::move(rows), std::move(balls));
-    spec.gameType = 2;
-    return spec;
+    LevelSpec plan = level(std::move(rows), std::move(balls));
+    plan.gameType = 2;
+    return plan;
   }
 
   /// Plays the level and waits until the first ball may be shot.
-  void playReady(const LevelSpec& spec) {
-    play(spec);
+  void playReady(const LevelSpec& plan) {
+    play(plan);
     ASSERT_TRUE(untilReady());
   }
   void playReady(std::vector<std::string> rows, std::string balls = "",

@@ -209,9 +209,9 @@ TEST_F(TurnTest, TheQueueMovesAndAGoneColourIsDrawnAgain) {
 
 TEST_F(TurnTest, WithOneShotLeftTheWaitingBallsHide) {
   CommonTool::getInstance()->preLevelPropSelected[0] = true;
-  LevelSpec spec = level({"D20001100000"}, "1222");
-  spec.shots = 2;
-  playReady(spec);
+  LevelSpec plan = level({"D20001100000"}, "1222");
+  plan.shots = 2;
+  playReady(plan);
   shootSlot(1, 5);
   restAndCheck();
   EXPECT_EQ(board().stepsLeft, 1);

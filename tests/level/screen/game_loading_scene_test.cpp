@@ -83,9 +83,9 @@ TEST_F(GameLoadingSceneTest, TheClosedCurtainOfTheChapterShowsTheTipThatClosedBe
 
 TEST_F(GameLoadingSceneTest,
        SheetsArrivingOutOfOrderEachBringTheirOwnFramesAndTheStartIsReportedOnceBeforeTheLevel) {
-  LevelSpec spec;
-  spec.rows = {"1122"};
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"1122"};
+  play(plan);
   for (size_t i = 0; i < imageName.size(); ++i) {
     engine::SpriteFrameCache::instance().removeSpriteFrames(plistName[i]);
     engine::TextureCache::instance().remove(imageName[i]);

@@ -23,10 +23,10 @@ class GameSceneTest : public LevelTest {
 };
 
 TEST_F(GameSceneTest, TheScreenHoldsTheBackdropTheOverlayAndTheBoardAndIsTheLevelsPopupRoot) {
-  LevelSpec spec;
-  spec.rows = {"112233"};
-  spec.level = 41;
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"112233"};
+  plan.level = 41;
+  play(plan);
   GameScene& game = screen();
   EXPECT_EQ(game.level, 41);
   ASSERT_TRUE(engine::Director::instance().runningScene()->physicsWorld());
@@ -46,9 +46,9 @@ TEST_F(GameSceneTest, TheScreenHoldsTheBackdropTheOverlayAndTheBoardAndIsTheLeve
 }
 
 TEST_F(GameSceneTest, LeavingALevelFreesEveryPooledEffectAndClearsTheRegistry) {
-  LevelSpec spec;
-  spec.rows = {"112233"};
-  play(spec);
+  LevelSpec plan;
+  plan.rows = {"112233"};
+  play(plan);
   AnimationPool& pool = AnimationPool::getInstance();
   engine::Ref<Animations> left = pool.getAnAnimations(EFF_POP);
   screen().addChild(left);

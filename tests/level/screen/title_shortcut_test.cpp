@@ -20,9 +20,9 @@ class TitleShortcutTest : public LevelTest {
 };
 
 TEST_F(TitleShortcutTest, BeforeAnyWinPlayTakesFiveLivesAndOpensLevelOneBehindTheCurtain) {
-  LevelSpec spec;
-  spec.rows = {"112233"};
-  play(spec);  // the tables of level 1
+  LevelSpec plan;
+  plan.rows = {"112233"};
+  play(plan);  // the tables of level 1
   keys::kLife.set(12);
   sdk_keys::kHighestLevel.set(0);
 

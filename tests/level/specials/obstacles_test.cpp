@@ -52,9 +52,9 @@ TEST_F(ObstaclesTest, ABallBreaksTheEggsBesideItUnlessLockedOrIced) {
   };
   for (const Case& c : {Case{"", true}, Case{"lock", false}, Case{"ice", false}}) {
     SCOPED_TRACE(c.extra);
-    LevelSpec spec{.rows = {"1e111111111D"}, .extras = {}, .scriptedBalls = "22"};
-    if (*c.extra) spec.extras.push_back({.row = 0, .col = 1, .type = c.extra});
-    play(spec);
+    LevelSpec plan{.rows = {"1e111111111D"}, .extras = {}, .scriptedBalls = "22"};
+    if (*c.extra) plan.extras.push_back({.row = 0, .col = 1, .type = c.extra});
+    play(plan);
     engine::Ref<PopCell> egg = held(0, 1);
     shootInto(0, 1);
     EXPECT_EQ(at(0, 1) == nullptr, c.breaks);

@@ -160,43 +160,43 @@ void LevelHarness::stop() {
   engine::Store::install(nullptr);
 }
 
-void LevelHarness::writeTables(const LevelSpec& spec) {
-  std::string level = fmt::format("level=\"{}\"", spec.level);
+void LevelHarness::writeTables(const LevelSpec& plan) {
+  std::string level = fmt::format("level=\"{}\"", plan.level);
   std::string rows;
-  for (const std::string& row : spec.rows) rows += "<row>" + escaped(row) + "</row>";
+  for (const std::string& row : plan.rows) rows += "<row>" + escaped(row) + "</row>";
   std::string extras;
-  for (const LevelSpec::Extra& extra : spec.extras) {
+  for (const LevelSpec::Extra& extra : plan.extras) {
     extras +=
         fmt::format("<extra row=\"{}\" col=\"{}\" type=\"{}\"/>", extra.row, extra.col, escaped(extra.type));
   }
   std::string balls;
-  for (char code : spec.scriptedBalls) balls += "<ball>" + escaped(std::string(1, code)) + "</ball>";
+  for (char code : plan.scriptedBalls) balls += "<ball>" + escaped(std::string(1, code)) + "</ball>";
   auto write = [this](const std::string& name, const std::string& text) {
     std::ofstream(tables_ / "xml" / name) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << text;
   };
   write("Quintaro.xml", fmt::format("<levels><level {} gameType=\"{}\" target=\"{}\">{}</level></levels>",
-                                    level, spec.gameType, spec.shots, rows));
+                                    level, plan.gameType, plan.shots, rows));
   write("levelSpecial.xml", fmt::format("<special><level {}>{}</level></special>", level, extras));
   write("BubbleScore.xml", fmt::format("<scores><level {} star1=\"{}\" star2=\"{}\" star3=\"{}\"/></scores>",
-                                       level, spec.starScores[0], spec.starScores[1], spec.starScores[2]));
-  write("PopDead.xml", spec.scriptedBalls.empty()
+                                       level, plan.starScores[0], plan.starScores[1], plan.starScores[2]));
+  write("PopDead.xml", plan.scriptedBalls.empty()
                            ? std::string("<levels/>")
                            : fmt::format("<levels><level {}>{}</level></levels>", level, balls));
 }
 
-void LevelHarness::play(const LevelSpec& spec) {
+void LevelHarness::play(const LevelSpec& plan) {
   // The screen that read the old tables goes first.
   engine::Director::instance().replaceScene(engine::Scene::create());
   frames(1);
-  writeTables(spec);
+  writeTables(plan);
   levelTable_ = levels::load(levels::kLevelTableFile);
   extrasTable_ = levels::load(levels::kCellExtrasFile);
   CommonTool& common = *CommonTool::getInstance();
   common.levelTableRoot = levelTable_->RootElement();
   common.levelSpecialRoot = extrasTable_->RootElement();
   common.levelGameTypes = levels::goalTypes(common.levelTableRoot);
-  if (!spec.tutorials) markTutorialsSeen(spec.level);
-  engine::Director::instance().replaceScene(GameScene::createScene(spec.level));
+  if (!plan.tutorials) markTutorialsSeen(plan.level);
+  engine::Director::instance().replaceScene(GameScene::createScene(plan.level));
   frames(1);
 }
 

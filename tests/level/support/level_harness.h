@@ -62,7 +62,7 @@ class LevelHarness {
   void stop();
 
   /// Writes the level's tables and runs its game screen, as the loading screen does at its end.
-  void play(const LevelSpec& spec);
+  void play(const LevelSpec& plan);
   /// The live board; throws when there is none.
   BubbleClear& board() const;
 
@@ -89,7 +89,7 @@ class LevelHarness {
   std::vector<std::string> javaCalls;
 
  private:
-  void writeTables(const LevelSpec& spec);
+  void writeTables(const LevelSpec& plan);
   /// The card of `level` and the first-time spotlight have been shown before.
   static void markTutorialsSeen(int level);
   /// Runs frames until `done` holds, at most `limit` seconds; false when it never does.

@@ -28,10 +28,10 @@ class WinCascadeTest : public RulesTest {
  protected:
   /// Plays a level that the first shot wins, leaving `shotsLeft` shots, and runs until the goal.
   void winWith(int shotsLeft, std::array<int, 3> starScores = {100, 300, 500}) {
-    LevelSpec spec = level({"000001A00000"}, "1");
-    spec.shots = shotsLeft + 1;
-    spec.starScores = starScores;
-    playReady(spec);
+    LevelSpec plan = level({"000001A00000"}, "1");
+    plan.shots = shotsLeft + 1;
+    plan.starScores = starScores;
+    playReady(plan);
     shootSlot(1, 5);
     for (int frame = 0; frame < 600 && !board().levelWon; ++frame) frames(1);
     ASSERT_TRUE(board().levelWon);
