@@ -1,10 +1,12 @@
 #include "core/app/app.h"
 
 #include "core/screens/loading_scene.h"
+#include "core/screens/main_scene.h"
 #include "core/services/animation_pool.h"
 #include "core/services/global_schedule.h"
 #include "core/services/life_system.h"
 #include "core/services/stored_key.h"
+#include "core/ui/screen_routes.h"
 #include "engine/assets/files.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -45,6 +47,7 @@ bool App::didFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   director.setFrameInterval(1 / kFramesPerSecond);
   director.setDesignWidth(kDesignWidth);
+  installScreenRoutes({.worldMap = {}, .title = &MainScene::createScene});
   // Built before the life service starts, and run only once the lives are caught up.
   engine::Ref<engine::Scene> first = LoadingScene::createScene();
   LifeSystem* lives = LifeSystem::getInstance();

@@ -1,0 +1,130 @@
+"""The road of each world-map page, in page points (800 wide, 3840 high, y up).
+
+The road follows the path that the map's bird flies over the page when it is revealed, bent a
+little so that it runs through the first and last level buttons of the page. The 40 buttons sit
+on it at even steps. Page art draws the road with `road_line`; the game places its buttons at
+`button_points`, which tools/map/page_positions.py writes into the game's page table.
+"""
+
+from __future__ import annotations
+
+import math
+
+Point = tuple[float, float]
+
+# The bird's flight over each page: the control points of a cardinal spline of tension 0.
+BIRD_PATHS: dict[int, list[Point]] = {
+    1: [(384, 0), (245, 138), (625, 515), (140, 1014), (456, 1246), (442, 1400), (660, 1493), (650, 1637),
+        (246, 1868), (609, 2135), (284, 2340), (550, 2418), (200, 2614), (628, 3044), (100, 3548), (436, 3468)],
+    2: [(384, 0), (135, 462), (604, 992), (63, 1598), (489, 1922), (137, 2161), (452, 2343), (366, 2494),
+        (559, 2641), (118, 3040), (648, 3552), (436, 3468)],
+    3: [(384, 0), (404, 256), (645, 492), (142, 979), (692, 1598), (263, 1877), (582, 2090), (564, 2444),
+        (231, 2596), (603, 2916), (122, 3573), (436, 3468)],
+    4: [(384, 0), (322, 399), (162, 715), (693, 682), (339, 1000), (655, 1375), (113, 1559), (339, 1893),
+        (486, 2118), (73, 2500), (643, 2717), (543, 2877), (111, 2745), (132, 3038), (455, 2989), (377, 3158),
+        (98, 3535), (557, 3617), (436, 3468)],
+    5: [(384, 0), (380, 504), (463, 648), (361, 876), (256, 1074), (624, 1412), (243, 1993), (565, 2525),
+        (350, 2683), (477, 2960), (254, 3069), (652, 3337), (587, 3543), (436, 3468)],
+    6: [(384, 0), (612, 1146), (217, 1659), (293, 2694), (597, 3181), (400, 3300)],
+    7: [(384, 0), (249, 614), (750, 1075), (87, 1711), (672, 2592), (152, 3187), (415, 3344)],
+    8: [(384, 0), (661, 367), (217, 1075), (671, 1794), (672, 2592), (152, 3187), (415, 3344)],
+}
+
+# The first and the last button of each page.
+ENDS: dict[int, tuple[Point, Point]] = {
+    1: ((326.81, 179.49), (570.95, 3108.45)),
+    2: ((473.47, 173.51), (308.05, 3229.79)),
+    3: ((446.03, 295.98), (245.69, 3389.89)),
+    4: ((462.29, 300.44), (81.72, 3334.79)),
+    5: ((422.99, 251.49), (559.53, 3405.88)),
+    6: ((270.58, 249.08), (415.89, 3344.97)),
+    7: ((366.69, 376.84), (300.89, 3444.97)),
+    8: ((562.16, 248.90), (449.05, 3248.51)),
+}
+
+BUTTONS = 40
+# Buttons stay this far inside the page's sides.
+MIN_X, MAX_X = 64.0, 710.0
+# Samples of the spline between two control points.
+SAMPLES = 240
+
+
+def art_page(page: int) -> int:
+    """Pages 9 and 10 wear the art of pages 2 and 3."""
+    return {9: 2, 10: 3}.get(page, page)
+
+
+def _cardinal(p0: Point, p1: Point, p2: Point, p3: Point, t: float) -> Point:
+    """A point of the segment from p1 to p2 of a cardinal spline of tension 0 (Catmull-Rom)."""
+    t2, t3 = t * t, t * t * t
+    a = -t3 + 2 * t2 - t
+    b = 3 * t3 - 5 * t2 + 2
+    c = -3 * t3 + 4 * t2 + t
+    d = t3 - t2
+    return ((a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0]) / 2,
+            (a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1]) / 2)
+
+
+def bird_line(page: int) -> list[Point]:
+    """The bird's flight as a fine polyline; the ends repeat, as the game's spline does."""
+    points = BIRD_PATHS[art_page(page)]
+    line: list[Point] = []
+    for i in range(len(points) - 1):
+        p0 = points[max(i - 1, 0)]
+        p3 = points[min(i + 2, len(points) - 1)]
+        for s in range(SAMPLES):
+            line.append(_cardinal(p0, points[i], points[i + 1], p3, s / SAMPLES))
+    line.append(points[-1])
+    return line
+
+
+def _lengths(line: list[Point]) -> list[float]:
+    total, lengths = 0.0, [0.0]
+    for (x0, y0), (x1, y1) in zip(line, line[1:]):
+        total += math.hypot(x1 - x0, y1 - y0)
+        lengths.append(total)
+    return lengths
+
+
+def _nearest(line: list[Point], target: Point, start: int = 0) -> int:
+    return min(range(start, len(line)), key=lambda i: math.dist(line[i], target))
+
+
+def road_line(page: int) -> list[Point]:
+    """The road's centre line, from the bottom of the page to the end of the bird's flight: the
+    flight moved towards the first button below it and towards the last above it, blended
+    along the way between them, so that the road meets both buttons."""
+    line = bird_line(page)
+    first, last = ENDS[art_page(page)]
+    i0 = _nearest(line, first)
+    i1 = _nearest(line, last, i0 + 1)
+    lengths = _lengths(line)
+    d0 = (first[0] - line[i0][0], first[1] - line[i0][1])
+    d1 = (last[0] - line[i1][0], last[1] - line[i1][1])
+    span = lengths[i1] - lengths[i0]
+    road = []
+    for i, (x, y) in enumerate(line):
+        u = min(max((lengths[i] - lengths[i0]) / span, 0.0), 1.0)
+        road.append((x + d0[0] + (d1[0] - d0[0]) * u, y + d0[1] + (d1[1] - d0[1]) * u))
+    return road
+
+
+def button_points(page: int) -> list[Point]:
+    """The 40 buttons of the page, at even steps along the road from its first button to its last."""
+    road = road_line(page)
+    first, last = ENDS[art_page(page)]
+    i0 = _nearest(road, first)
+    i1 = _nearest(road, last, i0 + 1)
+    part = road[i0:i1 + 1]
+    lengths = _lengths(part)
+    points, j = [], 0
+    for k in range(BUTTONS):
+        goal = lengths[-1] * k / (BUTTONS - 1)
+        while j < len(part) - 2 and lengths[j + 1] < goal:
+            j += 1
+        share = (goal - lengths[j]) / max(lengths[j + 1] - lengths[j], 1e-9)
+        x = part[j][0] + (part[j + 1][0] - part[j][0]) * share
+        y = part[j][1] + (part[j + 1][1] - part[j][1]) * share
+        points.append((min(max(x, MIN_X), MAX_X), y))
+    points[0], points[-1] = first, last
+    return [(round(x, 2), round(y, 2)) for x, y in points]
