@@ -299,10 +299,6 @@ for number in PET_COLOURS:
     picture(f"share/share_pet_{number}.png", share_picture(number))
     picture(f"CSBs/Yindao/pet{number}.png", pet_face_art(number, 170))
     picture(f"CSBs/Yindao/skill{number}.png", skill_ball(number, 110))
-# A new pet's celebration: the light that turns behind it, its words and the button that ends it.
-picture("petLight.png", rays(300, count=14))
-picture("petText.png", tinted_caption("A new pet!", "#ffd92e", 64))
-picture("OK.png", button("blue", "medium", "OK"))
 picture("share/sharebtn.png", button("blue", "large", "Share"))
 picture("CSBs/Yindao/card.png", panel(600, 660))
 for index in range(4):
