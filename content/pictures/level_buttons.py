@@ -1,8 +1,8 @@
 """The world map's level buttons: round pucks standing on the road, in three families of colour
 (125 pink, 3 teal, 4 violet), each also as a water level's face with a drop and a ripple, the lock
 face of a level not yet reached, the brighter faces of the level to play next, the stars, and the
-pet portrait that marks the level to play next. The game shows the buttons at 0.8, so a face is
-drawn 124 points wide to be seen about 100 across."""
+pet portrait that marks the level to play next. The button stands at 0.8 and its face at 0.8 in it,
+so a face is drawn 124 points wide and baked at 1.25 to be seen about 100 across."""
 
 from baker.stages.pictures.art import ROUND, Art, el, group, linear, radial
 from baker.stages.pictures.declare import picture
@@ -103,13 +103,16 @@ def portrait() -> Art:
                                    stroke_width=2, opacity=0.4)), 80, 84, top=-40)
 
 
+# Pixels for each point of the drawings: what the face shows at is 0.8 of the button's 0.8.
+ON_FACE = 1.25
+
 for suffix, colour in FAMILIES.items():
-    picture(f"{ART}levelsMain{suffix}.png", face(colour))
-    picture(f"waterButton{suffix or '125'}.png", water_face(colour))
+    picture(f"{ART}levelsMain{suffix}.png", face(colour), scale=ON_FACE)
+    picture(f"waterButton{suffix or '125'}.png", water_face(colour), scale=ON_FACE)
 for suffix, colour in CURRENT.items():
-    picture(f"{ART}levelsCurrent{suffix}.png", current_face(colour))
-picture(f"{ART}levelsMainUnlock.png", lock_face())
-picture(f"{ART}currentHalo.png", glow(150, "#fff2a8"))
-picture(f"{ART}starNone.png", star(34, filled=False))
-picture("star.png", star(34))
-picture("users.png", portrait())
+    picture(f"{ART}levelsCurrent{suffix}.png", current_face(colour), scale=ON_FACE)
+picture(f"{ART}levelsMainUnlock.png", lock_face(), scale=ON_FACE)
+picture(f"{ART}currentHalo.png", glow(150, "#fff2a8"), scale=ON_FACE)
+picture(f"{ART}starNone.png", star(40, filled=False), scale=ON_FACE)
+picture("star.png", star(40), scale=ON_FACE)
+picture("users.png", portrait(), scale=ON_FACE)

@@ -2,8 +2,9 @@
 current-level looks of the three families (a brighter face with the pet's portrait above it) and
 the star overlay played on a face when a level is won.
 
-The nodes are placed from the face's bottom-left corner (the face is 124 x 112); the button stands
-on its road point with the face's bottom there. Timeline ranges the game plays:
+The face stands at 0.8 in the button (its press sets it there again) and the nodes on it are placed
+from its bottom-left corner (its pictures are 155 x 140); the button stands on its road point with
+the face's bottom there. Timeline ranges the game plays:
 - plain: frame 0 at rest; 300-325 the pop-in (also played on the current looks, by name);
 - current looks: 250-265 the arrival, 30-90 the idle loop, 280-295 the bow-out before the plain
   look comes back;
@@ -12,17 +13,19 @@ on its road point with the face's bottom there. Timeline ranges the game plays:
 
 from layouts.kit import key, layout, node
 
-FACE = (124, 112)
-FACE_AT = (0, FACE[1] / 2)
-NUMBER_AT = (62, 62)
-STAR_SLOTS = [(28, 104), (62, 118), (96, 104)]  # stars 1, 2, 3 along an arc over the face
+FACE = (155, 140)
+FACE_SCALE = 0.8
+FACE_AT = (0, FACE[1] * FACE_SCALE / 2)
+NUMBER_AT = (78, 78)
+STAR_SLOTS = [(35, 130), (78, 148), (120, 130)]  # stars 1, 2, 3 along an arc over the face
 STAR_SCALES = [0.9, 1.05, 0.9]
 NUMBER_FONT = "CSBs/LevelButtons/levelNumber.fnt"
 ART = "CSBs/LevelButtons/"
-PORTRAIT_AT = (62, 172)
+PORTRAIT_AT = (78, 215)
 
+F = FACE_SCALE
 POP_IN = {
-    "scale": [key(0, 1, "step"), key(300, 0.2, "backOut"), key(325, 1)],
+    "scale": [key(0, F, "step"), key(300, 0.2 * F, "backOut"), key(325, F)],
     "opacity": [key(0, 255, "step"), key(300, 0), key(306, 255)],
 }
 
@@ -35,22 +38,22 @@ def plain():
     stars = [node("sprite", f"starNone_{38 + i}", picture=ART + "starNone.png", at=at, scale=STAR_SCALES[i])
              for i, at in enumerate(STAR_SLOTS)]
     return node("node", "root", node("button", "Button_40", number(), *stars, normal=ART + "levelsMain.png",
-                                     at=FACE_AT, frames=POP_IN))
+                                     scale=F, at=FACE_AT, frames=POP_IN))
 
 
 def current(face: str):
     """A current-level look: the face breathes and the portrait bobs above it in the idle loop."""
     face_keys = {
-        "scale": [key(0, 1, "step"), key(30, 1, "sineInOut"), key(60, 1.07, "sineInOut"), key(90, 1, "step"),
-                  key(250, 0.3, "backOut"), key(265, 1, "step"), key(280, 1, "quadOut"), key(287, 1.15, "quadIn"),
-                  key(295, 0.95), key(300, 0.2, "backOut"), key(325, 1)],
+        "scale": [key(0, F, "step"), key(30, F, "sineInOut"), key(60, 1.07 * F, "sineInOut"), key(90, F, "step"),
+                  key(250, 0.3 * F, "backOut"), key(265, F, "step"), key(280, F, "quadOut"),
+                  key(287, 1.15 * F, "quadIn"), key(295, 0.95 * F), key(300, 0.2 * F, "backOut"), key(325, F)],
         "opacity": [key(0, 255, "step"), key(300, 0), key(306, 255)],
     }
-    rest, high = PORTRAIT_AT, (PORTRAIT_AT[0], PORTRAIT_AT[1] + 12)
+    rest, high = PORTRAIT_AT, (PORTRAIT_AT[0], PORTRAIT_AT[1] + 15)
     portrait_keys = {
         "position": [key(30, rest, "sineInOut"), key(60, high, "sineInOut"), key(90, rest, "step"),
-                     key(250, (rest[0], rest[1] + 60), "backOut"), key(265, rest, "step"), key(280, rest, "quadIn"),
-                     key(295, (rest[0], rest[1] + 70))],
+                     key(250, (rest[0], rest[1] + 75), "backOut"), key(265, rest, "step"), key(280, rest, "quadIn"),
+                     key(295, (rest[0], rest[1] + 90))],
         "opacity": [key(0, 255, "step"), key(250, 0), key(256, 255, "step"), key(280, 255), key(295, 0)],
     }
     halo_keys = {
@@ -62,7 +65,7 @@ def current(face: str):
                 node("sprite", "Halo_1", picture=ART + "currentHalo.png", at=(0, 30), frames=halo_keys),
                 node("button", "Button_40", number(),
                      node("sprite", "feather_37", picture="users.png", at=PORTRAIT_AT, z=5, frames=portrait_keys),
-                     normal=ART + face, at=FACE_AT, swallow_touches=False, frames=face_keys))
+                     normal=ART + face, scale=F, at=FACE_AT, swallow_touches=False, frames=face_keys))
 
 
 def star_overlay():
@@ -72,7 +75,7 @@ def star_overlay():
         x, y = STAR_SLOTS[i]
         size = STAR_SCALES[i]
         stars.append(node("sprite", f"star_1_{i}", picture="star.png", at=(x, y), frames={
-            "position": [key(lands - 30, (x, y + 160), "quadIn"), key(lands, (x, y))],
+            "position": [key(lands - 30, (x, y + 200), "quadIn"), key(lands, (x, y))],
             "scale": [key(0, 0, "step"), key(lands - 30, 2.4 * size, "quadIn"), key(lands, size, "backOut"),
                       key(lands + 8, 1.2 * size, "quadOut"), key(lands + 15, size)],
             "rotation": [key(lands - 30, -200, "quadOut"), key(lands, 0)],

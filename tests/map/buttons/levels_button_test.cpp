@@ -232,7 +232,7 @@ TEST_F(LevelsButtonTest, ThePopInPlaysThePlainTimelineOnTheLayoutShown) {
   EXPECT_EQ(button->timeline()->startFrame(), 300);
   EXPECT_EQ(button->timeline()->endFrame(), 325);
   seconds(0.6f);
-  EXPECT_FLOAT_EQ(button->faceButton()->scale(), 1) << "the face settles at its size";
+  EXPECT_FLOAT_EQ(button->faceButton()->scale(), 0.8f) << "the face settles at its size";
 }
 
 }  // namespace

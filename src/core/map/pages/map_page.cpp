@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "core/map/buttons/levels_button.h"
 #include "core/map/pages/page_parts.h"
@@ -36,6 +37,13 @@ constexpr int kSeaPage = 4;
 constexpr std::string_view kSeaLand = "seaLand.png";
 constexpr float kSeaLandScale = 2;
 constexpr int kSeaLandZ = 10;
+
+/// A name of the page table's patterns, "Sprite_%d" with `n` for the number.
+std::string numbered(std::string_view pattern, int n) {
+  std::string name(pattern);
+  name.replace(name.find("%d"), 2, std::to_string(n));
+  return name;
+}
 
 void tilt(engine::Node& node, int z) {
   node.setRotationAboutX(kTilt);
@@ -135,7 +143,7 @@ void MapPage::tiltDecorations() {
   auto each = [this](const NameRange& range, auto fn) {
     if (range.pattern.empty()) return;
     for (int i = range.first; i <= range.last; ++i) {
-      if (auto node = layoutRoot_->childByName(fmt::format(fmt::runtime(range.pattern), i))) fn(*node);
+      if (auto node = layoutRoot_->childByName(numbered(range.pattern, i))) fn(*node);
     }
   };
   for (const NameRange& range : info.decorations) {
