@@ -12,6 +12,7 @@
 #include "core/ui/loading_layers.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/actions/actions.h"
+#include "engine/animation/layout.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -92,6 +93,7 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
   buildScrollView();
+  setUpBars();
   buildCameras();
   pageIndex = (next - 2) / kLevelsPerPage;
   choosePage(next);
@@ -100,6 +102,7 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
 
   schedule(
       "pageLoader", [this](float dt) { loadingToAnotherMap(dt); }, kLoaderInterval);
+  startBarRefresh();
   scrollView->onScroll([this](engine::ui::ScrollView& sender, engine::ui::ScrollEvent event) {
     scrollViewMoveCallback(sender, event);
   });
@@ -150,7 +153,9 @@ void LevelScene::choosePage(int next) {
     scrollView->innerContainer().addChild(currentPage, kPageZ);
     currentPage->setPosition(visible.width / 2, 0);
     scrollView->scrollToBottom();
+    hidePageButtons();
     kFirstShowMap.set(1, true);
+    after(kFirstRevealDelay, [this] { showNewMap(0); });
     runEntryTail();
     return;
   }
@@ -158,12 +163,16 @@ void LevelScene::choosePage(int next) {
   if (entryType == LEVEL_TYPE_FIRST_WIN && next != 2 && next % kLevelsPerPage == 1 && next < kLastLevel &&
       !kFirstShowMap.get(revealed)) {
     // The last level of a page was won for the first time: the next page is revealed.
+    hudNode->setOpacity(0);
+    hudNode->setVisible(false);
     pageBusy = true;
     scrollView->setEnabled(false);
     currentPage = creatMap(pageIndex + 1);
     scrollView->innerContainer().addChild(currentPage, kPageZ);
     currentPage->setPosition(visible.width / 2, 0);
     kFirstShowMap.set(revealed, true);
+    scheduleOnce("revealNextPage", [this](float) { showNewMap(pageIndex + 1); }, 0);
+    showLevelAction();
     return;
   }
   if (entryLevel > kLastLevel) {
@@ -198,6 +207,7 @@ void LevelScene::scrollToButton(int level, double y) {
 }
 
 void LevelScene::runEntryTail() {
+  if (entryType == LEVEL_TYPE_FIRST_WIN) showLevelAction();
   if (entryType == LEVEL_TYPE_REPLAY_WIN) {
     addTouchBlocker(*this);
     after(kReplayPause, [this] { removeTouchBlocker(*this); });
