@@ -70,7 +70,7 @@ def sea_floor():
     """The floor at half size (shown twice as large) and the flat things lying on it, above the beach."""
     rand = random.Random(19)
     flat = []
-    for picture, count, z in (("10", 40, 1), ("9", 30, 2), ("7", 26, 3), ("seaStar", 30, 4), ("seaStar2", 30, 5)):
+    for picture, count, z in (("10", 80, 1), ("9", 50, 2), ("7", 40, 3), ("seaStar", 40, 4), ("seaStar2", 40, 5)):
         for _ in range(count):
             x, y = rand.uniform(-280, 1080), rand.uniform(BEACH_HEIGHT - 60, 4150)
             flat.append(node("sprite", f"Floor_{len(flat) + 1}", picture=f"{DIR}{picture}.png", at=(round(x), round(y)),

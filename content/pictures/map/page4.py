@@ -127,19 +127,32 @@ def starfish(colour: str, size: float) -> Art:
 
 
 def coral_bed() -> Art:
-    """A flat reef of little corals, sponges and pebbles seen from above."""
+    """A flat reef seen from above: polyps opened like flowers, brain corals, tube sponges, sand between."""
     rand = random.Random(51)
-    parts = [el("ellipse", rx=120, ry=70, fill="#2f98bd", opacity=0.35)]
-    for _ in range(26):
+    parts = [el("ellipse", rx=118, ry=68, fill="#2f98bd", opacity=0.3, filter=blur(6))]
+    for _ in range(34):
         x, y = rand.uniform(-100, 100), rand.uniform(-55, 55)
         if (x / 110) ** 2 + (y / 62) ** 2 > 1:
             continue
-        c = rand.choice((CORAL, PINK, "#ffb03a", PURPLE, "#ffd2a0"))
-        r = rand.uniform(9, 20)
-        parts.append(el("circle", cx=round(x), cy=round(y), r=round(r, 1), fill=linear(light(c, 0.3), c),
-                        stroke=deep(c), stroke_width=2.5))
-        parts.append(el("circle", cx=round(x - r * 0.3), cy=round(y - r * 0.3), r=round(r * 0.3, 1), fill=light(c, 0.6),
-                        opacity=0.7))
+        c = rand.choice((CORAL, PINK, "#ffb03a", PURPLE, "#ffd2a0", "#ff6f8a"))
+        r = rand.uniform(9, 18)
+        kind = rand.choice(("polyp", "brain", "tube"))
+        paint = linear(light(c, 0.35), c, dark(c, 0.1))
+        if kind == "polyp":
+            lobes = "".join(el("circle", cx=round(x + math.cos(a) * r * 0.7, 1), cy=round(y + math.sin(a) * r * 0.7, 1),
+                               r=round(r * 0.45, 1), fill=paint, stroke=deep(c), stroke_width=2)
+                            for a in (k * math.tau / 6 for k in range(6)))
+            parts.append(lobes + el("circle", cx=round(x), cy=round(y), r=round(r * 0.4, 1), fill="#fff3a8",
+                                    stroke=deep(c), stroke_width=1.5))
+        elif kind == "brain":
+            parts.append(el("circle", cx=round(x), cy=round(y), r=round(r, 1), fill=paint, stroke=deep(c), stroke_width=2.5))
+            parts.append(el("path", d=f"M{x - r * 0.6:.0f} {y:.0f}q{r * 0.3:.1f} {-r * 0.5:.1f} {r * 0.6:.1f} 0t{r * 0.6:.1f} 0"
+                                      f"M{x - r * 0.4:.0f} {y - r * 0.45:.0f}q{r * 0.4:.1f} {-r * 0.3:.1f} {r * 0.8:.1f} 0",
+                            fill="none", stroke=dark(c, 0.25), stroke_width=2))
+        else:
+            parts.append(el("circle", cx=round(x), cy=round(y), r=round(r * 0.8, 1), fill=paint, stroke=deep(c),
+                            stroke_width=2.5))
+            parts.append(el("circle", cx=round(x), cy=round(y), r=round(r * 0.38, 1), fill=dark(c, 0.45)))
     return Art(group(*parts), 250, 150)
 
 
