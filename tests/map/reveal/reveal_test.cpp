@@ -35,6 +35,30 @@ class Reveal : public MapScreenTest {
   }
 };
 
+TEST_F(Reveal, TheFirstWinOfLevelOneRevealsPageOneAndEndsWithTheNextLevelsPopup) {
+  winFirst(1);
+  EXPECT_TRUE(store().getBool("FirstShowMap_1", false));
+  EXPECT_TRUE(blocked());
+  EXPECT_EQ(map->hudNode->opacity(), 0);
+  int hidden = 0;
+  for (const auto& button : map::Levels::levelsArr) hidden += button->parent() && !button->isVisible();
+  EXPECT_EQ(hidden, 40);
+  seconds(4);
+  int shown = 0;
+  for (const auto& button : map::Levels::levelsArr) shown += button->parent() && button->isVisible();
+  EXPECT_GT(shown, 0) << "the buttons pop in as the bird passes";
+  EXPECT_LT(shown, 40);
+  seconds(9.5f);
+  EXPECT_TRUE(blocked()) << "the reveal runs about fourteen seconds";
+  EXPECT_EQ(opened<StartLayer>(), 0);
+  seconds(1);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(opened<StartLayer>(), 1);
+  EXPECT_TRUE(map->hudNode->isVisible());
+  EXPECT_EQ(map->hudNode->opacity(), 255);
+  EXPECT_TRUE(map->scrollView->isEnabled());
+}
+
 TEST_F(Reveal, ThePostWinChainOpensOnePopupAndKeepsItsCounts) {
   struct Case {
     const char* what;
@@ -50,6 +74,8 @@ TEST_F(Reveal, ThePostWinChainOpensOnePopupAndKeepsItsCounts) {
            Case{"the pre-level popup", 172, pastTheFirstOffers, true, 6},
            Case{"the rating prompt", 179, pastTheFirstOffers, false, 0},
            Case{"a star milestone", 172, [] { pastTheFirstOffers(), store().setInt("map_5_star", 80); }, false, 5},
+           Case{"the seven-day sign-in", 5, pastTheFirstOffers, false, 6},
+           Case{"nothing before level 3", 2, [] {}, true, 6},
        }) {
     SCOPED_TRACE(c.what);
     store().setInt("rateTimes", 5);
