@@ -97,6 +97,8 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
   choosePage(next);
   buildLoaders();
   scrollView->setCameraMask(kTiltedCameraFlag);
+  // The clouds and loaders start as the place the view was given asks.
+  dragEffects(scrollView->innerContainer().positionY());
 
   schedule(
       "pageLoader", [this](float dt) { loadingToAnotherMap(dt); }, kLoaderInterval);
