@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   int page = argc > 1 ? std::atoi(argv[1]) : 1;
   if (page < 1 || page > 10) return 1;
-  benchmark::RegisterBenchmark(("BM_ScrollingFrame/page" + std::to_string(page)).c_str(), BM_ScrollingFrame, page)
+  benchmark::RegisterBenchmark(("BM_ScrollingFrame/page" + std::to_string(page)).c_str(), BM_ScrollingFrame,
+                               page)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
