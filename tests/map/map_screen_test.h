@@ -2,42 +2,43 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "core/map/buttons/levels_button.h"
-#include "core/map/screen/level_scene.h"
 #include "core/services/animation_pool.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
-#include "level/popups/level_popup_test.h"
+#include "map/map_test.h"
 
 namespace quintaro::testing {
 
-/// The world map on the baked assets with its pool of level buttons, entered the way a screen
-/// that leaves for it does, with real touches.
-class MapScreenTest : public LevelPopupTest {
+/// The world map with its pool of level buttons, as the preloading screen leaves it, for the
+/// bars and the celebrations after a win.
+class MapScreenTest : public MapTest {
  protected:
   void SetUp() override {
-    LevelPopupTest::SetUp();
+    MapTest::SetUp();
     for (auto& button : map::Levels::levelsArr) button = map::LevelsButton::create();
     map::Levels::levelArrOther = false;
   }
   void TearDown() override {
     map = nullptr;
-    engine::Director::instance().replaceScene(engine::Scene::create());
-    frames(1);
+    MapTest::TearDown();
     for (auto& button : map::Levels::levelsArr) button = nullptr;
-    LevelPopupTest::TearDown();
   }
 
-  /// The map entered for `type`, after its first frame.
+  /// The map entered for `type` with the stored progress, after its first frame.
   LevelScene& enterMap(LEVEL_TYPE type, int level, int stars = 0) {
     map = nullptr;
-    engine::Director::instance().replaceScene(LevelScene::createSceneWithType(type, level, stars));
-    frames(1);
+    enter(type, level, sdk_keys::kHighestLevel.get(), stars);
     map = AnimationPool::getInstance().liveLevelScene.lock();
-    if (!map) throw std::runtime_error("the world map did not open");
     return *map;
+  }
+
+  /// A finger down and up on the middle of `node`, a frame apart.
+  void tapNode(const engine::Node& node) {
+    engine::Size size = node.contentSize();
+    engine::Vec2 at = node.toWorld({size.width / 2, size.height / 2});
+    engine::input::Dispatcher::instance().touchDown(at);
+    frames(1);
+    engine::input::Dispatcher::instance().touchUp(at);
+    frames(1);
   }
 
   /// How many popups of class T the map holds.

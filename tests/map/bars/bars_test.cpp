@@ -124,7 +124,8 @@ TEST_F(MapBars, TheAchievementsBadgeCountsTheStarMilestonesWaitingOnTheFirstEigh
   enterMap(LEVEL_TYPE_RETRY, kShownLevel);
   const engine::Node& achievements = *map->achievementsButton;
   EXPECT_TRUE(shown(achievements, "tishi2"));
-  EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(achievements.findByName("BitmapFontLabel_3"))->string(), "3");
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(achievements.findByName("BitmapFontLabel_3"))->string(),
+            "3");
 
   store().setInt("map_1_star_have_get", 3);
   store().setInt("map_3_star", 39);

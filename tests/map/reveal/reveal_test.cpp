@@ -73,7 +73,8 @@ TEST_F(Reveal, ThePostWinChainOpensOnePopupAndKeepsItsCounts) {
            Case{"the free adventure gift", 172, [] {}, false, 5},
            Case{"the pre-level popup", 172, pastTheFirstOffers, true, 6},
            Case{"the rating prompt", 179, pastTheFirstOffers, false, 0},
-           Case{"a star milestone", 172, [] { pastTheFirstOffers(), store().setInt("map_5_star", 80); }, false, 5},
+           Case{"a star milestone", 172, [] { pastTheFirstOffers(), store().setInt("map_5_star", 80); },
+                false, 5},
            Case{"the seven-day sign-in", 5, pastTheFirstOffers, false, 6},
            Case{"nothing before level 3", 2, [] {}, true, 6},
        }) {

@@ -38,8 +38,8 @@ constexpr int kLoopFrom = 200;
 constexpr int kLoopTo = 408;
 
 /// The buttons that stay under the top edge of tall screens.
-constexpr std::array<std::string_view, 8> kTopGroup{"Button_4_0", "Button_5",   "Button_4",  "Button_2",
-                                                    "Button_3",   "Button_15",  "Button_11", "Button_11_0"};
+constexpr std::array<std::string_view, 8> kTopGroup{"Button_4_0", "Button_5",  "Button_4",  "Button_2",
+                                                    "Button_3",   "Button_15", "Button_11", "Button_11_0"};
 
 constexpr std::string_view kCountFont = "CSBs/CommonRecouse/fonttt.fnt";
 constexpr float kCountScale = 0.5f;
@@ -93,15 +93,16 @@ void setUpBarButtons(LevelScene& map) {
 
   // The shop, the lives shop, the packs, the achievements, the pet offer, the slot machine and the
   // calendars answer with their feedback; the popups they open belong to screens of their own.
-  for (std::string_view name : {"Button_4_0", "Button_5", "Button_4", "Button_2", "Button_3", "Button_6",
-                                "Button_10", "Button_13"}) {
+  for (std::string_view name :
+       {"Button_4_0", "Button_5", "Button_4", "Button_2", "Button_3", "Button_6", "Button_10", "Button_13"}) {
     onButton(*buttonNamed(name), [] {});
   }
   onButton(*map.petOfferButton, [&map] {
     engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(&map), "Buy_Pet_Home",
                                                    [&map](std::string_view) { map.unlockPet(); });
   });
-  onButton(*map.spinButton, [] {}, Feedback::None);
+  onButton(
+      *map.spinButton, [] {}, Feedback::None);
   onButton(*buttonNamed("Button_1"), [&map] {
     engine::Size visible = engine::Director::instance().visibleSize();
     auto settings = SetLayer::create(SetLayer::kOnMap);
@@ -133,7 +134,8 @@ void showLives(LevelScene& map) {
   map.livesCountdownLabel->setVisible(!full);
   map.livesFullSprite->setVisible(full);
   if (!full) {
-    map.livesCountdownLabel->setString(minutesText(life.regenSeconds == 0 ? 0 : life.secondsPerLife - life.regenSeconds));
+    map.livesCountdownLabel->setString(
+        minutesText(life.regenSeconds == 0 ? 0 : life.secondsPerLife - life.regenSeconds));
   }
   setCount(*map.livesCountLabel, life.getLife());
 }
@@ -238,7 +240,8 @@ void LevelScene::setUpBars() {
 
 void LevelScene::startBarRefresh() {
   lifeJump(0);
-  schedule("lifeJump", [this](float dt) { lifeJump(dt); }, 1);
+  schedule(
+      "lifeJump", [this](float dt) { lifeJump(dt); }, 1);
 }
 
 void LevelScene::lifeJump(float /*dt*/) {

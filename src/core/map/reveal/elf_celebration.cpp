@@ -70,8 +70,8 @@ void LevelScene::unlockPet() {
 
   engine::Vec2 from = celebration->toLocal(petOfferButton->parent()->toWorld(petOfferButton->position()));
   engine::Vec2 middle{visible.width / 2, visible.height / 2 + kRiseAboveMiddle};
-  engine::BezierConfig way{.control1 = {visible.width / 2, 0}, .control2 = {visible.width, visible.height / 2},
-                           .end = middle};
+  engine::BezierConfig way{
+      .control1 = {visible.width / 2, 0}, .control2 = {visible.width, visible.height / 2}, .end = middle};
 
   auto elf = engine::Skeleton::create(kElfSkeleton, kElfAtlas, 1);
   elf->setScale(kElfStartScale);
@@ -79,44 +79,47 @@ void LevelScene::unlockPet() {
   elf->setAnimation(0, "pingchang", true);
   elf->setTimeScale(kElfTimeScale);
   celebration->addChild(elf, kElfZ);
-  elf->runAction(engine::spawn(engine::bezierTo(kFlightSeconds, way), engine::scaleTo(kFlightSeconds, kElfScale),
-                               rock()));
+  elf->runAction(engine::spawn(engine::bezierTo(kFlightSeconds, way),
+                               engine::scaleTo(kFlightSeconds, kElfScale), rock()));
 
   auto trail = engine::ParticleSystem::create(kTrail);
   trail->setPosition(from);
   celebration->addChild(trail, kTrailZ);
-  trail->runAction(engine::spawn(engine::bezierTo(kFlightSeconds, way), engine::scaleTo(kTrailSeconds, kTrailScale)));
+  trail->runAction(
+      engine::spawn(engine::bezierTo(kFlightSeconds, way), engine::scaleTo(kTrailSeconds, kTrailScale)));
 
   engine::Node* stage = celebration.get();
   engine::Weak<engine::Node> shown = elf;
-  shade->runAction(engine::sequence(engine::fadeTo(kDimSeconds, kDimOpacity), engine::call([this, stage, shown] {
-    auto dancer = std::static_pointer_cast<engine::Skeleton>(shown.lock());
-    if (!dancer) return;
-    dancer->setTimeScale(1);
-    engine::Vec2 at = dancer->position();
-    auto light = engine::Sprite::create(kLight);
-    light->setPosition(at);
-    light->setScale(0);
-    stage->addChild(light);
-    light->runAction(engine::scaleTo(kLightGrow, kLightScale));
-    light->runAction(engine::repeatForever(engine::rotateBy(kLightTurnSeconds, kLightTurn)));
-    auto words = engine::Sprite::create(kWords);
-    words->setPosition(at.x, at.y - kWordsBelow);
-    stage->addChild(words, kElfZ);
-    auto ok = engine::ui::Button::create(kOk);
-    ok->setPosition({at.x, at.y - kOkBelow});
-    stage->addChild(ok, kOkZ, "OK");
-    onButton(*ok, [this, stage, button = ok.get()] {
-      // One answer: the popup opens once however often OK is pressed during the fade.
-      button->setTouchEnabled(false);
-      stage->runAction(engine::sequence(engine::fadeOut(kFadeSeconds), engine::call([this] {
-                                          reveal_keys::kNextChosenPet.set(kPetElf);
-                                          int highest = sdk_keys::kHighestLevel.get();
-                                          openStartLayer(highest >= kLastLevel ? kLastLevel : highest + 1);
-                                        }),
-                                        engine::removeSelf()));
-    });
-  })));
+  shade->runAction(engine::sequence(
+      engine::fadeTo(kDimSeconds, kDimOpacity), engine::call([this, stage, shown] {
+        auto dancer = std::static_pointer_cast<engine::Skeleton>(shown.lock());
+        if (!dancer) return;
+        dancer->setTimeScale(1);
+        engine::Vec2 at = dancer->position();
+        auto light = engine::Sprite::create(kLight);
+        light->setPosition(at);
+        light->setScale(0);
+        stage->addChild(light);
+        light->runAction(engine::scaleTo(kLightGrow, kLightScale));
+        light->runAction(engine::repeatForever(engine::rotateBy(kLightTurnSeconds, kLightTurn)));
+        auto words = engine::Sprite::create(kWords);
+        words->setPosition(at.x, at.y - kWordsBelow);
+        stage->addChild(words, kElfZ);
+        auto ok = engine::ui::Button::create(kOk);
+        ok->setPosition({at.x, at.y - kOkBelow});
+        stage->addChild(ok, kOkZ, "OK");
+        onButton(*ok, [this, stage, button = ok.get()] {
+          // One answer: the popup opens once however often OK is pressed during the fade.
+          button->setTouchEnabled(false);
+          stage->runAction(engine::sequence(engine::fadeOut(kFadeSeconds), engine::call([this] {
+                                              reveal_keys::kNextChosenPet.set(kPetElf);
+                                              int highest = sdk_keys::kHighestLevel.get();
+                                              openStartLayer(highest >= kLastLevel ? kLastLevel
+                                                                                   : highest + 1);
+                                            }),
+                                            engine::removeSelf()));
+        });
+      })));
 }
 
 }  // namespace quintaro

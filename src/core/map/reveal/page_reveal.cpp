@@ -21,8 +21,8 @@
 namespace quintaro {
 namespace {
 
-using map::kLevelsPerPage;
 using engine::ui::ScrollEasing;
+using map::kLevelsPerPage;
 
 constexpr int kBirdZ = 2000000;
 constexpr int kLastButton = kLevelsPerPage - 1;
@@ -65,9 +65,8 @@ void popButtonsIn(engine::Node& page, float height, float seconds) {
     if (!button) continue;
     button->setVisible(false);
     float wait = button->position().y / height * seconds;
-    button->runAction(engine::sequence(engine::delay(wait), engine::show(), engine::call([button] {
-                                         button->showButton();
-                                       })));
+    button->runAction(engine::sequence(engine::delay(wait), engine::show(),
+                                       engine::call([button] { button->showButton(); })));
   }
 }
 
@@ -150,7 +149,8 @@ void revealNextPage(LevelScene& map, int page) {
   map.hudNode->setOpacity(0);
   map.hudNode->setVisible(false);
   map.pageIndex = page - 1;
-  if (map::LevelsButton* last = reveal::pageButton(*map.currentPage, kLastButton)) last->starAction(map.entryStars);
+  if (map::LevelsButton* last = reveal::pageButton(*map.currentPage, kLastButton))
+    last->starAction(map.entryStars);
   map.targetPageIndex = page;
 
   engine::Ref<engine::Node> leaving = map.currentPage;
@@ -159,12 +159,14 @@ void revealNextPage(LevelScene& map, int page) {
   auto arriving = reveal::makeBird();
   arriving->setPosition(visible.width + kArrivalFrom, kArrivalStartY);
   leaving->addChild(arriving, kBirdZ);
-  arriving->runAction(engine::ease::sineOut(engine::moveTo(kArrivalSeconds, {visible.width / 2, kArrivalEndY})));
+  arriving->runAction(
+      engine::ease::sineOut(engine::moveTo(kArrivalSeconds, {visible.width / 2, kArrivalEndY})));
   remask(map);
 
   int firstLevel = map::firstLevelOf(page + 1);
   map.after(kArrivalSeconds, [&map, page, firstLevel] {
-    engine::Ref<engine::Node> shown = engine::findByTag(map.scrollView->innerContainer(), map::pageTag(page + 1));
+    engine::Ref<engine::Node> shown =
+        engine::findByTag(map.scrollView->innerContainer(), map::pageTag(page + 1));
     if (!shown) return;
     map::LevelsButton* last = reveal::pageButton(*shown, kLastButton);
     popButtonsIn(*shown, last ? last->position().y : map::kPageHeight, kNextFlight);

@@ -174,7 +174,8 @@ void LevelScene::choosePage(int next) {
     scrollView->innerContainer().addChild(currentPage, kPageZ);
     currentPage->setPosition(visible.width / 2, 0);
     kFirstShowMap.set(revealed, true);
-    scheduleOnce("revealNextPage", [this](float) { showNewMap(pageIndex + 1); }, 0);
+    scheduleOnce(
+        "revealNextPage", [this](float) { showNewMap(pageIndex + 1); }, 0);
     showLevelAction();
     return;
   }
