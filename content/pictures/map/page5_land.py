@@ -86,23 +86,21 @@ def water_bed(path_d: str, spread: float) -> str:
 
 
 def forest_clump(x: float, y: float, size: float, rng: random.Random) -> str:
-    """A fir seen from above: a dark star of boughs under a cap of snow."""
-    points = 7
-    outer, inner = size, size * 0.62
-    star = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.pi * i / points + rng.uniform(-0.08, 0.08)
-        star.append((x + r * math.cos(a), y + r * math.sin(a)))
-    d = "M" + "L".join(svg_point(*p) for p in star) + "Z"
-    cap = el("path", d=f"M{svg_point(x - size * 0.45, y + size * 0.1)}Q{svg_point(x - size * 0.1, y + size * 0.75)} "
-             f"{svg_point(x + size * 0.4, y + size * 0.3)}Q{svg_point(x + size * 0.05, y)} {svg_point(x - size * 0.45, y + size * 0.1)}Z",
-             fill="#ffffff", opacity=0.92)
-    return group(el("ellipse", cx=x + size * 0.35, cy=-(y - size * 0.45), rx=size * 1.05, ry=size * 0.6, fill=SNOW_SHADE,
-                    opacity=0.8),
-                 el("path", d=d, fill=linear(light(FIR, 0.2), FIR, dark(FIR, 0.25)), stroke=deep(FIR), stroke_width=3,
-                    **{"stroke-linejoin": "round"}),
-                 cap)
+    """A little fir of the woods: two tiers of boughs under snow, on its blue shadow."""
+    X, Y = x, -y
+    h = size * 2.1
+    tiers = []
+    for top, bottom, half in ((1.0, 0.45, 0.42), (0.68, 0.12, 0.6)):
+        yt, yb, hw = Y - h * top, Y - h * bottom, size * half
+        tiers.append(el("path", d=f"M{X:.1f} {yt:.1f}L{X + hw:.1f} {yb:.1f}Q{X:.1f} {yb + h * 0.06:.1f} {X - hw:.1f} {yb:.1f}Z",
+                        fill=linear(light(FIR, 0.2), FIR, dark(FIR, 0.3), x2=1, y2=0.5), stroke=deep(FIR), stroke_width=2.5,
+                        stroke_linejoin="round"))
+        tiers.append(el("path", d=f"M{X:.1f} {yt:.1f}L{X + hw * 0.5:.1f} {yt + (yb - yt) * 0.5:.1f}"
+                                  f"Q{X:.1f} {yt + (yb - yt) * 0.62:.1f} {X - hw * 0.5:.1f} {yt + (yb - yt) * 0.5:.1f}Z",
+                        fill="#ffffff", opacity=0.95))
+    shade = rng.uniform(0.7, 0.95)
+    return group(el("ellipse", cx=X + size * 0.3, cy=Y, rx=size * 0.75, ry=size * 0.22, fill=SNOW_SHADE, opacity=shade),
+                 el("rect", x=X - size * 0.08, y=Y - h * 0.14, width=size * 0.16, height=h * 0.14, fill="#7a4f2a"), *tiers)
 
 
 def clear_of_everything(x: float, y: float, room: float) -> bool:
@@ -148,7 +146,8 @@ def drifts() -> str:
         crest = f"M{x - w:.1f} {-y:.1f}Q{x - w * 0.3:.1f} {-y - h * 2:.1f} {x + w * 0.2:.1f} {-y - h * 0.6:.1f}T{x + w:.1f} {-y:.1f}Z"
         parts.append(group(el("path", d=crest, fill=SNOW_SHADE, transform="translate(4 7)", opacity=0.9),
                            el("path", d=crest, fill=linear("#ffffff", "#eef5fd")),
-                           el("path", d=f"M{x - w * 0.8:.1f} {-y - h * 0.3:.1f}Q{x - w * 0.3:.1f} {-y - h * 1.6:.1f} {x + w * 0.1:.1f} {-y - h * 0.7:.1f}",
+                           el("path", d=f"M{x - w * 0.8:.1f} {-y - h * 0.3:.1f}"
+                                        f"Q{x - w * 0.3:.1f} {-y - h * 1.6:.1f} {x + w * 0.1:.1f} {-y - h * 0.7:.1f}",
                               stroke="#ffffff", stroke_width=3, fill="none", stroke_linecap="round")))
     for _ in range(140):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(FOOT, TOP)
