@@ -353,20 +353,23 @@ def cliff(width: float) -> Art:
     """A snowy cliff of blue-grey rock with icicles, over the head of the cascade."""
     w = width
     stone = "#8e97b8"
-    d = (f"M{-w * 0.5:.1f} 0L{-w * 0.46:.1f} {-w * 0.3:.1f}L{-w * 0.3:.1f} {-w * 0.5:.1f}L{-w * 0.05:.1f} {-w * 0.58:.1f}"
-         f"L{w * 0.22:.1f} {-w * 0.52:.1f}L{w * 0.42:.1f} {-w * 0.36:.1f}L{w * 0.5:.1f} 0Z")
-    facets = "".join(el("path", d=f, fill=dark(stone, 0.18), opacity=0.6) for f in (
-        f"M{w * 0.1:.1f} {-w * 0.52:.1f}L{w * 0.42:.1f} {-w * 0.36:.1f}L{w * 0.5:.1f} 0H{w * 0.18:.1f}Z",
-        f"M{-w * 0.2:.1f} 0L{-w * 0.1:.1f} {-w * 0.3:.1f}L{w * 0.02:.1f} 0Z"))
+    d = unit_path("M-0.5 0L-0.46 -0.3L-0.3 -0.5L-0.05 -0.58L0.22 -0.52L0.42 -0.36L0.5 0Z", w)
+    facets = "".join(el("path", d=unit_path(f, w), fill=dark(stone, 0.25), opacity=0.7) for f in (
+        "M0.1 -0.52L0.42 -0.36L0.5 0H0.18Z", "M-0.2 0L-0.1 -0.3L0.02 0Z", "M-0.46 -0.3L-0.36 -0.2L-0.42 0H-0.5Z"))
+    cracks = "".join(el("path", d=unit_path(f, w), fill="none", stroke=deep(stone, 0.35), stroke_width=2.5,
+                        stroke_linecap="round", stroke_linejoin="round") for f in (
+        "M-0.3 -0.26L-0.24 -0.16L-0.28 -0.04", "M0.05 -0.28L0.1 -0.18L0.06 -0.06", "M0.3 -0.3L0.34 -0.14L0.31 -0.05",
+        "M-0.44 -0.2L-0.4 -0.1"))
+    foot = el("path", d=unit_path("M-0.5 0L-0.48 -0.08Q0 -0.12 0.48 -0.08L0.5 0Z", w), fill=dark(stone, 0.3), opacity=0.5)
     icicles = "".join(el("path", d=f"M{x - 6:.1f} {y:.1f}L{x:.1f} {y + length:.1f}L{x + 6:.1f} {y:.1f}Z", fill=linear("#ffffff", ICE),
                          stroke="#6aa8d6", stroke_width=1.5)
-                      for x, y, length in ((-w * 0.38, -w * 0.44, 26), (-w * 0.2, -w * 0.52, 34), (0, -w * 0.54, 22),
-                                           (w * 0.18, -w * 0.49, 30), (w * 0.34, -w * 0.38, 24)))
+                      for x, y, length in ((-w * 0.36, -w * 0.27, 22), (-w * 0.18, -w * 0.29, 30), (0, -w * 0.3, 20),
+                                           (w * 0.16, -w * 0.31, 28), (w * 0.32, -w * 0.33, 20)))
     ridge = unit_path("M-0.48 -0.28L-0.3 -0.52L-0.05 -0.6L0.22 -0.54L0.44 -0.36", w)
     cap = snow_cap(ridge + "q-10 10 -22 4q-12 12 -26 2q-14 12 -30 2q-16 10 -32 -2q-14 12 -30 2q-16 8 -28 -4q-12 12 -22 8Z")
     body = group(soft_shadow(w * 1.05, w * 0.2).at(0, 3),
                  outlined("path", linear(light(stone, 0.3), stone, dark(stone, 0.2), x2=1, y2=0.7), deep(stone), 4, d=d),
-                 facets, cap, icicles)
+                 facets, foot, cracks, icicles, cap)
     return standing(body, w * 1.08, w * 0.64 / (1 - FOOT))
 
 

@@ -14,8 +14,8 @@ import random
 from baker.stages.pictures.art import blur
 from kit import *
 from kit.palette import dark, deep, light, mix
-from pictures.map.page6_shape import (CHANNEL, LAGOON, POOL, ROAD, ROAD_BOX, WATER1_BOX, WATER2_BOX, channel_width,
-                                      on_land)
+from pictures.map.page6_shape import (CHANNEL, LAGOON, POOL, ROAD, ROAD_BOX, ROAD_TAIL, WATER1_BOX, WATER2_BOX,
+                                      channel_width, on_land)
 from pictures.map.wild_paths import band, page_rect, sample, smooth, svg_point
 
 HALF = 0.5  # pixels per point: the page shows these pictures at scale 2
@@ -140,7 +140,7 @@ def ground() -> Art:
 def boardwalk() -> Art:
     """The road: a boardwalk of weathered planks on posts, across the moss and over the channel."""
     x0, y0, x1, y1 = ROAD_BOX
-    line = sample([(ROAD[0][0] - 30, FOOT)] + ROAD[::6] + [ROAD[-1]], 4)
+    line = sample([(ROAD[0][0] - 30, FOOT)] + ROAD[::6] + [ROAD[-1]] + ROAD_TAIL, 4)
     rng = random.Random(8)
     shadow = el("path", d="M" + "L".join(svg_point(x, y - 8) for x, y in line), fill="none", stroke="#1e3a32",
                 stroke_width=96, opacity=0.35, stroke_linecap="round", stroke_linejoin="round", filter=blur(5))

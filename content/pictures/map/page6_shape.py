@@ -7,7 +7,9 @@ from kit.road import road_line
 from pictures.map.wild_paths import sample
 
 ROAD = road_line(6)[::4] + [road_line(6)[-1]]
-ROAD_BOX = (40, -100, 680, 3440)
+# Past its last button the boardwalk turns to the foot of the big hut's ladder.
+ROAD_TAIL = [(392, 3360), (366, 3402)]
+ROAD_BOX = (40, -100, 680, 3460)
 WATER1_BOX = (-300, 380, 1100, 1520)
 WATER2_BOX = (300, 1960, 1100, 2660)
 
