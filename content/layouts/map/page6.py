@@ -16,7 +16,7 @@ from layouts.kit import *
 from pictures.map.page6_shape import on_land
 
 ART = "CSBs/Map6Recouse/"
-HALF_SCALE = 2  # the ground, boardwalk, water and banks are drawn at half resolution
+HALF_SCALE = 2  # the ground, water and banks are drawn at half resolution; the boardwalk at full
 FOOT = (0.5, 0.1)  # where a standing picture's foot is
 LOOP = 360
 
@@ -96,8 +96,8 @@ def standing(i: int, picture: str, at, scale: float, flipped: bool):
                 flip_x=flipped or None)
 
 
-def flat(name: str, picture: str, corner, z: int):
-    return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=HALF_SCALE, z=z)
+def flat(name: str, picture: str, corner, z: int, scale: float = HALF_SCALE):
+    return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=scale, z=z)
 
 
 def mist(n: int, at, drift: float):
@@ -119,7 +119,7 @@ layout("CSBs/Map6.csb", length=LOOP, root=node(
     flat("shui2", "shui2.png", (300, 1960), 1),
     flat("Bank_1", "shui1-1.png", (-300, 380), 2),
     flat("Bank_2", "shui2-2.png", (300, 1960), 2),
-    flat("Road_1", "6-7.png", (40, -100), 3),
+    flat("Road_1", "6-7.png", (40, -100), 3, scale=1),
     mist(1, (60, 1180), 120), mist(2, (760, 2470), -140),
     *(standing(i, picture, at, scale, flipped) for i, (picture, at, scale, flipped) in enumerate(SCENERY, start=1)),
     cloud(1, (400, 3300), False), cloud(2, (400, 3360), True), cloud(3, (400, 560), False), cloud(4, (400, 620), True),

@@ -1,6 +1,7 @@
 """The land of the fifth map page, a sunny snowfield: the ground, the cobbled road, the river, the
 lake and the cascade that feeds it. Drawn in page points (x from -300 to 1100, y from -100 to
-4200, y up) at half resolution; the page shows each of them at twice its size.
+4200, y up); the ground and the water at half resolution, shown at twice their size, the road, which
+the camera sees up close at the foot of the screen, at full.
 
 Where things lie (the page's layout places the pictures by the same boxes):
 - the ground in two halves, below and above y 2050, overlapping a little so that no seam shows;
@@ -17,7 +18,7 @@ from kit.palette import dark, deep, light, mix
 from kit.road import road_line
 from pictures.map.wild_paths import band, page_rect, sample, smooth, svg_point
 
-HALF = 0.5  # pixels per point: the page shows these pictures at scale 2
+HALF = 0.5  # pixels per point of the pictures the page shows at scale 2
 LEFT, RIGHT, FOOT, TOP = -300, 1100, -100, 4200
 SEAM = 2050
 OVERLAP = 10
@@ -104,7 +105,8 @@ def forest_clump(x: float, y: float, size: float, rng: random.Random) -> str:
 
 
 def clear_of_everything(x: float, y: float, room: float) -> bool:
-    if road_distance(x, y) < room + 70:
+    """Whether something `room` points about its middle lies off the road's banks and the water."""
+    if road_distance(x, y) < room * 0.8 + 58:
         return False
     if min(math.hypot(x - rx, y - ry) for rx, ry in RIVER[::3]) < room + 75:
         return False
@@ -119,14 +121,14 @@ def forests() -> str:
     """Woods along both sides of the page, thick beyond its edges and thinning towards the road."""
     rng = random.Random(11)
     clumps = []
-    for _ in range(150):
+    for _ in range(190):
         side = rng.random()
-        cx = rng.uniform(LEFT, 30) if side < 0.42 else rng.uniform(770, RIGHT) if side < 0.84 else rng.uniform(30, 770)
+        cx = rng.uniform(LEFT, 30) if side < 0.34 else rng.uniform(770, RIGHT) if side < 0.68 else rng.uniform(30, 770)
         cy = rng.uniform(FOOT, TOP)
         for _ in range(rng.randint(5, 12)):
             x, y = cx + rng.gauss(0, 55), cy + rng.gauss(0, 45)
             size = rng.uniform(24, 42)
-            if clear_of_everything(x, y, size):
+            if clear_of_everything(x, y + size, size * 1.1):
                 clumps.append((y, x, size))
     clumps.sort(reverse=True)  # the far ones first
     return "".join(forest_clump(x, y, size, rng) for y, x, size in clumps)
@@ -162,11 +164,21 @@ def drifts() -> str:
     return "".join(parts)
 
 
+def snowy_bush(x: float, y: float, r: float) -> str:
+    """A low evergreen bush under a cushion of snow, as seen over the page."""
+    blobs = ((-0.8, 0, 0.8), (0.7, 0.05, 0.75), (0, -0.45, 0.9))
+    leaves = "".join(el("circle", cx=x + dx * r, cy=-y + dy * r, r=s * r, fill=linear(light(FIR, 0.25), FIR, dark(FIR, 0.25)),
+                        stroke=deep(FIR), stroke_width=2) for dx, dy, s in blobs)
+    snow = "".join(el("ellipse", cx=x + dx * r - r * 0.1, cy=-y + (dy - s * 0.45) * r, rx=s * r * 0.75, ry=s * r * 0.42,
+                      fill="#ffffff") for dx, dy, s in blobs)
+    return group(el("ellipse", cx=x + r * 0.4, cy=-y + r * 0.6, rx=r * 1.9, ry=r * 0.6, fill=SNOW_SHADE), leaves, snow)
+
+
 def details() -> str:
     """What lies on the snow: pebbles, dry grass, hare tracks, frozen puddles and glints."""
     rng = random.Random(17)
     parts = []
-    for _ in range(500):
+    for _ in range(700):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(FOOT, TOP)
         if not clear_of_everything(x, y, 6):
             continue
@@ -187,7 +199,11 @@ def details() -> str:
             prints = "".join(el("ellipse", cx=x + i * 16 * dx, cy=-(y + i * 18), rx=3, ry=4.5, fill=SNOW_SHADE)
                              for i in range(5))
             parts.append(prints)
-        elif kind < 0.7:
+        elif kind < 0.64:
+            r = rng.uniform(10, 16)
+            if clear_of_everything(x, y, r * 2):
+                parts.append(snowy_bush(x, y, r))
+        elif kind < 0.72:
             rx = rng.uniform(22, 40)
             parts.append(group(el("ellipse", cx=x, cy=-y, rx=rx, ry=rx * 0.45, fill=linear("#e3f7ff", ICE),
                                   stroke="#9fcbe6", stroke_width=2),
@@ -301,7 +317,7 @@ def cascade() -> Art:
 
 picture("CSBs/Map5Recouse/map5.png", ground_half(lower=True), scale=HALF)
 picture("CSBs/Map5Recouse/map5-1.png", ground_half(lower=False), scale=HALF)
-picture("CSBs/Map5Recouse/map5-2.png", road(), scale=HALF)
+picture("CSBs/Map5Recouse/map5-2.png", road())
 picture("CSBs/Map5Recouse/map5-1-0.png", river(), scale=HALF)
 picture("CSBs/Map5Recouse/map5-2-0.png", lake(), scale=HALF)
 picture("CSBs/Map5Recouse/5-1-0-0.png", cascade(), scale=HALF)

@@ -1,7 +1,8 @@
 """The land of the sixth map page, a firefly marsh at dusk: the mossy ground, the boardwalk that
 is its road, the two sheets of still water and their banks of moss and lily pads. Drawn in page
-points (x from -300 to 1100, y from -100 to 4200, y up) at half resolution; the page shows each of
-them at twice its size.
+points (x from -300 to 1100, y from -100 to 4200, y up); the ground, water and banks at half
+resolution, shown at twice their size, the boardwalk, which the camera sees up close at the foot of
+the screen, at full.
 
 Where things lie (the page's layout places the pictures by the same boxes):
 - the lagoon on the lower left, whose channel runs under the boardwalk at y 1333 and off to the
@@ -18,7 +19,7 @@ from pictures.map.page6_shape import (CHANNEL, LAGOON, POOL, ROAD, ROAD_BOX, ROA
                                       channel_width, on_land)
 from pictures.map.wild_paths import band, page_rect, sample, smooth, svg_point
 
-HALF = 0.5  # pixels per point: the page shows these pictures at scale 2
+HALF = 0.5  # pixels per point of the pictures the page shows at scale 2
 LEFT, RIGHT, FOOT, TOP = -300, 1100, -100, 4200
 
 MOSS = ("#6aa36a", "#437c5c", "#2d584e")
@@ -225,7 +226,7 @@ def bank(shapes: list[str], box, seed: int) -> Art:
 LOWER, UPPER = water_shapes()[:2], water_shapes()[2:]
 
 picture("CSBs/Map6Recouse/di.png", ground(), scale=HALF)
-picture("CSBs/Map6Recouse/6-7.png", boardwalk(), scale=HALF)
+picture("CSBs/Map6Recouse/6-7.png", boardwalk())
 picture("CSBs/Map6Recouse/shui1.png", water(LOWER, WATER1_BOX, 1), scale=HALF)
 picture("CSBs/Map6Recouse/shui2.png", water(UPPER, WATER2_BOX, 2), scale=HALF)
 picture("CSBs/Map6Recouse/shui1-1.png", bank(LOWER, WATER1_BOX, 3), scale=HALF)
