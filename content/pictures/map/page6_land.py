@@ -22,7 +22,7 @@ from pictures.map.wild_paths import band, page_rect, sample, smooth, svg_point
 HALF = 0.5  # pixels per point of the pictures the page shows at scale 2
 LEFT, RIGHT, FOOT, TOP = -300, 1100, -100, 4200
 
-MOSS = ("#6aa36a", "#437c5c", "#2d584e")
+MOSS = ("#5f9a6e", "#3b6e5c", "#284c4a")
 MUD = "#5c5a46"
 PLANK = "#c08a52"
 WATER = ("#6fc7bf", "#2f8f9a", "#1d5f78")
