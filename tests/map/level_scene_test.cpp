@@ -42,7 +42,7 @@ TEST_F(LevelSceneTest, EachEntryShowsItsLevelsPageAtItsPlaceAndOpensTheLevelsPop
   for (Case c : {
            Case{"lost the first level of page 6", LEVEL_TYPE_RETRY, 201, 210, 5, 100, 201},
            Case{"lost level 165 with 170 won", LEVEL_TYPE_RETRY, 165, 170, 4, -2, 165},
-           Case{"lost level 235, high on page 6", LEVEL_TYPE_RETRY, 235, 250, 5, -1, 235},
+           Case{"lost level 235, high on page 6", LEVEL_TYPE_RETRY, 235, 250, 5, -2, 235},
            Case{"from the title with 180 won", LEVEL_TYPE_FROM_MENU, 181, 180, 4, -2, 181},
            Case{"lost level 300 with every level won", LEVEL_TYPE_RETRY, 300, 400, 7, -2, 0},
        }) {
