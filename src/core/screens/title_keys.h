@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/map/bars/bar_keys.h"
 #include "core/services/stored_key.h"
 
 /// The stored keys that the title screen reads and writes.
@@ -26,7 +27,7 @@ inline constexpr int kCurrentVersion = 1;
 
 /// Switches of this build, written at every start.
 inline constexpr StoredBool kIsTest{"isTest", true};
-inline constexpr StoredBool kLittleGame{"islittle_game", true};
+inline constexpr StoredBool kLittleGame = bar_keys::kLittleGame;
 inline constexpr StoredBool kShowRate{"isshowRate", true};
 inline constexpr StoredBool kAboutUs{"isabout_us", true};
 inline constexpr StoredBool kRemoveAd{"removead", false};

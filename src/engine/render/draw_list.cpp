@@ -1,32 +1,100 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <glm/vec4.hpp>
 
 namespace engine {
+
+namespace {
+
+/// How many calls back a piece of geometry looks for one of its state.
+constexpr size_t kJoinWindow = 24;
+constexpr float kFar = 1e30f;
+
+}  // namespace
 
 void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
   cameras_.clear();
+  boxes_.clear();
+  pieces_.clear();
+  barrier_ = 0;
+  joined_ = false;
 }
 
 void DrawList::rollBack(const Mark& mark) {
+  for (size_t i = mark.pieces; i < pieces_.size(); ++i)
+    if (pieces_[i].command < mark.commands) commands_[pieces_[i].command].count -= pieces_[i].count;
   vertices_.resize(mark.vertices);
   indices_.resize(mark.indices);
   commands_.resize(mark.commands);
+  boxes_.resize(mark.commands);
+  pieces_.resize(mark.pieces);
+  barrier_ = mark.barrier;
 }
 
-DrawList::Command& DrawList::batchFor(const DrawState& state) {
-  if (commands_.empty() || commands_.back().type != CommandType::Triangles ||
-      !(commands_.back().state == state)) {
-    Command c;
-    c.state = state;
-    c.time = time_;
-    c.first = static_cast<uint32_t>(indices_.size());
-    commands_.push_back(c);
+void DrawList::Box::add(const Box& o) {
+  x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0);
+  x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+}
+
+DrawList::Box DrawList::boundsFrom(size_t base) const {
+  Box box{kFar, kFar, -kFar, -kFar};
+  const glm::mat4* camera = cameras_.empty() ? nullptr : &cameras_.back();
+  // A camera that looks straight down keeps boxes apart that are apart in the plane.
+  const bool flat = !camera || ((*camera)[0][3] == 0 && (*camera)[1][3] == 0 && (*camera)[2][3] == 0 &&
+                                (*camera)[2][0] == 0 && (*camera)[2][1] == 0 && (*camera)[1][0] == 0 &&
+                                (*camera)[0][1] == 0);
+  for (size_t i = base; i < vertices_.size(); ++i) {
+    const Vertex& v = vertices_[i];
+    Vec2 p = v.position;
+    if (!flat) {
+      glm::vec4 clip = *camera * glm::vec4(p.x, p.y, v.z, 1);
+      if (clip.w <= 0) return {-kFar, -kFar, kFar, kFar};  // behind the eye: overlaps everything
+      p = {clip.x / clip.w, clip.y / clip.w};
+    }
+    box.add({p.x, p.y, p.x, p.y});
   }
-  return commands_.back();
+  return box;
+}
+
+void DrawList::pushCommand(const Command& command) {
+  commands_.push_back(command);
+  boxes_.push_back({kFar, kFar, -kFar, -kFar});
+}
+
+size_t DrawList::batchFor(const DrawState& state, const Box& box, size_t firstIndex) {
+  const size_t end = commands_.size();
+  const size_t stop = std::max(barrier_, end > kJoinWindow ? end - kJoinWindow : 0);
+  for (size_t k = end; k-- > stop;) {
+    const Command& c = commands_[k];
+    if (c.state == state && c.time == time_) return k;
+    if (boxes_[k].overlaps(box)) break;
+  }
+  Command c;
+  c.state = state;
+  c.time = time_;
+  c.first = static_cast<uint32_t>(firstIndex);
+  pushCommand(c);
+  return end;
+}
+
+void DrawList::addPiece(const DrawState& state, size_t base, size_t firstIndex) {
+  if (plane_) lift(base);
+  const Box box = boundsFrom(base);
+  const auto command = static_cast<uint32_t>(batchFor(state, box, firstIndex));
+  const auto first = static_cast<uint32_t>(firstIndex);
+  const auto count = static_cast<uint32_t>(indices_.size() - firstIndex);
+  commands_[command].count += count;
+  boxes_[command].add(box);
+  if (command + 1 != commands_.size()) joined_ = true;
+  if (!pieces_.empty() && pieces_.back().command == command &&
+      pieces_.back().first + pieces_.back().count == first)
+    pieces_.back().count += count;
+  else
+    pieces_.push_back({command, first, count});
 }
 
 void DrawList::lift(size_t first) {
@@ -40,23 +108,37 @@ void DrawList::lift(size_t first) {
 }
 
 void DrawList::addQuad(const DrawState& state, const Vertex (&quad)[4]) {
-  Command& batch = batchFor(state);
-  auto base = static_cast<uint32_t>(vertices_.size());
+  const size_t base = vertices_.size(), firstIndex = indices_.size();
   vertices_.insert(vertices_.end(), quad, quad + 4);
-  if (plane_) lift(base);
-  for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(base + i);
-  batch.count += 6;
+  for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(static_cast<uint32_t>(base) + i);
+  addPiece(state, base, firstIndex);
 }
 
 void DrawList::addTriangles(const DrawState& state, std::span<const Vertex> vertices,
                             std::span<const uint16_t> indices) {
   if (indices.empty()) return;
-  Command& batch = batchFor(state);
-  auto base = static_cast<uint32_t>(vertices_.size());
+  const size_t base = vertices_.size(), firstIndex = indices_.size();
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  if (plane_) lift(base);
-  for (uint16_t i : indices) indices_.push_back(base + i);
-  batch.count += static_cast<uint32_t>(indices.size());
+  for (uint16_t i : indices) indices_.push_back(static_cast<uint32_t>(base) + i);
+  addPiece(state, base, firstIndex);
+}
+
+void DrawList::finish() {
+  if (!joined_) return;
+  cursors_.resize(commands_.size());
+  uint32_t offset = 0;
+  for (size_t k = 0; k < commands_.size(); ++k) {
+    commands_[k].first = cursors_[k] = offset;
+    offset += commands_[k].count;
+  }
+  ordered_.resize(indices_.size());
+  for (const Piece& piece : pieces_) {
+    std::copy_n(indices_.begin() + piece.first, piece.count, ordered_.begin() + cursors_[piece.command]);
+    cursors_[piece.command] += piece.count;
+  }
+  indices_.swap(ordered_);
+  pieces_.clear();
+  joined_ = false;
 }
 
 void DrawList::setCamera(const glm::mat4& viewProjection) {
@@ -64,27 +146,31 @@ void DrawList::setCamera(const glm::mat4& viewProjection) {
   c.type = CommandType::Camera;
   c.cameraIndex = static_cast<int>(cameras_.size());
   cameras_.push_back(viewProjection);
-  commands_.push_back(c);
+  pushCommand(c);
+  barrier_ = commands_.size();
 }
 
 void DrawList::beginClip(float alphaThreshold) {
   Command c;
   c.type = CommandType::ClipBegin;
   c.alphaThreshold = alphaThreshold;
-  commands_.push_back(c);
+  pushCommand(c);
+  barrier_ = commands_.size();
 }
 
 void DrawList::clipMask(bool inverted) {
   Command c;
   c.type = CommandType::ClipMask;
   c.inverted = inverted;
-  commands_.push_back(c);
+  pushCommand(c);
+  barrier_ = commands_.size();
 }
 
 void DrawList::endClip() {
   Command c;
   c.type = CommandType::ClipEnd;
-  commands_.push_back(c);
+  pushCommand(c);
+  barrier_ = commands_.size();
 }
 
 size_t DrawList::drawCalls() const {

@@ -33,9 +33,12 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
-/// One frame's drawing, built by visiting the scene and executed by a backend. Consecutive geometry
-/// with the same state is merged into one draw call. Building a steady frame allocates nothing: the
-/// list keeps its capacity from frame to frame.
+/// One frame's drawing, built by visiting the scene and executed by a backend. Geometry joins the
+/// draw call of its state when that is the last one, or an earlier one under the same camera and
+/// clip when nothing added since then overlaps it on screen: the order of things that do not
+/// overlap cannot be seen, so a page of buttons between scenery takes a few calls, not one per
+/// picture. `finish` lays each call's indices out in one run before a backend draws. Building a
+/// steady frame allocates nothing: the list keeps its capacity from frame to frame.
 class DrawList {
  public:
   enum class CommandType : uint8_t {
@@ -59,11 +62,13 @@ class DrawList {
 
   /// Where the list stands: what `rollBack` returns it to.
   struct Mark {
-    size_t vertices = 0, indices = 0, commands = 0;
+    size_t vertices = 0, indices = 0, commands = 0, pieces = 0, barrier = 0;
   };
 
   void clear();
-  Mark mark() const { return {vertices_.size(), indices_.size(), commands_.size()}; }
+  Mark mark() const {
+    return {vertices_.size(), indices_.size(), commands_.size(), pieces_.size(), barrier_};
+  }
   /// Drops everything added since `mark` (keeping the capacity).
   void rollBack(const Mark& mark);
 
@@ -90,9 +95,30 @@ class DrawList {
   const std::vector<glm::mat4>& cameras() const { return cameras_; }
   /// The number of Triangles commands: what a backend turns into draw calls.
   size_t drawCalls() const;
+  /// Gives each draw call its indices in one run, in the order they were added; a backend draws
+  /// the list after this.
+  void finish();
 
  private:
-  Command& batchFor(const DrawState& state);
+  /// An axis-aligned box on screen (or in the plane, under a camera that looks straight down).
+  struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    void add(const Box& o);
+  };
+  /// A run of indices added for one call.
+  struct Piece {
+    uint32_t command = 0, first = 0, count = 0;
+  };
+
+  /// The call that geometry of `state` covering `box` joins, made (from `firstIndex`) when no
+  /// earlier one may take it.
+  size_t batchFor(const DrawState& state, const Box& box, size_t firstIndex);
+  /// Adds the indices (from `firstIndex` on) of geometry just appended from vertex `base` on.
+  void addPiece(const DrawState& state, size_t base, size_t firstIndex);
+  /// Where the vertices from `base` on fall under the present camera.
+  Box boundsFrom(size_t base) const;
+  void pushCommand(const Command& command);
   /// Lifts the vertices from `first` on through the plane.
   void lift(size_t first);
 
@@ -100,6 +126,11 @@ class DrawList {
   std::vector<uint32_t> indices_;
   std::vector<Command> commands_;
   std::vector<glm::mat4> cameras_;
+  std::vector<Box> boxes_;  // what each command covers, beside `commands_`
+  std::vector<Piece> pieces_;
+  std::vector<uint32_t> ordered_, cursors_;  // scratch of `finish`
+  size_t barrier_ = 0;                       // the first command no geometry may join before
+  bool joined_ = false;                      // some call took geometry out of turn
   float time_ = 0;
   const glm::mat4* plane_ = nullptr;
 };

@@ -71,6 +71,7 @@ void Scene::render(DrawList& list, float time) {
   };
   for (const Ref<Camera>& c : cameras_) pass(*c);
   pass(*defaultCamera_);
+  list.finish();
 }
 
 }  // namespace engine
