@@ -115,8 +115,26 @@ def ground_flats(body: str) -> list[Flat]:
 
 # ---- the road ----------------------------------------------------------------------------------------
 
-def road_points(page: int, step: int = 6) -> list[tuple[float, float]]:
+ROAD_FOOT = -200.0  # the road runs on below the page, so a root lifted on a tall screen shows no end
+
+
+def page_road_line(page: int) -> list[tuple[float, float]]:
+    """The road's centre line, led on from its first point down past the page's foot, along the
+    way it sets out."""
     line = road_line(page)
+    (x0, y0), (x1, y1) = line[0], line[min(40, len(line) - 1)]
+    length = math.hypot(x1 - x0, y1 - y0) or 1
+    dx, dy = (x0 - x1) / length, (y0 - y1) / length
+    if dy >= -0.2:
+        dx, dy = 0.0, -1.0
+    steps = max(1, int((y0 - ROAD_FOOT) / -dy / 4))
+    lead = [(x0 + dx * (y0 - ROAD_FOOT) / -dy * (1 - i / steps), y0 + dy * (y0 - ROAD_FOOT) / -dy * (1 - i / steps))
+            for i in range(steps)]
+    return lead + line
+
+
+def road_points(page: int, step: int = 6) -> list[tuple[float, float]]:
+    line = page_road_line(page)
     return line[::step] + [line[-1]]
 
 
@@ -137,7 +155,7 @@ def road(page: int, sand: str, edge: str, grass: str, seed: int) -> Flat:
     points = road_points(page, 4)
     d = smooth_path(points)
     rand = random.Random(seed)
-    line = road_line(page)
+    line = page_road_line(page)
     pebbles, tufts = [], []
     for i in range(0, len(line), 9):
         x, y = line[i]
