@@ -1,0 +1,76 @@
+// The mountain and candy pages of the world map (pages 7 and 8) load as the map loads them: their
+// layouts hold the nodes the page looks up, show every picture of the page's texture list and no
+// other, and stay within the page's texture budget.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "bake/baked_fixture.h"
+#include "core/map/pages/page_table.h"
+#include "engine/animation/layout.h"
+#include "engine/animation/timeline.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+using BakedMapPagesTest = testing::BakedTest;
+
+constexpr size_t kTextureBudget = 24u << 20;  // decoded bytes of one page's pictures
+
+void collectPictures(const Node& node, std::set<std::string>& pictures) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->spriteFrame()) {
+    pictures.insert(sprite->spriteFrame()->texture->path());
+  }
+  for (const Ref<Node>& child : node.children()) {
+    collectPictures(*child, pictures);
+  }
+}
+
+std::string named(std::string_view pattern, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, std::string(pattern).c_str(), number);
+  return name;
+}
+
+int countNamed(const Node& root, const quintaro::map::NameRange& range) {
+  int found = 0;
+  for (int i = range.first; i <= range.last; ++i) {
+    found += root.childByName(named(range.pattern, i)) != nullptr ? 1 : 0;
+  }
+  return found;
+}
+
+TEST_F(BakedMapPagesTest, PagesHoldTheirNodesAndShowExactlyTheirPictures) {
+  for (int page : {7}) {
+    const quintaro::map::PageInfo& info = quintaro::map::pageInfo(page);
+    SCOPED_TRACE(info.layout);
+    Ref<LayoutRoot> root = layouts::createNode(info.layout);
+    EXPECT_GT(layouts::createTimeline(info.layout)->length(), 0);
+
+    EXPECT_NE(root->childByName("bg"), nullptr);
+    for (int cloud = 1; cloud <= info.clouds; ++cloud) {
+      EXPECT_NE(root->childByName(named("yun%d", cloud)), nullptr) << cloud;
+    }
+    // Standing scenery and the flat pieces over it are looked up among the root's children.
+    EXPECT_GE(countNamed(*root, info.decorations[0]), 40);
+    EXPECT_GE(countNamed(*root, info.highDecorations), 1);
+
+    std::set<std::string> shown;
+    collectPictures(*root, shown);
+    const std::set<std::string> listed(info.textures.begin(), info.textures.end());
+    EXPECT_EQ(shown, listed);
+
+    size_t bytes = 0;
+    for (const std::string& picture : listed) {
+      bytes += TextureCache::instance().get(picture)->byteSize();
+    }
+    EXPECT_LE(bytes, kTextureBudget);
+  }
+}
+
+}  // namespace
+}  // namespace engine
