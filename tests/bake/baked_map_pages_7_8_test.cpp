@@ -45,7 +45,7 @@ int countNamed(const Node& root, const quintaro::map::NameRange& range) {
 }
 
 TEST_F(BakedMapPagesTest, PagesHoldTheirNodesAndShowExactlyTheirPictures) {
-  for (int page : {7}) {
+  for (int page : {7, 8}) {
     const quintaro::map::PageInfo& info = quintaro::map::pageInfo(page);
     SCOPED_TRACE(info.layout);
     Ref<LayoutRoot> root = layouts::createNode(info.layout);

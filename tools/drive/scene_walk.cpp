@@ -1,6 +1,8 @@
 #include "drive/scene_walk.h"
 
 #include <algorithm>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/label.h"
 #include "engine/scene/camera.h"
@@ -28,6 +30,19 @@ void walk(engine::Scene& scene, engine::Node& node, const std::string& parentPat
   for (auto it = front; it != children.end(); ++it) walk(scene, **it, path, out);
 }
 
+/// A point of the node's own space where the camera that draws it shows it. A node turned about x
+/// (or under one that is) leaves the ground plane, so the point goes through the node's whole
+/// transform in space before the camera projects it.
+engine::Vec2 onScreen(engine::Scene& scene, engine::Node& node, engine::Vec2 local) {
+  engine::Camera* camera = scene.cameraFor(node);
+  if (!camera) return node.toWorld(local);
+  glm::vec4 world = node.worldTransform3D() * glm::vec4(local.x, local.y, 0, 1);
+  glm::vec4 clip = camera->viewProjection() * world;
+  if (clip.w == 0) return {};
+  engine::Size view = camera->viewSize();
+  return {(clip.x / clip.w + 1) / 2 * view.width, (clip.y / clip.w + 1) / 2 * view.height};
+}
+
 bool endsWithNames(std::string_view path, std::string_view names) {
   if (names.empty() || path.size() < names.size()) return false;
   if (path.substr(path.size() - names.size()) != names) return false;
@@ -51,22 +66,16 @@ const ShownNode* findByPath(const std::vector<ShownNode>& nodes, std::string_vie
 }
 
 engine::Vec2 screenCentre(engine::Scene& scene, engine::Node& node) {
-  engine::Vec2 centre = node.worldBox().center();
-  engine::Camera* camera = scene.cameraFor(node);
-  return camera ? camera->worldToScreen(centre) : centre;
+  engine::Size size = node.contentSize();
+  return onScreen(scene, node, {size.width / 2, size.height / 2});
 }
 
 engine::Rect screenBox(engine::Scene& scene, engine::Node& node) {
-  engine::Rect world = node.worldBox();
-  engine::Camera* camera = scene.cameraFor(node);
-  if (!camera) return world;
-  engine::Vec2 corners[] = {{world.minX(), world.minY()},
-                            {world.maxX(), world.minY()},
-                            {world.minX(), world.maxY()},
-                            {world.maxX(), world.maxY()}};
-  engine::Vec2 low = camera->worldToScreen(corners[0]), high = low;
+  engine::Size size = node.contentSize();
+  engine::Vec2 corners[] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+  engine::Vec2 low = onScreen(scene, node, corners[0]), high = low;
   for (engine::Vec2 corner : corners) {
-    engine::Vec2 point = camera->worldToScreen(corner);
+    engine::Vec2 point = onScreen(scene, node, corner);
     low = {std::min(low.x, point.x), std::min(low.y, point.y)};
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
   }

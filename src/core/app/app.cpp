@@ -1,5 +1,6 @@
 #include "core/app/app.h"
 
+#include "core/map/screen/level_scene.h"
 #include "core/screens/loading_scene.h"
 #include "core/screens/main_scene.h"
 #include "core/services/animation_pool.h"
@@ -47,7 +48,7 @@ bool App::didFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   director.setFrameInterval(1 / kFramesPerSecond);
   director.setDesignWidth(kDesignWidth);
-  installScreenRoutes({.worldMap = {}, .title = &MainScene::createScene});
+  installScreenRoutes({.worldMap = &LevelScene::createSceneWithType, .title = &MainScene::createScene});
   // Built before the life service starts, and run only once the lives are caught up.
   engine::Ref<engine::Scene> first = LoadingScene::createScene();
   LifeSystem* lives = LifeSystem::getInstance();

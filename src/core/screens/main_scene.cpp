@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/map/screen/level_scene.h"
 #include "core/screens/title_keys.h"
 #include "core/services/achievement_system.h"
 #include "core/services/animation_pool.h"
@@ -235,6 +236,10 @@ void MainScene::play() {
   int highest = sdk_keys::kHighestLevel.get();
   if (highest != 0) {
     addChild(LoadingLayers::createWithType(LOADING_LEAVE, highest / kLevelsPerChapter), kCurtainZ);
+    after(kCurtainSeconds, [highest] {
+      engine::Director::instance().replaceScene(
+          LevelScene::createSceneWithType(LEVEL_TYPE_FROM_MENU, highest + 1, 0));
+    });
   } else {
     addChild(LoadingLayers::createWithType(LOADING_LEAVE, 0), kCurtainZ);
     LifeSystem::getInstance()->addLife(-kFirstLevelLives);

@@ -7,6 +7,7 @@
 #include "core/services/life_system.h"
 #include "core/services/sound.h"
 #include "core/ui/loading_layers.h"
+#include "core/ui/screen_routes.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/skeleton.h"
@@ -95,8 +96,10 @@ void DefeltLayer::leave(bool retry) {
   playSound(kPopupCloseSound);
   if (retry) SDKUtil::getInstance().addUserEvent("event", "game_retry_refresh");
   addChild(LoadingLayers::createWithType(LOADING_LEAVE, chapterOf(level)), kCurtainZ);
-  after(kCurtainSeconds,
-        [retry] { SDKUtil::getInstance().addUserEvent("event", retry ? "fail_retry" : "fail_close"); });
+  after(kCurtainSeconds, [this, retry] {
+    SDKUtil::getInstance().addUserEvent("event", retry ? "fail_retry" : "fail_close");
+    engine::Director::instance().replaceScene(worldMapScene(LEVEL_TYPE_RETRY, level, 0));
+  });
 }
 
 void DefeltLayer::watchVideo() {

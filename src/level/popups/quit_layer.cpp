@@ -2,12 +2,15 @@
 
 #include <string_view>
 
+#include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
 #include "core/ui/loading_layers.h"
+#include "core/ui/screen_routes.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
+#include "level/screen/game_scene.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_util.h"
 
@@ -22,6 +25,8 @@ constexpr float kDesignRatio = 0.625f;
 constexpr float kDesignWidth = 800;
 constexpr float kDesignHeight = 1280;
 constexpr int kCurtainZ = 50000;
+/// The closing curtain shuts before the map replaces the screen.
+constexpr float kCurtainSeconds = 1;
 constexpr int kLevelsPerChapter = 40;
 
 /// The highest level won; the curtain of the quit is that level's chapter's, read with 1 when the
@@ -64,6 +69,10 @@ void LooseLifeLayer::quit() {
     if (!screen) return;
     screen->addChild(LoadingLayers::createWithType(LOADING_LEAVE, kHighestLevel.get() / kLevelsPerChapter),
                      kCurtainZ);
+    after(kCurtainSeconds, [] {
+      auto game = AnimationPool::getInstance().liveGameScene.lock();
+      engine::Director::instance().replaceScene(worldMapScene(LEVEL_TYPE_RETRY, game ? game->level : 1, 0));
+    });
   });
 }
 

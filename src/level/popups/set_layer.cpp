@@ -4,6 +4,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
+#include "core/ui/screen_routes.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
@@ -90,8 +91,11 @@ void SetLayer::closeAction() {
 
 void SetLayer::goHome() {
   SDKUtil::getInstance().hideNative(AD_SETTING);
-  // From the map the title screen opens at once, without a curtain; that screen comes later.
-  if (place_ != kInLevel) return;
+  // From the map the title screen opens at once, without a curtain.
+  if (place_ != kInLevel) {
+    engine::Director::instance().replaceScene(titleScene());
+    return;
+  }
   leaving_ = true;
   button("Button_10")->setTouchEnabled(false);
   timeline().play(kCloseFrames.from, kCloseFrames.to, false);

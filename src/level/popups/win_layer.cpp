@@ -9,6 +9,7 @@
 #include "core/services/sound.h"
 #include "core/ui/loading_layers.h"
 #include "core/ui/reward_types.h"
+#include "core/ui/screen_routes.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -60,6 +61,8 @@ constexpr float kCoinsDelay = 1.4f;
 constexpr float kLightToLoop = 1.4f;
 constexpr float kLightShrink = 0.5f;
 constexpr float kCurtainDelay = 0.1f;
+/// The closing curtain shuts before the map replaces the screen.
+constexpr float kCurtainSeconds = 1;
 
 /// When the little star of a star not kept is hidden, and when the waiting loop starts.
 struct StarPlan {
@@ -302,6 +305,10 @@ void WinLayer::onNext() {
   // The world map takes over from the closing curtain.
   after(kCurtainDelay, [this] {
     addChild(LoadingLayers::createWithType(LOADING_LEAVE, (level - 1) / kLevelsPerPage), kCurtainZ);
+    after(kCurtainSeconds, [this] {
+      engine::Director::instance().replaceScene(
+          worldMapScene(static_cast<LEVEL_TYPE>(returnLevelType), level, stars));
+    });
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/services/animation_pool.h"
 #include "core/ui/loading_layers.h"
+#include "core/ui/screen_routes.h"
+#include "engine/scene/director.h"
 #include "level/board/bubble_clear.h"
 #include "level/popups/lose_layer.h"
 #include "level/popups/set_layer.h"
@@ -43,7 +45,10 @@ void GameScene::backKey() {
       auto board = AnimationPool::getInstance().liveBoard.lock();
       addChild(LoadingLayers::createWithType(LOADING_LEAVE, chapterOf(board ? board->level : level)),
                kCurtainZ);
-      after(kCurtainSeconds, [] { SDKUtil::getInstance().hideNative(AD_FAILED); });
+      after(kCurtainSeconds, [this] {
+        SDKUtil::getInstance().hideNative(AD_FAILED);
+        engine::Director::instance().replaceScene(worldMapScene(LEVEL_TYPE_RETRY, level, 0));
+      });
       return;
     }
     case BackKeyRule::openPauseMenu:

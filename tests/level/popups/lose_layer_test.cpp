@@ -56,6 +56,7 @@ TEST_F(LoseTest, CloseAndRetryWaitASecondThenLeaveBehindTheCurtain) {
   seconds(1.1f);
   EXPECT_EQ(calls("UMUserAgent(event, fail_retry"), 1u);
   EXPECT_EQ(calls("UMUserAgent(event, fail_close"), 0u);
+  EXPECT_EQ(routesTaken, std::vector<std::string>{"map 4 12 0"}) << "back to the map, to try the level again";
 }
 
 TEST_F(LoseTest, TheVideoRetryStartsTheLevelAgainWithoutItsPropsForFiveLives) {

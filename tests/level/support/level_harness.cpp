@@ -13,6 +13,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/level_tables.h"
+#include "core/ui/screen_routes.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/layout.h"
 #include "engine/assets/files.h"
@@ -127,6 +128,20 @@ void LevelHarness::start(const std::string& name) {
   common.selectedPet = 0;
   AnimationPool::getInstance().videoStartBonus = false;
 
+  routesTaken.clear();
+  installScreenRoutes({
+      .worldMap =
+          [this](LEVEL_TYPE type, int level, int stars) {
+            routesTaken.push_back(fmt::format("map {} {} {}", static_cast<int>(type), level, stars));
+            return engine::Scene::create();
+          },
+      .title =
+          [this] {
+            routesTaken.push_back("title");
+            return engine::Scene::create();
+          },
+  });
+
   tables_ = std::filesystem::temp_directory_path() / fmt::format("level_{}_{}", ::getpid(), name);
   std::filesystem::remove_all(tables_);
   std::filesystem::create_directories(tables_ / "xml");
@@ -138,6 +153,7 @@ void LevelHarness::start(const std::string& name) {
 // The screen goes before the tables it read; users of a cache before what they hold.
 void LevelHarness::stop() {
   engine::Director::instance().reset();
+  installScreenRoutes({});
   CommonTool& common = *CommonTool::getInstance();
   common.levelTableRoot = nullptr;
   common.levelSpecialRoot = nullptr;

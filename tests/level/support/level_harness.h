@@ -87,6 +87,9 @@ class LevelHarness {
 
   /// What the game asked of the Java side, a call a line.
   std::vector<std::string> javaCalls;
+  /// The screens above the level that were asked for, a line each: "map TYPE LEVEL STARS" or
+  /// "title". Each gives an empty scene.
+  std::vector<std::string> routesTaken;
 
  private:
   void writeTables(const LevelSpec& plan);
