@@ -5,6 +5,7 @@ everything else; the page's timeline runs from frame 0 in a loop of `LOOP` frame
 from layouts.kit import key, node
 
 LOOP = 600
+STANDING_Z = 1000000
 HALF = LOOP // 2
 
 
@@ -48,6 +49,15 @@ def build(folder: str, scene, motion, children=lambda picture: ()):
         fields = {"picture": folder + picture, "at": (x, y), "anchor": anchor, "scale": scale}
         if flip:
             fields["flip_x"] = True
+        # The map sets these itself when it builds the page; the layout gives the same, so that it
+        # also reads right on its own: standing things in front of the ground by their foot, the
+        # high clouds over all, and the parting clouds hidden until the map shows them.
+        if name.startswith("Sprite_"):
+            z = STANDING_Z - int(y)
+        elif name.startswith("Cloud_"):
+            z = STANDING_Z
+        elif name.startswith("yun"):
+            fields["opacity"] = 0
         if z:
             fields["z"] = z
         made = node("sprite", name, *children(picture), frames=motion(name, picture, x, y, scale, flip, order), **fields)

@@ -386,9 +386,10 @@ def pictures():
 
 LANDMARKS = [("2.png", 330, 3650, 1.0, False), ("9.png", 800, 2150, 1.0, False), ("10.png", 930, 2180, 1.0, False),
              ("12.png", 40, 2450, 1.0, False), ("12.png", 760, 1150, 0.9, True), ("12.png", -40, 3260, 1.1, False)]
-# The canyon's walls: buttes in a broken line down both sides of the page.
+# The canyon's walls: buttes in a broken line down both sides of the page, closing behind its end.
 WALLS = [(-190 + 40 * (i % 2), 300 + i * 470, 1.15 + 0.15 * (i % 3), i % 2 == 1) for i in range(8)] + \
-        [(1000 - 40 * (i % 2), 520 + i * 470, 1.1 + 0.15 * ((i + 1) % 3), i % 2 == 0) for i in range(8)]
+        [(1000 - 40 * (i % 2), 520 + i * 470, 1.1 + 0.15 * ((i + 1) % 3), i % 2 == 0) for i in range(8)] + \
+        [(x, 3840 + 30 * (i % 2), 1.3, i % 2 == 0) for i, x in enumerate((-180, 40, 640, 880, 1060))]
 
 
 def plan():
@@ -413,11 +414,11 @@ def plan():
     for i, (x, y) in enumerate(OASIS[::3]):
         put("tree3.png", x, y + 10, 0.9 + 0.1 * (i % 2), i % 2 == 1, force=True)
     rand = random.Random(13)
-    kinds = ["5.png", "5.png", "6.png", "7.png", "8.png", "8.png", "12.png"]
+    kinds = ["5.png", "5.png", "5.png", "6.png", "7.png", "8.png", "12.png", "12.png"]
     for _ in range(1200):
         x, y = rand.uniform(LEFT + 60, RIGHT - 60), rand.uniform(200, 3900)
         put(rand.choice(kinds), x, y, rand.uniform(0.85, 1.1), rand.random() < 0.5)
-        if len(placed) >= 88:
+        if len(placed) >= 100:
             break
     return placed
 
