@@ -205,16 +205,10 @@ def sparkle() -> Art:
     return Art(glow(90).at() + el("path", d=star_path(40, 9, 4), fill=linear("#ffffff", "#fff3a8")), 96, 96)
 
 
-def step_board() -> Art:
-    """The board of the level's start popup: the kit's panel, sized for its goal and props."""
-    return panel(620, 720)
-
-
 picture("PELLORIN.png", logo_screen())
 picture("BG/commonBg.png", dim_backdrop())
 picture("loading.png", loading_badge())
 picture("3.png", sparkle())
-picture("CSBs/StartScene/startBG.png", step_board())
 
 # The title screen: the world at half size (shown at twice), what stands in front of it at size.
 picture("CSBs/MainScene/mainBG.png", title_background())

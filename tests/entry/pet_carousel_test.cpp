@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "core/entry/entry_keys.h"
+#include "core/services/common_tool.h"
+#include "core/services/prop_keys.h"
+#include "engine/scene/notifications.h"
+#include "entry/start_layer_test.h"
+#include "level/rules/pet_keys.h"
+#include "sdk/sdk_keys.h"
+
+namespace quintaro::testing {
+namespace {
+
+constexpr int kOverlayTag = 999;
+
+/// The last button on an overlay: its OK, or its share button.
+engine::ui::Button* lastButton(const engine::Node& overlay) {
+  engine::ui::Button* found = nullptr;
+  for (const auto& piece : overlay.children()) {
+    if (auto* button = dynamic_cast<engine::ui::Button*>(piece.get())) found = button;
+  }
+  return found;
+}
+
+TEST_F(StartLayerTest, TheCarouselWrapsRoundBothWays) {
+  StartLayer& popup = open(3);
+  engine::ui::PageView& view = *popup.petPageView;
+  ASSERT_EQ(view.currentPageIndex(), 1u) << "the frog first";
+  tapNode(*popup.leftArrow);
+  seconds(0.6f);
+  EXPECT_EQ(view.currentPageIndex(), 4u) << "past the elf's copy to the elf";
+  tapNode(*popup.rightArrow);
+  seconds(0.6f);
+  EXPECT_EQ(view.currentPageIndex(), 1u) << "past the frog's copy to the frog";
+}
+
+TEST_F(StartLayerTest, TheFrogIsFreeAtLevelEightAndItsCelebrationTakesEveryTouch) {
+  setLives(10);
+  StartLayer& popup = open(8);
+  EXPECT_TRUE(kPetUnlocked.get(1));
+  engine::Node* overlay = popup.childByTag(kOverlayTag).get();
+  ASSERT_NE(overlay, nullptr);
+  tapNode(*popup.playButton);
+  EXPECT_EQ(entry_keys::kPlayTimes.get(), 0) << "Play is under the overlay";
+
+  engine::ui::Button* ok = lastButton(*overlay);
+  ASSERT_NE(ok, nullptr);
+  tapNode(*ok);
+  seconds(0.3f);
+  engine::Node* share = popup.childByTag(kOverlayTag).get();
+  ASSERT_NE(share, nullptr) << "the share picture follows";
+  EXPECT_NE(share, overlay);
+  tapNode(*lastButton(*share));
+  EXPECT_EQ(calls("FacebookShare(1"), 1u);
+  EXPECT_EQ(popup.childByTag(kOverlayTag), nullptr);
+
+  StartLayer& again = open(8);
+  EXPECT_EQ(again.childByTag(kOverlayTag), nullptr) << "once had, the frog is not celebrated again";
+}
+
+TEST_F(StartLayerTest, AnUnlockedPetShowsItsGuideCardAndALockedOneNothingHere) {
+  kPetUnlocked.set(3, true);
+  StartLayer& popup = open(3);
+  size_t before = popup.children().size();
+  turnTo(popup, 2);  // the rabbit, locked
+  tapNode(*popup.petPageView->pages()[2]);
+  EXPECT_EQ(popup.children().size(), before);
+  turnTo(popup, 3);  // the chick
+  tapNode(*popup.petPageView->pages()[3]);
+  ASSERT_EQ(popup.children().size(), before + 2) << "the card and its backdrop";
+  seconds(1.2f);
+  tapNode(*popup.children().back());
+  seconds(0.6f);
+  EXPECT_EQ(popup.children().size(), before);
+}
+
+TEST_F(StartLayerTest, ABoughtElfIsCelebratedOnItsPageAndItsCopy) {
+  StartLayer& popup = open(3);
+  engine::NotificationCenter::instance().post("Buy_Pet", "3");
+  seconds(0.5f);
+  EXPECT_TRUE(kPetUnlocked.get(4));
+  EXPECT_EQ(popup.petPageView->currentPageIndex(), 4u);
+  EXPECT_TRUE(popup.petPageView->pages()[0]->findByName("Node_1")->childByTag(100)->isVisible());
+  EXPECT_NE(popup.childByTag(kOverlayTag), nullptr);
+}
+
+TEST_F(StartLayerTest, ASlotOpeningForTheFirstTimeIsSpotlitOnceAndItsTapTakesTheProp) {
+  sdk_keys::kHighestLevel.set(3);
+  kProp3BallChange.set(1);
+  StartLayer& popup = open(2);
+  EXPECT_FALSE(entry_keys::kLevel3Guide.get());
+  engine::Node& slot = *popup.stepPanel->findByName(preLevelProp(0).frame);
+  size_t shown = popup.children().size();
+  // Only the window over the slot answers: Play, elsewhere, is under the dark.
+  tapNode(*popup.playButton);
+  EXPECT_EQ(entry_keys::kPlayTimes.get(), 0);
+  tapNode(slot);
+  frames(2);
+  EXPECT_TRUE(CommonTool::getInstance()->preLevelPropSelected[0]);
+  EXPECT_TRUE(taken(popup, 0));
+  EXPECT_EQ(popup.children().size(), shown - 4) << "card, dark, ring and hand gone";
+
+  StartLayer& again = open(2);
+  EXPECT_EQ(again.children().size(), shown - 4) << "never again";
+}
+
+TEST_F(StartLayerTest, OnlyTheSlotThatOpensNextIsSpotlit) {
+  for (int highest : {8, 12}) {
+    sdk_keys::kHighestLevel.set(highest);
+    open(2);
+  }
+  EXPECT_FALSE(entry_keys::kPropSpotlightShown.get(0));
+  EXPECT_FALSE(entry_keys::kPropSpotlightShown.get(1));
+  EXPECT_TRUE(entry_keys::kPropSpotlightShown.get(2));
+  EXPECT_TRUE(entry_keys::kPropSpotlightShown.get(3));
+}
+
+}  // namespace
+}  // namespace quintaro::testing
