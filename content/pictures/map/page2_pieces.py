@@ -61,7 +61,7 @@ def ground_body() -> str:
            fill=linear(("0", "#8bd862"), ("0.5", GRASS), ("1", "#7bcd52"))),
         mottle("g2a", GRASS_DARK, 0.0035, 5, 2.6, 1.25),
         mottle("g2b", GRASS_LIGHT, 0.005, 11, 2.4, 1.2),
-        mottle("g2c", "#6fc44c", 0.03, 17, 1.6, 0.75, octaves=2),
+        mottle("g2c", "#6fc44c", 0.012, 17, 1.8, 0.85, octaves=2),
         mottle("g2d", "#d9f3a0", 0.012, 23, 2.2, 1.35),
     ]
     # Broad swells of the meadow: sunlit crowns and shaded hollows, soft as a wash.
@@ -73,12 +73,12 @@ def ground_body() -> str:
                          opacity=0.35 if lit_side else 0.28))
     layers.append(group(*swells, filter=blur(40)))
     # Clover and daisies in drifts, petals blown off the cherry trees, and the grass itself.
-    for x, y in scattered(rand, 60):
+    for x, y in scattered(rand, 120):
         layers.append(flower_patch(rand, x, y, rand.uniform(40, 90), ("#ffffff", "#ffffff", "#fff2a8", PINK)))
-    layers += [blossom_dot(x, y, rand.uniform(2.2, 3.4), rand.choice((PINK, "#ffd1e3", "#ffffff")))
+    layers += [blossom_dot(x, y, rand.uniform(2.8, 4.2), rand.choice((PINK, "#ffd1e3", "#ffffff")))
                for x, y in scattered(rand, 900)]
-    layers += [blade_tuft(x, y, rand.uniform(9, 17), rand.choice((TUFT, "#5fb13d", "#69bd45")))
-               for x, y in scattered(rand, 2600)]
+    layers += [blade_tuft(x, y, rand.uniform(15, 26), rand.choice((TUFT, "#5fb13d", "#69bd45")))
+               for x, y in scattered(rand, 1500)]
     layers += [el("ellipse", cx=X(x), cy=Y(y), rx=rand.uniform(3, 7), ry=rand.uniform(2, 4), fill="#d7d2c0",
                   stroke="#a89f88", stroke_width=1.2) for x, y in scattered(rand, 120)]
     return group(*layers)
@@ -345,7 +345,7 @@ def plan():
             return True
         return False
 
-    put("5.png", 470, 3600, force=True)
+    put("5.png", 175, 3420, force=True)
     # Fences along the last stretch to the pagoda, and by the lower lake.
     for x, y, flip in ((300, 3520, False), (610, 3660, True), (740, 3610, False), (360, 1330, False), (-210, 820, True)):
         put("lan.png", x, y, 1.0, flip)

@@ -65,7 +65,7 @@ def ground_body() -> str:
            fill=linear(("0", "#efbd86"), ("0.5", SAND), ("1", "#e6ab72"))),
         mottle("g3a", SAND_DARK, 0.0032, 7, 2.6, 1.25),
         mottle("g3b", SAND_LIGHT, 0.0045, 13, 2.4, 1.15),
-        mottle("g3c", "#dc9a62", 0.035, 19, 1.6, 0.8, octaves=2),
+        mottle("g3c", "#dc9a62", 0.014, 19, 1.8, 0.85, octaves=2),
         mottle("g3d", "#c9a866", 0.008, 29, 2.0, 1.3),
     ]
     # Wind ripples in the sand, dry washes, bare rock plates, pebbles, dry grass and sage.
@@ -89,8 +89,8 @@ def ground_body() -> str:
     layers += [el("ellipse", cx=X(x), cy=Y(y), rx=rand.uniform(2.5, 6), ry=rand.uniform(2, 4),
                   fill=rand.choice(("#b9643a", "#e7c596", "#a9745a")), stroke="#8a4a2a", stroke_width=1)
                for x, y in scattered(rand, 700)]
-    layers += [blade_tuft(x, y, rand.uniform(8, 15), rand.choice((DRY_GRASS, "#a99248", SAGE)))
-               for x, y in scattered(rand, 1500)]
+    layers += [blade_tuft(x, y, rand.uniform(14, 24), rand.choice((DRY_GRASS, "#a99248", SAGE)))
+               for x, y in scattered(rand, 1000)]
     layers += [el("circle", cx=X(x), cy=Y(y), r=rand.uniform(2, 3), fill=rand.choice(("#ffffff", "#ffd23a", "#f28ab0")))
                for x, y in scattered(rand, 260)]
     return group(*layers)
@@ -384,12 +384,12 @@ def pictures():
     return made
 
 
-LANDMARKS = [("2.png", 330, 3650, 1.0, False), ("9.png", 800, 2150, 1.0, False), ("10.png", 930, 2180, 1.0, False),
+LANDMARKS = [("2.png", 560, 3540, 0.9, False), ("9.png", 800, 2150, 1.0, False), ("10.png", 930, 2180, 1.0, False),
              ("12.png", 40, 2450, 1.0, False), ("12.png", 760, 1150, 0.9, True), ("12.png", -40, 3260, 1.1, False)]
 # The canyon's walls: buttes in a broken line down both sides of the page, closing behind its end.
-WALLS = [(-190 + 40 * (i % 2), 300 + i * 470, 1.15 + 0.15 * (i % 3), i % 2 == 1) for i in range(8)] + \
-        [(1000 - 40 * (i % 2), 520 + i * 470, 1.1 + 0.15 * ((i + 1) % 3), i % 2 == 0) for i in range(8)] + \
-        [(x, 3840 + 30 * (i % 2), 1.3, i % 2 == 0) for i, x in enumerate((-180, 40, 640, 880, 1060))]
+WALLS = [(x + 40 * (i % 2), 300 + i * 235, 1.1 + 0.15 * (i % 3), i % 2 == 1) for i in range(16) for x in (-120, -230)] + \
+        [(x - 40 * (i % 2), 420 + i * 235, 1.05 + 0.15 * ((i + 1) % 3), i % 2 == 0) for i in range(16) for x in (920, 1030)] + \
+        [(x, 3780 + 30 * (i % 2), 1.2, i % 2 == 0) for i, x in enumerate((-180, 60, 250, 880, 1060))]
 
 
 def plan():
@@ -414,7 +414,7 @@ def plan():
     for i, (x, y) in enumerate(OASIS[::3]):
         put("tree3.png", x, y + 10, 0.9 + 0.1 * (i % 2), i % 2 == 1, force=True)
     rand = random.Random(13)
-    kinds = ["5.png", "5.png", "5.png", "6.png", "7.png", "8.png", "12.png", "12.png"]
+    kinds = ["5.png", "5.png", "5.png", "6.png", "7.png", "8.png", "8.png", "12.png"]
     for _ in range(1200):
         x, y = rand.uniform(LEFT + 60, RIGHT - 60), rand.uniform(200, 3900)
         put(rand.choice(kinds), x, y, rand.uniform(0.85, 1.1), rand.random() < 0.5)
