@@ -4,7 +4,9 @@ face of a level not yet reached, the brighter faces of the level to play next, t
 pet portrait that marks the level to play next. The button stands at 0.8 and its face at 0.8 in it,
 so a face is drawn 124 points wide and baked at 1.25 to be seen about 100 across."""
 
-from baker.stages.pictures.art import ROUND, Art, el, group, linear, radial
+import math
+
+from baker.stages.pictures.art import ROUND, Art, el, group, linear, num, radial
 from baker.stages.pictures.declare import picture
 from kit.icons import star
 from kit.interface import glow
@@ -51,14 +53,18 @@ def water_face(colour: str) -> Art:
     """A water level's face: a ripple over the lower part of the top and a drop at the upper right."""
     parts = _puck(colour)
     top = -THICK / 2
-    wave = (f"M{-RX + 6} {top + 16}q14-8 29 0t29 0t29 0t29 0"
-            f"A{RX - 4} {RY - 4} 0 0 1 {-RX + 6} {top + 16}Z")
+    # The water's edge runs across the top's lower part and the water fills the top below it.
+    rx, ry, level = RX - 2, RY - 2, 16
+    half = rx * math.sqrt(1 - (level / ry) ** 2)
+    step = 2 * half / 4
+    crest = "".join(f"t{num(step)} 0" for _ in range(3))
+    edge = f"M{num(-half)} {num(top + level)}q{num(step / 2)}-8 {num(step)} 0{crest}"
+    wave = f"{edge}A{rx} {ry} 0 0 1 {num(-half)} {num(top + level)}Z"
     parts.insert(2, el("path", d=wave, fill=linear(light(WATER, 0.35), WATER), opacity=0.8))
-    parts.insert(3, el("path", d=f"M{-RX + 10} {top + 16}q14-8 29 0t29 0t29 0t23 -2", fill="none", stroke=WHITE,
-                       stroke_width=3, opacity=0.7, **ROUND))
+    parts.insert(3, el("path", d=edge, fill="none", stroke=WHITE, stroke_width=3, opacity=0.7, **ROUND))
     drop = group(outlined("path", linear(light(WATER, 0.5), WATER), deep(WATER), 4, d=mark_path("drop")),
                  el("ellipse", cx=-5, cy=2, rx=4, ry=6, fill=WHITE, opacity=0.75))
-    parts.append(placed(drop, 40, -38, 0.8))
+    parts.append(placed(drop, 38, -30, 0.75))
     return _face(parts)
 
 

@@ -21,7 +21,7 @@ STAR_SLOTS = [(35, 130), (78, 148), (120, 130)]  # stars 1, 2, 3 along an arc ov
 STAR_SCALES = [0.9, 1.05, 0.9]
 NUMBER_FONT = "CSBs/LevelButtons/levelNumber.fnt"
 ART = "CSBs/LevelButtons/"
-PORTRAIT_AT = (78, 215)
+PORTRAIT_AT = (78, 200)
 
 F = FACE_SCALE
 POP_IN = {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/entry/start_layer.h"
 #include "core/map/buttons/levels_button.h"
 #include "core/map/pages/page_positions.h"
 #include "core/map/pages/page_table.h"
@@ -206,22 +207,42 @@ TEST_F(MapPageTest, OnTallScreensTheFirstFourPagesAndTheirTwinsLiftTheirRoot) {
   }
 }
 
-TEST_F(MapPageTest, ATapOnALevelNotWonOpensNothingButGivesThePress) {
-  auto page = show(1);
-  frames(1);
-  auto& button = *Levels::levelsArr[0];
-  // Seen flat and through the default camera, so that the finger finds it where the test puts it.
-  button.setRotationAboutX(0);
-  button.setCameraMask(1);
-  engine::ui::Button& face = *button.faceButton();
-  engine::Vec2 at = face.toWorld({face.contentSize().width / 2, face.contentSize().height / 2});
-  size_t before = screen_->children().size();
-  engine::input::Dispatcher::instance().touchDown(at);
-  frames(1);
-  EXPECT_LT(face.scale(), 1.0f) << "pressed";
-  engine::input::Dispatcher::instance().touchUp(at);
-  frames(30);
-  EXPECT_EQ(screen_->children().size(), before);
+TEST_F(MapPageTest, ATapOnAWonLevelOpensItsPreLevelPopupOnTheMapAndOnAnyOtherOnlyPresses) {
+  struct Case {
+    int highest;  // -1: none stored
+    int button;
+    bool opens;
+  };
+  // Level 1 with nothing won opens from the map's own current-level handler, not from its page.
+  for (Case c : {Case{-1, 0, false}, Case{5, 2, true}, Case{5, 5, false}}) {
+    SCOPED_TRACE(c.button);
+    engine::Store::current().erase("CURR_LEVEL");
+    if (c.highest >= 0) engine::Store::current().setInt("CURR_LEVEL", c.highest);
+    auto page = show(1);
+    page->setPosition(0, 0);  // on the screen of the test, which has no scroll view to move it
+    frames(1);
+    // The build took the half that the flag named before it flipped.
+    auto& button = *Levels::levelsArr[Levels::levelArrOther ? c.button : Levels::kHalf + c.button];
+    // Seen flat and through the default camera, so that the finger finds it where the test puts it.
+    button.setRotationAboutX(0);
+    button.setCameraMask(1);
+    engine::ui::Button& face = *button.faceButton();
+    engine::Vec2 at = face.toWorld({face.contentSize().width / 2, face.contentSize().height / 2});
+    engine::input::Dispatcher::instance().touchDown(at);
+    frames(1);
+    EXPECT_TRUE(face.isHighlighted()) << "pressed";
+    engine::input::Dispatcher::instance().touchUp(at);
+    frames(30);
+    auto popup = std::dynamic_pointer_cast<StartLayer>(screen_->childByTag(StartLayer::kMapTag));
+    EXPECT_EQ(popup != nullptr, c.opens);
+    if (popup) {
+      EXPECT_EQ(popup->localZOrder(), StartLayer::kZ);
+      EXPECT_EQ(popup->level, 1 + c.button);
+      popup->removeFromParent();
+    }
+    page->removeFromParent();
+    page->background()->removeFromParent();
+  }
 }
 
 }  // namespace
