@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/map/buttons/levels_button.h"
 #include "core/services/animation_pool.h"
 #include "map/map_test.h"
 
 namespace quintaro::testing {
 
-/// The world map with its pool of level buttons, as the preloading screen leaves it, for the
-/// bars and the celebrations after a win.
+/// The world map, for its bars and its celebrations after a win.
 class MapScreenTest : public MapTest {
  protected:
-  void SetUp() override {
-    MapTest::SetUp();
-    for (auto& button : map::Levels::levelsArr) button = map::LevelsButton::create();
-    map::Levels::levelArrOther = false;
-  }
   void TearDown() override {
     map = nullptr;
     MapTest::TearDown();
-    for (auto& button : map::Levels::levelsArr) button = nullptr;
   }
 
   /// The map entered for `type` with the stored progress, after its first frame.
@@ -31,15 +23,8 @@ class MapScreenTest : public MapTest {
     return *map;
   }
 
-  /// A finger down and up on the middle of `node`, a frame apart.
-  void tapNode(const engine::Node& node) {
-    engine::Size size = node.contentSize();
-    engine::Vec2 at = node.toWorld({size.width / 2, size.height / 2});
-    engine::input::Dispatcher::instance().touchDown(at);
-    frames(1);
-    engine::input::Dispatcher::instance().touchUp(at);
-    frames(1);
-  }
+  /// A finger down and up where `node` is drawn, a frame apart.
+  void tapNode(const engine::Node& node) { tapAt(onScreen(node)); }
 
   /// How many popups of class T the map holds.
   template <class T>

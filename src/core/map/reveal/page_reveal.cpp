@@ -129,7 +129,7 @@ void revealFirstPage(LevelScene& map) {
           map.after(kStarsSeconds, [&map] {
             reveal::fadeInBars(map, kBarsFade);
             if (map::LevelsButton* levelTwo = reveal::pageButton(*map.currentPage, 1)) {
-              reveal::markCurrent(map, *levelTwo, 2);
+              map.markCurrentLevel(*levelTwo, 2);
             }
             remask(map);
             map.after(kPopupAfter, [&map] {
@@ -182,7 +182,7 @@ void revealNextPage(LevelScene& map, int page) {
       map.after(kNextScrollUp, [&map, firstLevel] {
         map.scrollView->scrollToBottom(kNextScrollDown, ScrollEasing::EaseOut);
         if (map::LevelsButton* first = reveal::pageButton(*map.currentPage, 0)) {
-          reveal::markCurrent(map, *first, firstLevel);
+          map.markCurrentLevel(*first, firstLevel);
         }
         remask(map);
         map.after(kNextOpenAfter, [&map, firstLevel] {

@@ -60,7 +60,7 @@ void LevelScene::showLevelAction() {
     after(kStarsSeconds, [this, won] {
       reveal::fadeInBars(*this, kBarsFade);
       if (map::LevelsButton* next = reveal::pageButton(*currentPage, won % kLevelsPerPage)) {
-        reveal::markCurrent(*this, *next, won + 1);
+        markCurrentLevel(*next, won + 1);
       }
       after(kChainAfter, [this, won] {
         removeTouchBlocker(*this);

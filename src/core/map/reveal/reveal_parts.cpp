@@ -112,15 +112,7 @@ constexpr std::array<P, 7> kPage8{
 
 map::LevelsButton* pageButton(engine::Node& page, int index) {
   auto* shown = dynamic_cast<map::MapPage*>(&page);
-  if (!shown) return nullptr;
-  int level = map::firstLevelOf(shown->page()) + index;
-  for (const engine::Ref<map::LevelsButton>& button : map::Levels::levelsArr) {
-    if (!button || button->level() != level) continue;
-    for (engine::Node* node = button->parent(); node; node = node->parent()) {
-      if (node == &page) return button.get();
-    }
-  }
-  return nullptr;
+  return shown ? LevelScene::buttonOf(page, map::firstLevelOf(shown->page()) + index) : nullptr;
 }
 
 void tapOpensStart(LevelScene& map, map::LevelsButton& button, int level) {
@@ -130,11 +122,6 @@ void tapOpensStart(LevelScene& map, map::LevelsButton& button, int level) {
       if (auto live = shown.lock()) live->openStartLayer(level);
     });
   }
-}
-
-void markCurrent(LevelScene& map, map::LevelsButton& button, int level) {
-  button.showCurrLevel();
-  tapOpensStart(map, button, level);
 }
 
 engine::Ref<engine::Node> makeBird() {

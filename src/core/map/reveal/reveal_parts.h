@@ -20,8 +20,6 @@ namespace reveal {
 map::LevelsButton* pageButton(engine::Node& page, int index);
 /// Makes a tap on `button` open the pre-level popup for `level` on `map`.
 void tapOpensStart(LevelScene& map, map::LevelsButton& button, int level);
-/// Gives `button` the current-level look and the tap for `level`.
-void markCurrent(LevelScene& map, map::LevelsButton& button, int level);
 /// The bird king, flying, with its shadow below.
 engine::Ref<engine::Node> makeBird();
 /// The bird's path over page `page` (1 to 10), in page points.

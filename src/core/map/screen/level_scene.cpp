@@ -103,8 +103,11 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
   choosePage(next);
   buildLoaders();
   scrollView->setCameraMask(kTiltedCameraFlag);
-  // The clouds and loaders start as the place the view was given asks.
+  // The clouds and loaders start as the place the view was given asks; the bars keep what the
+  // entry gave them (hidden while a win is celebrated).
+  uint8_t barsOpacity = hudNode->opacity();
   dragEffects(scrollView->innerContainer().positionY());
+  hudNode->setOpacity(barsOpacity);
 
   schedule(
       "pageLoader", [this](float dt) { loadingToAnotherMap(dt); }, kLoaderInterval);
