@@ -10,8 +10,8 @@ import random
 
 from baker.stages.layouts.declare import layout, node
 from pictures.map.page7_art import CHIMNEY_TOP, DIR, FLAG_AT, PIECES, WINDMILL_HUB
-from pictures.map.page78_layout import (LOOP, Standing, circling, clouds, ground, periodic, rising, road,
-                                        sway)
+from pictures.map.page78_layout import (LOOP, Standing, circling, clouds, ground, keep_clear, periodic, rising,
+                                        road, sway)
 from pictures.map.page78_parts import Clearance, from_foot, scatter
 
 PAGE = 7
@@ -47,26 +47,32 @@ def watchtower(at):
 
 
 # The valley's walls: mountains along both sides, largest where the camera sees farthest.
-WALLS = [(-170, 380, 1.0, False), (980, 560, 1.1, True), (-200, 1050, 1.15, True), (1000, 1250, 1.0, False),
-         (-150, 1900, 1.05, False), (990, 1950, 1.2, True), (-190, 2550, 1.2, True), (1010, 2650, 1.05, False),
-         (-160, 3150, 1.1, False), (990, 3250, 1.15, True)]
+# Some of their rock is warmer, some bluer with distance.
+WALLS = [(-170, 380, 1.0, False, None), (980, 560, 1.1, True, "#fff1dc"), (-200, 1050, 1.15, True, "#e4ecff"),
+         (1000, 1250, 0.95, False, None), (-150, 1900, 1.05, False, "#fff1dc"), (990, 1950, 1.2, True, None),
+         (-190, 2550, 1.2, True, "#e4ecff"), (1010, 2650, 1.05, False, "#fff1dc"), (-160, 3150, 1.1, False, None),
+         (990, 3250, 1.15, True, "#e4ecff")]
 # Pieces placed by hand: (picture, foot, scale, flipped).
 LANDMARKS = [("11.png", (120, 760), 1.0, False), ("11.png", (230, 700), 1.0, True),
              ("15.png", (490, 320), 1.0, False), ("14.png", (60, 930), 1.0, False),
              ("yan.png", (575, 2140), 1.1, False), ("15.png", (545, 3320), 1.0, True),
              ("yan.png", (120, 3520), 1.2, True), ("yan.png", (700, 3520), 1.0, False)]
 
-standing = [stand.put(DIR + "shan.png", (x, y), scale, flip, check=False) for x, y, scale, flip in WALLS]
+standing = [stand.put(DIR + "shan.png", (x, y), scale, flip, check=False, **({"color": tint} if tint else {}))
+            for x, y, scale, flip, tint in WALLS]
 standing.append(stand.put(DIR + "10.png", (420, 3640), check=False))
 standing += [chalet((170, 860)), windmill((560, 1720)), watchtower((220, 2470))]
 standing += [stand.put(DIR + name, at, scale, flip) for name, at, scale, flip in LANDMARKS]
 
-taken = [(170, 860), (560, 1720), (220, 2470), (420, 3640)] + [at for _, at, _, _ in LANDMARKS]
+taken = [point for name, at, scale in (("3.png", (170, 860), 1.3), ("5.png", (560, 1720), 1.25),
+                                      ("8.png", (220, 2470), 1.2), ("10.png", (420, 3640), 1.0))
+         for point in keep_clear(at, art(name), scale)] + [at for _, at, _, _ in LANDMARKS]
 # Woods: pines thicken towards the pass, birches keep to the valley floor.
-for name, count, box, scale in (("1.png", 34, (-60, 100, 860, 3400), (0.85, 1.25)),
-                                ("2.png", 18, (-40, 0, 840, 2300), (0.85, 1.15)),
-                                ("14.png", 12, (-40, 0, 840, 3000), (0.9, 1.2)),
-                                ("yan.png", 8, (-40, 1200, 840, 3300), (0.8, 1.2))):
+for name, count, box, scale in (("1.png", 28, (-60, 100, 860, 3400), (0.85, 1.25)),
+                                ("1.png", 8, (-60, 3000, 860, 3560), (0.8, 1.1)),
+                                ("2.png", 12, (-40, 0, 840, 2300), (0.85, 1.15)),
+                                ("14.png", 12, (-40, 0, 840, 3300), (0.9, 1.2)),
+                                ("yan.png", 10, (-40, 1200, 840, 3560), (0.8, 1.2))):
     piece = art(name)
     for i, (x, y) in enumerate(scatter(rng, clearance, count, box, piece.width * 0.45, piece.height * 1.1,
                                        gap=40, spacing=95, taken=taken)):
@@ -76,10 +82,10 @@ for name, count, box, scale in (("1.png", 34, (-60, 100, 860, 3400), (0.85, 1.25
 
 # Flat grass and flower patches, drawn crisp over the ground, off the trail.
 flat = []
-for i, (x, y) in enumerate(scatter(rng, clearance, 90, (-260, -60, 1060, 3500), 26, 0, gap=30, spacing=55)):
+for i, (x, y) in enumerate(scatter(rng, clearance, 110, (-260, -60, 1060, 3550), 26, 0, gap=30, spacing=50)):
     flat.append(node("sprite", f"Grass_{i}", picture=DIR + "cao.png", at=(x, y), scale=round(rng.uniform(0.8, 1.3), 2),
                      flip_x=bool(i % 2)))
-for i, (x, y) in enumerate(scatter(rng, clearance, 45, (-200, 0, 1000, 3000), 34, 0, gap=30, spacing=90)):
+for i, (x, y) in enumerate(scatter(rng, clearance, 70, (-200, 0, 1000, 3450), 34, 0, gap=30, spacing=80)):
     flat.append(node("sprite", f"Flowers_{i}", picture=DIR + "9.png", at=(x, y), z=1,
                      scale=round(rng.uniform(0.85, 1.2), 2)))
 

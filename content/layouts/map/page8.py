@@ -11,7 +11,7 @@ balloons bob and sway, sparkles twinkle."""
 import random
 
 from baker.stages.layouts.declare import layout, node
-from pictures.map.page78_layout import LOOP, Standing, clouds, ground, periodic, road, sway
+from pictures.map.page78_layout import LOOP, Standing, clouds, ground, keep_clear, periodic, road, sway
 from pictures.map.page78_parts import Clearance, from_foot, scatter
 from pictures.map.page8_art import DIR, PIECES, TENT_FLAG, WHEEL_HUB
 
@@ -57,7 +57,10 @@ standing.append(stand.put(DIR + "25.png", (470, 3600), check=False))
 standing += [stand.put(DIR + "3.png", (170, 420), 1.25), circus_tent((560, 960)), ferris_wheel((250, 1760)),
              stand.put(DIR + "19.png", (640, 2880), 1.15)]
 standing += [stand.put(DIR + name, at, scale, flip) for name, at, scale, flip in LANDMARKS]
-taken = [(170, 420), (560, 960), (250, 1760), (640, 2880), (470, 3600)] + [at for _, at, _, _ in LANDMARKS]
+taken = [point for name, at, scale in (("3.png", (170, 420), 1.25), ("7.png", (560, 960), 1.2),
+                                      ("9.png", (250, 1760), 1.1), ("19.png", (640, 2880), 1.15),
+                                      ("25.png", (470, 3600), 1.0))
+         for point in keep_clear(at, ART[name], scale)] + [at for _, at, _, _ in LANDMARKS]
 
 # The candy woods, and small sweets between them.
 for name, count, box, scale in (("1.png", 12, (-60, 0, 860, 3400), (0.9, 1.2)),

@@ -51,6 +51,17 @@ class Standing:
                     scale=scale, flip_x=flip, frames=frames, **fields)
 
 
+def keep_clear(at, art, scale: float = 1.0, step: float = 60):
+    """Points over the ground a landmark stands on and hides, for `scatter` to keep its distance
+    from, so that nothing small stands in front of the landmark."""
+    x, y = at
+    half, high = art.width * scale / 2, art.height * scale * 0.6
+    columns = max(1, int(2 * half / step))
+    rows = max(1, int((high + 40) / step))
+    return [(x - half + 2 * half * i / columns, y - 40 + (high + 40) * j / rows)
+            for i in range(columns + 1) for j in range(rows + 1)]
+
+
 def sway(degrees: float, phase: int, period: int = 300):
     """A gentle sway about the foot, `phase` frames into its cycle, that loops with the timeline."""
     return {"rotation": periodic(period, phase, [(0, 0), (0.25, degrees), (0.75, -degrees)], "sineInOut")}

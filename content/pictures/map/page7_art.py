@@ -16,7 +16,7 @@ DIR = "CSBs/Map7Recouse/"
 PAGE = 7
 VALLEY = ("#86cf52", "#6cbd45")
 MEADOW = "#9fd768"
-HIGH = "#c2e39a"
+HIGH = "#addc78"
 SNOW = "#f5fbff"
 SNOW_SHADE = "#c8dcf0"
 ROCK = "#9aa4b0"
@@ -36,7 +36,7 @@ def ground() -> Art:
     rng = random.Random(71)
     clearance = Clearance(PAGE)
     base = el("rect", x=-300, y=-4200, width=1400, height=4300, fill=linear(
-        ("0", SNOW), ("0.12", mix(SNOW, HIGH, 0.5)), ("0.2", HIGH), ("0.45", MEADOW), ("0.75", VALLEY[0]),
+        ("0", SNOW), ("0.1", mix(SNOW, HIGH, 0.5)), ("0.16", HIGH), ("0.45", MEADOW), ("0.75", VALLEY[0]),
         ("1", VALLEY[1])))
     # Broad light and shade over the slopes, so the ground reads as hills and hollows.
     swells = "".join(haze(light(MEADOW, 0.3) if i % 2 else dark(VALLEY[1], 0.12), 0.45, rng.uniform(-250, 1050),
@@ -247,6 +247,8 @@ def mountain(width: float, height: float, seed: int, snowline: float, tone: str 
               stroke=deep(tone), stroke_width=6, stroke_linejoin="round")
     shade = "".join(el("path", d=f"M{x:.1f} {y:.1f}L{x + width * 0.1:.1f} 0H{x + width * 0.02:.1f}Z",
                        fill=dark(tone, 0.22), opacity=0.6) for x, y in peaks[2:-1:2])
+    lit = "".join(el("path", d=f"M{x:.1f} {y:.1f}L{x - width * 0.12:.1f} {y * 0.35:.1f}L{x - width * 0.03:.1f} "
+                               f"{y * 0.5:.1f}Z", fill=light(tone, 0.45), opacity=0.55) for x, y in peaks[2:-1:2])
     caps = []
     for x, y in peaks[2:-1:2]:
         if -y < height * snowline:
@@ -260,7 +262,7 @@ def mountain(width: float, height: float, seed: int, snowline: float, tone: str 
     foot = el("path", d=f"M{-width * 0.52:.1f} 2Q{-width * 0.25:.1f} {-height * 0.2:.1f} 0 {-height * 0.1:.1f}"
                         f"T{width * 0.52:.1f} 2Z", fill=linear(light(MEADOW, 0.2), VALLEY[1]),
               stroke=deep(VALLEY[1]), stroke_width=5)
-    body = group(main, shade, *caps, foot)
+    body = group(main, shade, lit, *caps, foot)
     return standing(body, width + 16, height + 30, shadow=width * 0.9)
 
 
@@ -370,6 +372,6 @@ PIECES = {
     "14.png": (bush, 1),
     "15.png": (signpost, 1),
     "cao.png": (grass, 1),
-    "shan.png": (lambda: mountain(520, 380, 7, 0.72), 1),
+    "shan.png": (lambda: mountain(520, 380, 7, 0.6), 1),
     "yan.png": (rocks, 1),
 }
