@@ -268,15 +268,17 @@ map::LevelsButton* LevelScene::buttonOf(engine::Node& page, int level) {
 }
 
 void LevelScene::markCurrentLevelOn(engine::Node& page, int level) {
-  if (map::LevelsButton* button = buttonOf(page, level)) markCurrentLevel(*button, level);
+  if (map::LevelsButton* button = buttonOf(page, level)) markCurrentLevel(*button, page, level);
 }
 
-void LevelScene::markCurrentLevel(map::LevelsButton& button, int level) {
+void LevelScene::markCurrentLevel(map::LevelsButton& button, engine::Node& page, int level) {
   button.showCurrLevel();
   engine::ui::Button& face = *button.faceButton();
-  map::onLevelTap(face, *button.parent(), level);
+  map::onLevelTap(face, page, level);
+  // The page's own handler gives the feedback, and opens the popup itself for a level already won
+  // (the last level, once every level is won).
   face.onTap([this, level] {
-    if (!LoadingLayers::isClosingCurtainUp()) openStartLayer(level);
+    if (!LoadingLayers::isClosingCurtainUp() && !childByTag(kStartTag)) openStartLayer(level);
   });
 }
 

@@ -65,8 +65,9 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   engine::Ref<engine::Node> creatMap(int page);
   /// Opens the pre-level popup for `level` on the map.
   void openStartLayer(int level);
-  /// Makes `button` the current level's: its look, and a tap that opens the pre-level popup.
-  void markCurrentLevel(map::LevelsButton& button, int level);
+  /// Makes `button` of `page` the current level's: its look, and a tap that opens the pre-level
+  /// popup.
+  void markCurrentLevel(map::LevelsButton& button, engine::Node& page, int level);
   /// Makes the button of `level` the current level's, when `page` holds it.
   void markCurrentLevelOn(engine::Node& page, int level);
   /// The pool's button that shows `level` on `page`, or null.
