@@ -128,9 +128,7 @@ void revealFirstPage(LevelScene& map) {
           remask(map);
           map.after(kStarsSeconds, [&map] {
             reveal::fadeInBars(map, kBarsFade);
-            if (map::LevelsButton* levelTwo = reveal::pageButton(*map.currentPage, 1)) {
-              map.markCurrentLevel(*levelTwo, 2);
-            }
+            map.markCurrentLevelOn(*map.currentPage, 2);
             remask(map);
             map.after(kPopupAfter, [&map] {
               removeTouchBlocker(map);
@@ -181,9 +179,7 @@ void revealNextPage(LevelScene& map, int page) {
       map.scrollView->scrollToTop(kNextScrollUp, ScrollEasing::Linear);
       map.after(kNextScrollUp, [&map, firstLevel] {
         map.scrollView->scrollToBottom(kNextScrollDown, ScrollEasing::EaseOut);
-        if (map::LevelsButton* first = reveal::pageButton(*map.currentPage, 0)) {
-          map.markCurrentLevel(*first, firstLevel);
-        }
+        map.markCurrentLevelOn(*map.currentPage, firstLevel);
         remask(map);
         map.after(kNextOpenAfter, [&map, firstLevel] {
           map.scrollView->setEnabled(true);

@@ -59,9 +59,7 @@ void LevelScene::showLevelAction() {
     }
     after(kStarsSeconds, [this, won] {
       reveal::fadeInBars(*this, kBarsFade);
-      if (map::LevelsButton* next = reveal::pageButton(*currentPage, won % kLevelsPerPage)) {
-        markCurrentLevel(*next, won + 1);
-      }
+      markCurrentLevelOn(*currentPage, won + 1);
       after(kChainAfter, [this, won] {
         removeTouchBlocker(*this);
         runPopupChain(won);
