@@ -2,18 +2,25 @@
 // each frame of a finger dragging up and down a page, and the draw calls of the page in view.
 // docs/performance.md keeps the figures.
 //
-//   map_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
+//   map_bench [PAGE]     (page 1 to 10, 1 when not given; build in release for figures that mean
+//                         anything)
+//
+// The game starts once a process, so each run measures one page.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app/app.h"
+#include "core/map/screen/level_scene.h"
+#include "core/services/animation_pool.h"
 #include "drive/driver.h"
+#include "engine/ui/scroll_view.h"
 
 namespace {
 
@@ -21,7 +28,7 @@ namespace {
 constexpr const char* kOneFrame = "wait 0.0166";
 /// Frames of one stroke of the finger, and how far it moves each frame.
 constexpr int kStrokeFrames = 40;
-constexpr int kStrokeStep = 20;
+constexpr int kStrokeStep = 10;
 
 double threadMillis() {
   timespec now{};
@@ -47,6 +54,8 @@ class MapOnPage {
     must("wait 3");
     // Whatever opened on entry goes, so that the finger drags the page.
     while (!driver.run("state")["popups"].empty()) must("back");
+    // Strokes from the middle stay on the page.
+    quintaro::AnimationPool::getInstance().liveLevelScene.lock()->scrollView->scrollToPercentVertical(50);
     must("wait 1");
   }
 
@@ -92,8 +101,8 @@ class MapOnPage {
 };
 
 /// Update plus draw list of each frame of a page dragged up and down: p99 is the target.
-void BM_ScrollingFrame(benchmark::State& state) {
-  MapOnPage map(static_cast<int>(state.range(0)));
+void BM_ScrollingFrame(benchmark::State& state, int page) {
+  MapOnPage map(page);
   std::vector<double> frames;
   int calls = 0;
   for (auto _ : state) {
@@ -106,8 +115,17 @@ void BM_ScrollingFrame(benchmark::State& state) {
   state.counters["max_ms"] = percentile(frames, 1);
   state.counters["drawCalls"] = calls;
 }
-BENCHMARK(BM_ScrollingFrame)->DenseRange(1, 8)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  int page = argc > 1 ? std::atoi(argv[1]) : 1;
+  if (page < 1 || page > 10) return 1;
+  benchmark::RegisterBenchmark(("BM_ScrollingFrame/page" + std::to_string(page)).c_str(), BM_ScrollingFrame,
+                               page)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -50,7 +50,7 @@ TEST_F(BakedSnowAndMarshPagesTest, PagesHoldTheirNodesWaterAndExactlyTheirPictur
     int standing;  // decorations of the first name range
     int flat;      // of the range drawn over everything
   };
-  for (const Expected& expected : {Expected{5, 35, 0}, Expected{6, 33, 24}}) {
+  for (const Expected& expected : {Expected{5, 35, 0}, Expected{6, 39, 24}}) {
     const quintaro::map::PageInfo& info = quintaro::map::pageInfo(expected.page);
     SCOPED_TRACE(info.layout);
     Ref<LayoutRoot> root = layouts::createNode(info.layout);

@@ -4,13 +4,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "engine/input/dispatcher.h"
 #include "engine/render/layer_color.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/shown.h"
+#include "engine/ui/button.h"
 #include "support/process.h"
 
 namespace {
@@ -234,6 +240,71 @@ TEST_F(DriverTest, LifeCycleAndRefusals) {
 }
 
 // The command as scripts run it: one line of JSON for each command, and the status.
+/// Two buttons standing nearly upright on the ground before a perspective camera that looks along
+/// it, one near the top of the screen and one near the bottom.
+class TiltedApp : public engine::Application {
+ public:
+  explicit TiltedApp(Seen& seen) : seen_(seen) {}
+
+  engine::SurfaceAttributes surfaceAttributes() const override { return {}; }
+  bool didFinishLaunching() override {
+    auto scene = engine::Scene::create();
+    auto camera = engine::Camera::createPerspective(100, 800.f / 1280, 1, 1280);
+    camera->setLookAt({400, 540, 400}, {400, 640, 100});
+    camera->setFlag(4);
+    scene->addCamera(camera);
+    auto screen = engine::make<TinyScreen>();
+    scene->addChild(screen, 0, "Screen");
+    for (auto [name, y] : {std::pair{"Top", 1500.f}, std::pair{"Bottom", 650.f}}) {
+      auto button = engine::ui::Button::create();
+      button->setContentSize({160, 160});
+      button->setPosition(400, y);
+      button->setRotationAboutX(75);
+      button->setTouchEnabled(true);
+      button->onTap([this, label = std::string(name)] { seen_.taps.push_back(label); });
+      screen->addChild(button, 0, name);
+    }
+    screen->setCameraMask(4);
+    engine::Director::instance().replaceScene(scene);
+    return true;
+  }
+  void didEnterBackground() override {}
+  void willEnterForeground() override {}
+
+ private:
+  Seen& seen_;
+};
+
+TEST(DriveTilted, NodesSeenThroughAPerspectiveCameraAreListedAndTappedWhereTheyAreDrawn) {
+  Seen seen;
+  drive::Options options;
+  options.seed = 7;
+  Driver driver(options, std::make_unique<TiltedApp>(seen));
+  Answer tree = driver.run("tree");
+  std::map<std::string, Answer> boxes;
+  for (const Answer& node : tree["nodes"]) boxes[node["path"]] = node["box"];
+  // Far off, the top button is drawn smaller than the near one.
+  EXPECT_LT(boxes["Screen/Top"][2].get<double>(), boxes["Screen/Bottom"][2].get<double>());
+  for (const char* name : {"Top", "Bottom"}) {
+    SCOPED_TRACE(name);
+    seen.taps.clear();
+    EXPECT_EQ(driver.run(std::string("tap ") + name)["ok"], true);
+    EXPECT_EQ(seen.taps, std::vector<std::string>{name});
+    // The listed box is where the button is drawn: a finger just inside its top takes it, and one
+    // just above it does not.
+    const Answer& box = boxes[std::string("Screen/") + name];
+    double x = box[0].get<double>() + box[2].get<double>() / 2;
+    double top = box[1].get<double>() + box[3].get<double>();
+    auto tapAt = [&](double y) {
+      seen.taps.clear();
+      driver.run("tap " + std::to_string(x) + " " + std::to_string(y));
+      return seen.taps;
+    };
+    EXPECT_EQ(tapAt(top - 6), std::vector<std::string>{name});
+    EXPECT_EQ(tapAt(top + 6), std::vector<std::string>{});
+  }
+}
+
 TEST(DriveCommand, AnswersEachLineAndFailsWhenACommandFailed) {
   testing_support::Launch launch;
   launch.args = {QUINTARO_DRIVE_EXE, "--seed", "1"};

@@ -20,7 +20,7 @@ PAGE = 1
 LOOP = 480
 # Standing pictures: width and height above the foot, in points.
 SIZES = {"tree1": (238, 261), "tree3": (212, 234), "tree4": (330, 250), "tree5": (162, 179),
-         "house1": (230, 226), "house2": (250, 226), "house3": (180, 290), "tai": (140, 52),
+         "house1": (230, 226), "house2": (250, 226), "house3": (180, 290), "tai": (140, 40),
          "mogu1": (90, 56), "hua": (90, 74), "stone3": (140, 62), "stone5": (130, 44), "stone6": (100, 30)}
 LAND = Ground(PAGE, 20, ROAD_WIDTH, SIZES)
 

@@ -19,7 +19,7 @@ from pictures.map.page4_plan import BEACH_HEIGHT, DIR, ROAD_SPLIT, ROAD_TOP, ROA
 PAGE = 4
 LOOP = 480
 # Standing pictures: width and height above the foot, in points.
-SIZES = {"11": (200, 345), "6": (300, 250), "5": (170, 100), "4": (230, 130), "3": (110, 240), "fans": (150, 172),
+SIZES = {"11": (200, 345), "6": (300, 250), "5": (170, 100), "4": (230, 130), "3": (160, 240), "fans": (150, 172),
          "2": (150, 140), "1": (150, 90), "8": (120, 86)}
 LAND = Ground(PAGE, 40, ROAD_WIDTH, SIZES)
 # Landmarks, by hand: (picture, foot).

@@ -14,7 +14,7 @@ from kit.road import button_points, road_line
 from layouts.kit import *
 
 ART = "CSBs/Map5Recouse/"
-HALF_SCALE = 2  # the ground, road and water are drawn at half resolution
+HALF_SCALE = 2  # the ground and water are drawn at half resolution; the road, seen up close, at full
 FOOT = (0.5, 0.1)  # where a standing picture's foot is
 LOOP = 240
 BRIDGE_Y = 1135
@@ -116,8 +116,8 @@ def glint(i: int, at):
                 frames=phased((i * 37) % LOOP, 40, state))
 
 
-def flat(name: str, picture: str, corner, z: int):
-    return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=HALF_SCALE, z=z)
+def flat(name: str, picture: str, corner, z: int, scale: float = HALF_SCALE):
+    return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=scale, z=z)
 
 
 def bridge():
@@ -140,7 +140,7 @@ layout("CSBs/Map5.csb", length=LOOP, root=node(
     flat("shui_1", "map5-1-0.png", (-300, 880), 1),
     flat("shui_2", "map5-2-0.png", (500, 2580), 1),
     flat("Sprite_35", "5-1-0-0.png", (760, 2880), 1),
-    flat("Road_1", "map5-2.png", (100, -100), 2),
+    flat("Road_1", "map5-2.png", (100, -100), 2, scale=1),
     bridge(),
     *(glint(i, at) for i, at in enumerate(GLINTS)),
     *(standing(i, picture, at, flipped) for i, (picture, at, flipped) in enumerate(SCENERY)),

@@ -4,7 +4,7 @@ weeping willows, huts with lit windows, cattails and marsh marigolds.
 
 "bg" holds the ground in page points; the root holds the water the shader draws ("shui1" the
 lagoon and its channel, "shui2" the pool), their mossy banks with the lily pads, the boardwalk,
-the standing scenery "Sprite_1" to "Sprite_33" (the map tilts each towards its camera and sorts
+the standing scenery "Sprite_1" to "Sprite_39" (the map tilts each towards its camera and sorts
 them by their foot), two drifting banks of mist, the clouds "yun1" to "yun4", and the fireflies
 "Sprite_0_0" to "Sprite_0_23", which float over everything. The loop: the fireflies wander and
 blink, the mist drifts, the huts' lamps flicker."""
@@ -16,7 +16,7 @@ from layouts.kit import *
 from pictures.map.page6_shape import on_land
 
 ART = "CSBs/Map6Recouse/"
-HALF_SCALE = 2  # the ground, boardwalk, water and banks are drawn at half resolution
+HALF_SCALE = 2  # the ground, water and banks are drawn at half resolution; the boardwalk at full
 FOOT = (0.5, 0.1)  # where a standing picture's foot is
 LOOP = 360
 
@@ -33,9 +33,11 @@ SCENERY = [
     ("3.png", (-20, 1900), 0.9, False), ("cao.png", (360, 2020), 0.9, False), ("cao.png", (560, 1930), 1.0, True),
     ("huanghua.png", (30, 2250), 1.0, True), ("3.png", (60, 2620), 1.0, False), ("cao.png", (390, 2640), 0.9, True),
     ("fang.png", (660, 2720), 1.0, False), ("huanghua.png", (940, 2700), 1.0, False), ("3.png", (-40, 3020), 1.1, True),
-    ("huanghua.png", (240, 3050), 0.9, False), ("3.png", (760, 3380), 1.0, False), ("fang.png", (340, 3520), 1.3, False),
-    ("cao.png", (180, 3400), 1.0, False), ("huanghua.png", (560, 3560), 1.0, True), ("3.png", (100, 3760), 1.0, True),
+    ("huanghua.png", (240, 3050), 0.9, False), ("3.png", (760, 3380), 1.0, False), ("fang.png", (250, 3420), 1.3, False),
+    ("cao.png", (180, 3400), 1.0, False), ("huanghua.png", (560, 3560), 1.0, True), ("3.png", (60, 3800), 1.0, True),
     ("cao.png", (900, 1900), 1.0, False), ("3.png", (1000, 2900), 1.0, True), ("huanghua.png", (860, 1700), 1.0, False),
+    ("3.png", (560, 3860), 1.1, False), ("fang.png", (880, 3720), 0.9, True), ("cao.png", (420, 3700), 1.0, False),
+    ("huanghua.png", (300, 3900), 1.0, False), ("cao.png", (-140, 3450), 1.0, True), ("3.png", (-160, 2300), 1.0, False),
 ]
 HUTS = {i for i, (picture, *_) in enumerate(SCENERY) if picture == "fang.png"}
 WINDOW = (140, 140)  # the lit window, in the hut picture's points
@@ -94,8 +96,8 @@ def standing(i: int, picture: str, at, scale: float, flipped: bool):
                 flip_x=flipped or None)
 
 
-def flat(name: str, picture: str, corner, z: int):
-    return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=HALF_SCALE, z=z)
+def flat(name: str, picture: str, corner, z: int, scale: float = HALF_SCALE):
+    return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=scale, z=z)
 
 
 def mist(n: int, at, drift: float):
@@ -117,7 +119,7 @@ layout("CSBs/Map6.csb", length=LOOP, root=node(
     flat("shui2", "shui2.png", (300, 1960), 1),
     flat("Bank_1", "shui1-1.png", (-300, 380), 2),
     flat("Bank_2", "shui2-2.png", (300, 1960), 2),
-    flat("Road_1", "6-7.png", (40, -100), 3),
+    flat("Road_1", "6-7.png", (40, -100), 3, scale=1),
     mist(1, (60, 1180), 120), mist(2, (760, 2470), -140),
     *(standing(i, picture, at, scale, flipped) for i, (picture, at, scale, flipped) in enumerate(SCENERY, start=1)),
     cloud(1, (400, 3300), False), cloud(2, (400, 3360), True), cloud(3, (400, 560), False), cloud(4, (400, 620), True),

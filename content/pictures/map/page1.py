@@ -172,24 +172,24 @@ def sails() -> Art:
 
 
 def stump() -> Art:
-    """A wide tree stump with its rings on top: a pet's seat."""
+    """A wide, low tree stump with its rings on top: a pet's seat, its top 20 points above its foot.
+    The map lays a shadow under each prop, so props carry none of their own."""
     bark, ring = "#9a6a3a", "#f2d39c"
     body = group(
-        shadow(130),
-        el("path", d="M-52 -30V-4Q-60 6 -46 6Q0 16 46 6Q60 6 52 -4V-30Z",
+        el("path", d="M-54 -20V-2Q-60 6 -46 6Q0 16 46 6Q60 6 54 -2V-20Z",
            fill=linear(light(bark, 0.2), bark, dark(bark, 0.2), x2=1, y2=0), stroke=deep(bark), stroke_width=4,
            stroke_linejoin="round"),
-        el("ellipse", cy=-30, rx=52, ry=16, fill=linear(light(ring, 0.3), ring), stroke=deep(bark), stroke_width=4),
-        *(el("ellipse", cy=-30, rx=52 * k, ry=16 * k, fill="none", stroke=dark(ring, 0.2), stroke_width=2)
+        el("ellipse", cy=-20, rx=54, ry=16, fill=linear(light(ring, 0.3), ring), stroke=deep(bark), stroke_width=4),
+        *(el("ellipse", cy=-20, rx=54 * k, ry=16 * k, fill="none", stroke=dark(ring, 0.2), stroke_width=2)
           for k in (0.35, 0.65)),
-        el("path", d="M-30 -6V-20M-8 2V-12M24 -2V-18", stroke=dark(bark, 0.3), stroke_width=2.5,
+        el("path", d="M-32 -2V-12M-8 6V-4M26 2V-10", stroke=dark(bark, 0.3), stroke_width=2.5,
            stroke_linecap="round"))
-    return standing(body, 140, 52)
+    return standing(body, 140, 40)
 
 
 def mushrooms() -> Art:
     red = "#e8383f"
-    parts = [shadow(80)]
+    parts = []
     for x, s in ((-14, 1.0), (20, 0.7)):
         parts.append(group(
             el("path", d="M-8 0Q-10 -16 -6 -26H6Q10 -16 8 0Z", fill=linear("#fffaf0", "#eadcc2"),
@@ -204,7 +204,7 @@ def mushrooms() -> Art:
 
 def flowers() -> Art:
     """A clump of tulips and daisies on their leaves."""
-    parts = [shadow(80)]
+    parts = []
     for x, h, c in ((-22, 40, "#ff5a8a"), (0, 52, "#ffd92e"), (22, 42, "#ff8a1e"), (-10, 30, "#ffffff"),
                     (12, 28, "#c98bff")):
         parts.append(el("path", d=f"M{x} 0Q{x - 3} {-h / 2} {x} {-h}", fill="none", stroke="#3c8f2a", stroke_width=3))
@@ -218,16 +218,16 @@ def flowers() -> Art:
 
 
 def boulder() -> Art:
-    return standing(group(shadow(140), rock(58, "#a7a9b8", 3, moss="#6cbf3e")), 140, 62)
+    return standing(rock(58, "#a7a9b8", 3, moss="#6cbf3e"), 140, 62)
 
 
 def stones() -> Art:
-    return standing(group(shadow(130), group(rock(34, "#b4b2c0", 5), transform="translate(-22 0)"),
+    return standing(group(group(rock(34, "#b4b2c0", 5), transform="translate(-22 0)"),
                           group(rock(24, "#c7c0b4", 6), transform="translate(30 4)")), 130, 44)
 
 
 def pebbles() -> Art:
-    return standing(group(shadow(100), *(group(rock(r, c, s), transform=f"translate({x} {y})")
+    return standing(group(*(group(rock(r, c, s), transform=f"translate({x} {y})")
                                           for x, y, r, c, s in ((-26, 0, 16, "#bdb6aa", 7), (0, 4, 22, "#a9a7b6", 8),
                                                                 (26, 2, 14, "#c9c3b6", 9)))), 100, 30)
 

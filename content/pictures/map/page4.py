@@ -159,7 +159,7 @@ def coral_bed() -> Art:
 def sea_grass() -> Art:
     """A flat meadow of sea grass, long blades leaning with the current."""
     rand = random.Random(52)
-    blades = [el("ellipse", rx=100, ry=55, fill="#2f8f6e", opacity=0.35)]
+    blades = [el("ellipse", rx=96, ry=52, fill="#2f8f6e", opacity=0.35, filter=blur(6))]
     for _ in range(70):
         x, y = rand.uniform(-90, 90), rand.uniform(-45, 45)
         if (x / 95) ** 2 + (y / 50) ** 2 > 1:
@@ -290,7 +290,7 @@ def kelp() -> Art:
         for t in (0.35, 0.6, 0.85):
             parts.append(el("circle", cx=round(x + bend * (0.5 - t) * 0.8 + 9, 1), cy=round(-h * t, 1), r=6,
                             fill="#c8b050", stroke=deep("#c8b050"), stroke_width=2))
-    return standing(group(*parts), 110, 240)
+    return standing(group(*parts), 160, 240)
 
 
 def sea_fan() -> Art:

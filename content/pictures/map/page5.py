@@ -11,6 +11,7 @@ import math
 from kit import *
 from kit.palette import dark, deep, light, mix
 from kit.shapes import gloss, outlined, star_path
+from pictures.map.wild_paths import unit_path
 
 ART = "CSBs/Map5Recouse/"
 FOOT = 0.1  # share of a standing picture's height below its foot
@@ -104,7 +105,8 @@ def snowman(height: float) -> Art:
                 el("rect", x=-hr * 0.7, y=hy - hr * 1.15, width=hr * 1.4, height=hr * 0.22, fill=BUBBLES["red"]))
     face = group(el("circle", cx=-hr * 0.35, cy=hy - hr * 0.15, r=2.6, fill="#2c2c44"),
                  el("circle", cx=hr * 0.35, cy=hy - hr * 0.15, r=2.6, fill="#2c2c44"),
-                 outlined("path", "#ff8a1e", "#b85a0a", 1.5, d=f"M0 {hy + 1:.1f}l{hr * 0.75:.1f} {hr * 0.18:.1f}l{-hr * 0.75:.1f} {hr * 0.2:.1f}Z"),
+                 outlined("path", "#ff8a1e", "#b85a0a", 1.5,
+                          d=f"M0 {hy + 1:.1f}l{hr * 0.75:.1f} {hr * 0.18:.1f}l{-hr * 0.75:.1f} {hr * 0.2:.1f}Z"),
                  el("path", d=f"M{-hr * 0.4:.1f} {hy + hr * 0.45:.1f}q{hr * 0.4:.1f} {hr * 0.3:.1f} {hr * 0.8:.1f} 0", stroke="#2c2c44",
                     stroke_width=2, fill="none", stroke_linecap="round"))
     scarf = group(outlined("path", linear(light(BUBBLES["red"], 0.2), BUBBLES["red"]), deep(BUBBLES["red"]), 2.5,
@@ -212,18 +214,17 @@ def palace(width: float) -> Art:
 def penguin(height: float) -> Art:
     h = height
     belly = el("ellipse", cx=0, cy=-h * 0.38, rx=h * 0.2, ry=h * 0.3, fill=linear("#ffffff", "#e4ecf5"))
-    body = group(soft_shadow(h * 0.7).at(2, 1),
-                 outlined("path", linear("#4b5a80", "#2b3656"), "#171d33", 3,
-                          d=f"M0 {-h * 0.98:.1f}C{h * 0.3:.1f} {-h * 0.98:.1f} {h * 0.36:.1f} {-h * 0.3:.1f} {h * 0.26:.1f} {-h * 0.06:.1f}"
-                            f"H{-h * 0.26:.1f}C{-h * 0.36:.1f} {-h * 0.3:.1f} {-h * 0.3:.1f} {-h * 0.98:.1f} 0 {-h * 0.98:.1f}Z"),
-                 belly,
-                 el("ellipse", cx=-h * 0.28, cy=-h * 0.45, rx=h * 0.07, ry=h * 0.2, fill="#2b3656", transform=f"rotate(15 {-h * 0.28:.1f} {-h * 0.45:.1f})"),
-                 el("ellipse", cx=h * 0.28, cy=-h * 0.45, rx=h * 0.07, ry=h * 0.2, fill="#2b3656", transform=f"rotate(-15 {h * 0.28:.1f} {-h * 0.45:.1f})"),
-                 el("circle", cx=-h * 0.08, cy=-h * 0.8, r=h * 0.06, fill="#ffffff"), el("circle", cx=h * 0.08, cy=-h * 0.8, r=h * 0.06, fill="#ffffff"),
-                 el("circle", cx=-h * 0.07, cy=-h * 0.79, r=h * 0.03, fill="#171d33"), el("circle", cx=h * 0.07, cy=-h * 0.79, r=h * 0.03, fill="#171d33"),
-                 outlined("path", "#ffb21e", "#b86a0a", 1.5, d=f"M{-h * 0.07:.1f} {-h * 0.72:.1f}L0 {-h * 0.63:.1f}L{h * 0.07:.1f} {-h * 0.72:.1f}Z"),
-                 el("ellipse", cx=-h * 0.1, cy=-h * 0.02, rx=h * 0.09, ry=h * 0.04, fill="#ffb21e"),
-                 el("ellipse", cx=h * 0.1, cy=-h * 0.02, rx=h * 0.09, ry=h * 0.04, fill="#ffb21e"),
+    coat = unit_path("M0 -0.98C0.3 -0.98 0.36 -0.3 0.26 -0.06H-0.26C-0.36 -0.3 -0.3 -0.98 0 -0.98Z", h)
+    pairs = []
+    for side in (-1, 1):
+        wing_x = side * h * 0.28
+        pairs += [el("ellipse", cx=wing_x, cy=-h * 0.45, rx=h * 0.07, ry=h * 0.2, fill="#2b3656",
+                     transform=f"rotate({-15 * side} {wing_x:.1f} {-h * 0.45:.1f})"),
+                  el("circle", cx=side * h * 0.08, cy=-h * 0.8, r=h * 0.06, fill="#ffffff"),
+                  el("circle", cx=side * h * 0.07, cy=-h * 0.79, r=h * 0.03, fill="#171d33"),
+                  el("ellipse", cx=side * h * 0.1, cy=-h * 0.02, rx=h * 0.09, ry=h * 0.04, fill="#ffb21e")]
+    body = group(soft_shadow(h * 0.7).at(2, 1), outlined("path", linear("#4b5a80", "#2b3656"), "#171d33", 3, d=coat), belly,
+                 *pairs, outlined("path", "#ffb21e", "#b86a0a", 1.5, d=unit_path("M-0.07 -0.72L0 -0.63L0.07 -0.72Z", h)),
                  el("ellipse", cx=-h * 0.12, cy=-h * 0.9, rx=h * 0.07, ry=h * 0.03, fill="#ffffff", opacity=0.5))
     return standing(body, h * 0.8, h * 1.08)
 
@@ -275,11 +276,11 @@ def lantern(height: float) -> Art:
 def rock(width: float) -> Art:
     w = width
     stone = "#a3a9c0"
-    d = f"M{-w * 0.5:.1f} 0Q{-w * 0.52:.1f} {-w * 0.35:.1f} {-w * 0.2:.1f} {-w * 0.45:.1f}Q{w * 0.1:.1f} {-w * 0.6:.1f} {w * 0.35:.1f} {-w * 0.38:.1f}Q{w * 0.55:.1f} {-w * 0.2:.1f} {w * 0.5:.1f} 0Z"
+    d = unit_path("M-0.5 0Q-0.52 -0.35 -0.2 -0.45Q0.1 -0.6 0.35 -0.38Q0.55 -0.2 0.5 0Z", w)
+    cap = unit_path("M-0.4 -0.3Q-0.2 -0.5 0.1 -0.54Q0.38 -0.45 0.42 -0.28Q0.2 -0.3 0.05 -0.36Q-0.2 -0.22 -0.4 -0.3Z", w)
     body = group(soft_shadow(w * 1.1).at(4, 2),
                  outlined("path", linear(light(stone, 0.3), stone, dark(stone, 0.25), x2=1, y2=1), deep(stone), 4, d=d),
-                 snow_cap(f"M{-w * 0.4:.1f} {-w * 0.3:.1f}Q{-w * 0.2:.1f} {-w * 0.5:.1f} {w * 0.1:.1f} {-w * 0.54:.1f}Q{w * 0.38:.1f} {-w * 0.45:.1f} "
-                          f"{w * 0.42:.1f} {-w * 0.28:.1f}Q{w * 0.2:.1f} {-w * 0.3:.1f} {w * 0.05:.1f} {-w * 0.36:.1f}Q{-w * 0.2:.1f} {-w * 0.22:.1f} {-w * 0.4:.1f} {-w * 0.3:.1f}Z"))
+                 snow_cap(cap))
     return standing(body, w * 1.15, w * 0.66 / (1 - FOOT))
 
 
@@ -306,9 +307,9 @@ def signpost(height: float) -> Art:
     h = height
     post = outlined("rect", linear(light(WOOD_DARK, 0.2), WOOD_DARK), deep(WOOD_DARK), 3, x=-5, y=-h * 0.9, width=10, height=h * 0.9)
     board = outlined("path", linear(light(WOOD_LIGHT, 0.3), WOOD_LIGHT), deep(WOOD_DARK), 3,
-                     d=f"M{-h * 0.35:.1f} {-h * 0.86:.1f}H{h * 0.3:.1f}L{h * 0.42:.1f} {-h * 0.75:.1f}L{h * 0.3:.1f} {-h * 0.64:.1f}H{-h * 0.35:.1f}Z")
+                     d=unit_path("M-0.35 -0.86H0.3L0.42 -0.75L0.3 -0.64H-0.35Z", h))
     board2 = outlined("path", linear(light(WOOD_LIGHT, 0.2), WOOD_LIGHT), deep(WOOD_DARK), 3,
-                      d=f"M{h * 0.3:.1f} {-h * 0.58:.1f}H{-h * 0.26:.1f}L{-h * 0.38:.1f} {-h * 0.48:.1f}L{-h * 0.26:.1f} {-h * 0.38:.1f}H{h * 0.3:.1f}Z")
+                      d=unit_path("M0.3 -0.58H-0.26L-0.38 -0.48L-0.26 -0.38H0.3Z", h))
     marks = "".join(el("path", d=f"M{x0:.1f} {y:.1f}h{w:.1f}", stroke=deep(WOOD_DARK), stroke_width=3, stroke_linecap="round")
                     for x0, y, w in ((-h * 0.25, -h * 0.75, h * 0.4), (-h * 0.18, -h * 0.48, h * 0.36)))
     body = group(soft_shadow(h * 0.5).at(2, 1), post, board, board2, marks,
@@ -352,20 +353,23 @@ def cliff(width: float) -> Art:
     """A snowy cliff of blue-grey rock with icicles, over the head of the cascade."""
     w = width
     stone = "#8e97b8"
-    d = (f"M{-w * 0.5:.1f} 0L{-w * 0.46:.1f} {-w * 0.3:.1f}L{-w * 0.3:.1f} {-w * 0.5:.1f}L{-w * 0.05:.1f} {-w * 0.58:.1f}"
-         f"L{w * 0.22:.1f} {-w * 0.52:.1f}L{w * 0.42:.1f} {-w * 0.36:.1f}L{w * 0.5:.1f} 0Z")
-    facets = "".join(el("path", d=f, fill=dark(stone, 0.18), opacity=0.6) for f in (
-        f"M{w * 0.1:.1f} {-w * 0.52:.1f}L{w * 0.42:.1f} {-w * 0.36:.1f}L{w * 0.5:.1f} 0H{w * 0.18:.1f}Z",
-        f"M{-w * 0.2:.1f} 0L{-w * 0.1:.1f} {-w * 0.3:.1f}L{w * 0.02:.1f} 0Z"))
+    d = unit_path("M-0.5 0L-0.46 -0.3L-0.3 -0.5L-0.05 -0.58L0.22 -0.52L0.42 -0.36L0.5 0Z", w)
+    facets = "".join(el("path", d=unit_path(f, w), fill=dark(stone, 0.25), opacity=0.7) for f in (
+        "M0.1 -0.52L0.42 -0.36L0.5 0H0.18Z", "M-0.2 0L-0.1 -0.3L0.02 0Z", "M-0.46 -0.3L-0.36 -0.2L-0.42 0H-0.5Z"))
+    cracks = "".join(el("path", d=unit_path(f, w), fill="none", stroke=deep(stone, 0.35), stroke_width=2.5,
+                        stroke_linecap="round", stroke_linejoin="round") for f in (
+        "M-0.3 -0.26L-0.24 -0.16L-0.28 -0.04", "M0.05 -0.28L0.1 -0.18L0.06 -0.06", "M0.3 -0.3L0.34 -0.14L0.31 -0.05",
+        "M-0.44 -0.2L-0.4 -0.1"))
+    foot = el("path", d=unit_path("M-0.5 0L-0.48 -0.08Q0 -0.12 0.48 -0.08L0.5 0Z", w), fill=dark(stone, 0.3), opacity=0.5)
     icicles = "".join(el("path", d=f"M{x - 6:.1f} {y:.1f}L{x:.1f} {y + length:.1f}L{x + 6:.1f} {y:.1f}Z", fill=linear("#ffffff", ICE),
                          stroke="#6aa8d6", stroke_width=1.5)
-                      for x, y, length in ((-w * 0.38, -w * 0.44, 26), (-w * 0.2, -w * 0.52, 34), (0, -w * 0.54, 22),
-                                           (w * 0.18, -w * 0.49, 30), (w * 0.34, -w * 0.38, 24)))
-    cap = snow_cap(f"M{-w * 0.48:.1f} {-w * 0.28:.1f}L{-w * 0.3:.1f} {-w * 0.52:.1f}L{-w * 0.05:.1f} {-w * 0.6:.1f}L{w * 0.22:.1f} {-w * 0.54:.1f}"
-                   f"L{w * 0.44:.1f} {-w * 0.36:.1f}q-10 10 -22 4q-12 12 -26 2q-14 12 -30 2q-16 10 -32 -2q-14 12 -30 2q-16 8 -28 -4q-12 12 -22 8Z")
+                      for x, y, length in ((-w * 0.36, -w * 0.27, 22), (-w * 0.18, -w * 0.29, 30), (0, -w * 0.3, 20),
+                                           (w * 0.16, -w * 0.31, 28), (w * 0.32, -w * 0.33, 20)))
+    ridge = unit_path("M-0.48 -0.28L-0.3 -0.52L-0.05 -0.6L0.22 -0.54L0.44 -0.36", w)
+    cap = snow_cap(ridge + "q-10 10 -22 4q-12 12 -26 2q-14 12 -30 2q-16 10 -32 -2q-14 12 -30 2q-16 8 -28 -4q-12 12 -22 8Z")
     body = group(soft_shadow(w * 1.05, w * 0.2).at(0, 3),
                  outlined("path", linear(light(stone, 0.3), stone, dark(stone, 0.2), x2=1, y2=0.7), deep(stone), 4, d=d),
-                 facets, cap, icicles)
+                 facets, foot, cracks, icicles, cap)
     return standing(body, w * 1.08, w * 0.64 / (1 - FOOT))
 
 

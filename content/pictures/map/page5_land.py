@@ -1,6 +1,7 @@
 """The land of the fifth map page, a sunny snowfield: the ground, the cobbled road, the river, the
 lake and the cascade that feeds it. Drawn in page points (x from -300 to 1100, y from -100 to
-4200, y up) at half resolution; the page shows each of them at twice its size.
+4200, y up); the ground and the water at half resolution, shown at twice their size, the road, which
+the camera sees up close at the foot of the screen, at full.
 
 Where things lie (the page's layout places the pictures by the same boxes):
 - the ground in two halves, below and above y 2050, overlapping a little so that no seam shows;
@@ -17,7 +18,7 @@ from kit.palette import dark, deep, light, mix
 from kit.road import road_line
 from pictures.map.wild_paths import band, page_rect, sample, smooth, svg_point
 
-HALF = 0.5  # pixels per point: the page shows these pictures at scale 2
+HALF = 0.5  # pixels per point of the pictures the page shows at scale 2
 LEFT, RIGHT, FOOT, TOP = -300, 1100, -100, 4200
 SEAM = 2050
 OVERLAP = 10
@@ -86,27 +87,26 @@ def water_bed(path_d: str, spread: float) -> str:
 
 
 def forest_clump(x: float, y: float, size: float, rng: random.Random) -> str:
-    """A fir seen from above: a dark star of boughs under a cap of snow."""
-    points = 7
-    outer, inner = size, size * 0.62
-    star = []
-    for i in range(points * 2):
-        r = outer if i % 2 == 0 else inner
-        a = math.pi * i / points + rng.uniform(-0.08, 0.08)
-        star.append((x + r * math.cos(a), y + r * math.sin(a)))
-    d = "M" + "L".join(svg_point(*p) for p in star) + "Z"
-    cap = el("path", d=f"M{svg_point(x - size * 0.45, y + size * 0.1)}Q{svg_point(x - size * 0.1, y + size * 0.75)} "
-             f"{svg_point(x + size * 0.4, y + size * 0.3)}Q{svg_point(x + size * 0.05, y)} {svg_point(x - size * 0.45, y + size * 0.1)}Z",
-             fill="#ffffff", opacity=0.92)
-    return group(el("ellipse", cx=x + size * 0.35, cy=-(y - size * 0.45), rx=size * 1.05, ry=size * 0.6, fill=SNOW_SHADE,
-                    opacity=0.8),
-                 el("path", d=d, fill=linear(light(FIR, 0.2), FIR, dark(FIR, 0.25)), stroke=deep(FIR), stroke_width=3,
-                    **{"stroke-linejoin": "round"}),
-                 cap)
+    """A little fir of the woods: two tiers of boughs under snow, on its blue shadow."""
+    X, Y = x, -y
+    h = size * 2.1
+    tiers = []
+    for top, bottom, half in ((1.0, 0.45, 0.42), (0.68, 0.12, 0.6)):
+        yt, yb, hw = Y - h * top, Y - h * bottom, size * half
+        tiers.append(el("path", d=f"M{X:.1f} {yt:.1f}L{X + hw:.1f} {yb:.1f}Q{X:.1f} {yb + h * 0.06:.1f} {X - hw:.1f} {yb:.1f}Z",
+                        fill=linear(light(FIR, 0.2), FIR, dark(FIR, 0.3), x2=1, y2=0.5), stroke=deep(FIR), stroke_width=2.5,
+                        stroke_linejoin="round"))
+        tiers.append(el("path", d=f"M{X:.1f} {yt:.1f}L{X + hw * 0.5:.1f} {yt + (yb - yt) * 0.5:.1f}"
+                                  f"Q{X:.1f} {yt + (yb - yt) * 0.62:.1f} {X - hw * 0.5:.1f} {yt + (yb - yt) * 0.5:.1f}Z",
+                        fill="#ffffff", opacity=0.95))
+    shade = rng.uniform(0.7, 0.95)
+    return group(el("ellipse", cx=X + size * 0.3, cy=Y, rx=size * 0.75, ry=size * 0.22, fill=SNOW_SHADE, opacity=shade),
+                 el("rect", x=X - size * 0.08, y=Y - h * 0.14, width=size * 0.16, height=h * 0.14, fill="#7a4f2a"), *tiers)
 
 
 def clear_of_everything(x: float, y: float, room: float) -> bool:
-    if road_distance(x, y) < room + 70:
+    """Whether something `room` points about its middle lies off the road's banks and the water."""
+    if road_distance(x, y) < room * 0.8 + 58:
         return False
     if min(math.hypot(x - rx, y - ry) for rx, ry in RIVER[::3]) < room + 75:
         return False
@@ -121,14 +121,14 @@ def forests() -> str:
     """Woods along both sides of the page, thick beyond its edges and thinning towards the road."""
     rng = random.Random(11)
     clumps = []
-    for _ in range(150):
+    for _ in range(190):
         side = rng.random()
-        cx = rng.uniform(LEFT, 30) if side < 0.42 else rng.uniform(770, RIGHT) if side < 0.84 else rng.uniform(30, 770)
+        cx = rng.uniform(LEFT, 30) if side < 0.34 else rng.uniform(770, RIGHT) if side < 0.68 else rng.uniform(30, 770)
         cy = rng.uniform(FOOT, TOP)
         for _ in range(rng.randint(5, 12)):
             x, y = cx + rng.gauss(0, 55), cy + rng.gauss(0, 45)
             size = rng.uniform(24, 42)
-            if clear_of_everything(x, y, size):
+            if clear_of_everything(x, y + size, size * 1.1):
                 clumps.append((y, x, size))
     clumps.sort(reverse=True)  # the far ones first
     return "".join(forest_clump(x, y, size, rng) for y, x, size in clumps)
@@ -148,7 +148,8 @@ def drifts() -> str:
         crest = f"M{x - w:.1f} {-y:.1f}Q{x - w * 0.3:.1f} {-y - h * 2:.1f} {x + w * 0.2:.1f} {-y - h * 0.6:.1f}T{x + w:.1f} {-y:.1f}Z"
         parts.append(group(el("path", d=crest, fill=SNOW_SHADE, transform="translate(4 7)", opacity=0.9),
                            el("path", d=crest, fill=linear("#ffffff", "#eef5fd")),
-                           el("path", d=f"M{x - w * 0.8:.1f} {-y - h * 0.3:.1f}Q{x - w * 0.3:.1f} {-y - h * 1.6:.1f} {x + w * 0.1:.1f} {-y - h * 0.7:.1f}",
+                           el("path", d=f"M{x - w * 0.8:.1f} {-y - h * 0.3:.1f}"
+                                        f"Q{x - w * 0.3:.1f} {-y - h * 1.6:.1f} {x + w * 0.1:.1f} {-y - h * 0.7:.1f}",
                               stroke="#ffffff", stroke_width=3, fill="none", stroke_linecap="round")))
     for _ in range(140):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(FOOT, TOP)
@@ -163,11 +164,21 @@ def drifts() -> str:
     return "".join(parts)
 
 
+def snowy_bush(x: float, y: float, r: float) -> str:
+    """A low evergreen bush under a cushion of snow, as seen over the page."""
+    blobs = ((-0.8, 0, 0.8), (0.7, 0.05, 0.75), (0, -0.45, 0.9))
+    leaves = "".join(el("circle", cx=x + dx * r, cy=-y + dy * r, r=s * r, fill=linear(light(FIR, 0.25), FIR, dark(FIR, 0.25)),
+                        stroke=deep(FIR), stroke_width=2) for dx, dy, s in blobs)
+    snow = "".join(el("ellipse", cx=x + dx * r - r * 0.1, cy=-y + (dy - s * 0.45) * r, rx=s * r * 0.75, ry=s * r * 0.42,
+                      fill="#ffffff") for dx, dy, s in blobs)
+    return group(el("ellipse", cx=x + r * 0.4, cy=-y + r * 0.6, rx=r * 1.9, ry=r * 0.6, fill=SNOW_SHADE), leaves, snow)
+
+
 def details() -> str:
     """What lies on the snow: pebbles, dry grass, hare tracks, frozen puddles and glints."""
     rng = random.Random(17)
     parts = []
-    for _ in range(500):
+    for _ in range(700):
         x, y = rng.uniform(LEFT, RIGHT), rng.uniform(FOOT, TOP)
         if not clear_of_everything(x, y, 6):
             continue
@@ -188,7 +199,11 @@ def details() -> str:
             prints = "".join(el("ellipse", cx=x + i * 16 * dx, cy=-(y + i * 18), rx=3, ry=4.5, fill=SNOW_SHADE)
                              for i in range(5))
             parts.append(prints)
-        elif kind < 0.7:
+        elif kind < 0.64:
+            r = rng.uniform(10, 16)
+            if clear_of_everything(x, y, r * 2):
+                parts.append(snowy_bush(x, y, r))
+        elif kind < 0.72:
             rx = rng.uniform(22, 40)
             parts.append(group(el("ellipse", cx=x, cy=-y, rx=rx, ry=rx * 0.45, fill=linear("#e3f7ff", ICE),
                                   stroke="#9fcbe6", stroke_width=2),
@@ -302,7 +317,7 @@ def cascade() -> Art:
 
 picture("CSBs/Map5Recouse/map5.png", ground_half(lower=True), scale=HALF)
 picture("CSBs/Map5Recouse/map5-1.png", ground_half(lower=False), scale=HALF)
-picture("CSBs/Map5Recouse/map5-2.png", road(), scale=HALF)
+picture("CSBs/Map5Recouse/map5-2.png", road())
 picture("CSBs/Map5Recouse/map5-1-0.png", river(), scale=HALF)
 picture("CSBs/Map5Recouse/map5-2-0.png", lake(), scale=HALF)
 picture("CSBs/Map5Recouse/5-1-0-0.png", cascade(), scale=HALF)

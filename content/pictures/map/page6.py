@@ -75,7 +75,8 @@ def stilt_hut(width: float) -> Art:
                     height=w * 0.24, rx=w * 0.05)
     roof = outlined("path", linear(light(THATCH, 0.3), THATCH, dark(THATCH, 0.25)), deep(THATCH), 4,
                     d=f"M{-w * 0.5:.1f} {wall_top + 8:.1f}Q{-w * 0.2:.1f} {wall_top - w * 0.2:.1f} 0 {wall_top - w * 0.4:.1f}"
-                      f"Q{w * 0.2:.1f} {wall_top - w * 0.2:.1f} {w * 0.5:.1f} {wall_top + 8:.1f}Q0 {wall_top + 22:.1f} {-w * 0.5:.1f} {wall_top + 8:.1f}Z")
+                      f"Q{w * 0.2:.1f} {wall_top - w * 0.2:.1f} {w * 0.5:.1f} {wall_top + 8:.1f}"
+                      f"Q0 {wall_top + 22:.1f} {-w * 0.5:.1f} {wall_top + 8:.1f}Z")
     straw = "".join(el("path", d=f"M{x:.1f} {wall_top + 10 - abs(x) * 0.05:.1f}l{x * 0.05:.1f} -18", stroke=dark(THATCH, 0.3),
                        stroke_width=2, stroke_linecap="round") for x in (-w * 0.4 + i * w * 0.1 for i in range(9)))
     ladder = group(*(el("path", d=f"M{x:.1f} 0L{x + 6:.1f} {floor:.1f}", stroke="#7a5a3a", stroke_width=4) for x in (w * 0.36, w * 0.48)),

@@ -1,7 +1,8 @@
 """The land of the sixth map page, a firefly marsh at dusk: the mossy ground, the boardwalk that
 is its road, the two sheets of still water and their banks of moss and lily pads. Drawn in page
-points (x from -300 to 1100, y from -100 to 4200, y up) at half resolution; the page shows each of
-them at twice its size.
+points (x from -300 to 1100, y from -100 to 4200, y up); the ground, water and banks at half
+resolution, shown at twice their size, the boardwalk, which the camera sees up close at the foot of
+the screen, at full.
 
 Where things lie (the page's layout places the pictures by the same boxes):
 - the lagoon on the lower left, whose channel runs under the boardwalk at y 1333 and off to the
@@ -14,24 +15,26 @@ import random
 from baker.stages.pictures.art import blur
 from kit import *
 from kit.palette import dark, deep, light, mix
-from pictures.map.page6_shape import (CHANNEL, LAGOON, POOL, ROAD, ROAD_BOX, WATER1_BOX, WATER2_BOX, channel_width,
-                                      on_land)
+from pictures.map.page6_shape import (CHANNEL, LAGOON, POOL, ROAD, ROAD_BOX, ROAD_TAIL, WATER1_BOX, WATER2_BOX,
+                                      channel_width, on_land)
 from pictures.map.wild_paths import band, page_rect, sample, smooth, svg_point
 
-HALF = 0.5  # pixels per point: the page shows these pictures at scale 2
+HALF = 0.5  # pixels per point of the pictures the page shows at scale 2
 LEFT, RIGHT, FOOT, TOP = -300, 1100, -100, 4200
 
-MOSS = ("#6aa36a", "#437c5c", "#2d584e")
+MOSS = ("#5f9a6e", "#3b6e5c", "#284c4a")
 MUD = "#5c5a46"
 PLANK = "#c08a52"
 WATER = ("#6fc7bf", "#2f8f9a", "#1d5f78")
 DUSK = "#ffc59a"  # the evening sky in the water
 
-def water_shapes(grow: float = 0) -> list[str]:
-    """The outlines of the water, or of a ring `grow` points wider."""
+
+def water_shapes() -> list[str]:
+    """The outlines of the water. The channel runs the way that winds it as the lagoon is wound,
+    so that where the two overlap they add up and leave no hole."""
     lagoon = smooth(LAGOON, closed=True)
     pool = smooth(POOL, closed=True)
-    channel = band(CHANNEL, lambda s: channel_width(s) + grow)
+    channel = band(CHANNEL[::-1], lambda s: channel_width(1 - s))
     return [lagoon, channel, pool]
 
 
@@ -138,7 +141,7 @@ def ground() -> Art:
 def boardwalk() -> Art:
     """The road: a boardwalk of weathered planks on posts, across the moss and over the channel."""
     x0, y0, x1, y1 = ROAD_BOX
-    line = sample([(ROAD[0][0] - 30, FOOT)] + ROAD[::6] + [ROAD[-1]], 4)
+    line = sample([(ROAD[0][0] - 30, FOOT)] + ROAD[::6] + [ROAD[-1]] + ROAD_TAIL, 4)
     rng = random.Random(8)
     shadow = el("path", d="M" + "L".join(svg_point(x, y - 8) for x, y in line), fill="none", stroke="#1e3a32",
                 stroke_width=96, opacity=0.35, stroke_linecap="round", stroke_linejoin="round", filter=blur(5))
@@ -171,43 +174,59 @@ def water(shapes: list[str], box, seed: int) -> Art:
     """Still evening water: teal, deeper in the middle, with the sky's peach in long glints."""
     x0, y0, x1, y1 = box
     rng = random.Random(seed)
-    body = "".join(el("path", d=d, fill=linear(WATER[0], WATER[1], WATER[2], x2=0.3, y2=1)) for d in shapes)
-    deep_parts = "".join(el("path", d=d, fill=WATER[2], opacity=0.45, filter=blur(24)) for d in shapes)
+    body = "".join(el("path", d=d, fill=WATER[1]) for d in shapes)
+    shallows = "".join(_masked(el("path", d=d, fill="none", stroke=WATER[0], stroke_width=26, opacity=0.8, filter=blur(6)),
+                               box, f"s{seed}{i}", [d], [other for other in shapes if other != d]) for i, d in enumerate(shapes))
+    deep_parts = group(*(el("path", d=d, fill=WATER[2]) for d in shapes), opacity=0.45, filter=blur(24))
     glints = "".join(el("path", d=f"M{rng.uniform(x0, x1):.0f} {-rng.uniform(y0, y1):.0f}h{rng.uniform(20, 60):.0f}",
                         stroke=rng.choice((DUSK, "#ffffff", "#ffe1c4")), stroke_width=3, stroke_linecap="round", opacity=0.75)
                      for _ in range(70))
-    return Art(group(body, deep_parts, _clipped("".join(shapes), glints, f"w{seed}")), x1 - x0, y1 - y0, left=x0, top=-y1)
+    inside = _masked(group(shallows, deep_parts, glints), box, f"w{seed}", shapes)
+    return Art(group(body, inside), x1 - x0, y1 - y0, left=x0, top=-y1)
 
 
-def _clipped(outline: str, content: str, name: str) -> str:
-    return f'<clipPath id="{name}"><path d="{outline}"/></clipPath><g clip-path="url(#{name})">{content}</g>'
+def _masked(content: str, box, name: str, shown: list[str], hidden: list[str] = ()) -> str:
+    """The content where it lies over any of the `shown` shapes and none of the `hidden` ones."""
+    x0, y0, x1, y1 = box
+    white = "".join(el("path", d=d, fill="#ffffff") for d in shown)
+    black = "".join(el("path", d=d, fill="#000000") for d in hidden)
+    return (f'<mask id="{name}" maskUnits="userSpaceOnUse" x="{x0}" y="{-y1}" width="{x1 - x0}" height="{y1 - y0}">'
+            f'{white}{black}</mask><g mask="url(#{name})">{content}</g>')
+
+
+def _everywhere(box) -> str:
+    x0, y0, x1, y1 = box
+    return f"M{x0} {-y1}H{x1}V{-y0}H{x0}Z"
 
 
 def bank(shapes: list[str], box, seed: int) -> Art:
     """The mossy lip over the water's edge, and lily pads with pink flowers out on the water."""
     x0, y0, x1, y1 = box
     rng = random.Random(seed)
-    lips = "".join(el("path", d=d, fill="none", stroke=MOSS[0], stroke_width=12, stroke_linejoin="round",
-                      stroke_dasharray="34 10 18 8") for d in shapes)
-    inner = "".join(el("path", d=d, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.35, transform="translate(0 8)")
-                    for d in shapes)
+    edges = "".join(_masked(group(el("path", d=d, fill="none", stroke=MOSS[0], stroke_width=12, stroke_linejoin="round",
+                                       stroke_dasharray="34 10 18 8"),
+                                    el("path", d=d, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.35,
+                                       transform="translate(0 8)")),
+                             box, f"e{seed}{i}", [_everywhere(box)], [other for other in shapes if other != d])
+                     for i, d in enumerate(shapes))
     pads = []
-    outline = "".join(shapes)
     for _ in range(60):
         x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
         r = rng.uniform(10, 18)
-        pad = group(el("path", d=f"M{x:.1f} {-y:.1f}L{x + r:.1f} {-y - r * 0.25:.1f}A{r:.1f} {r * 0.7:.1f} 0 1 0 {x + r * 0.9:.1f} {-y + r * 0.35:.1f}Z",
+        leaf = (f"M{x:.1f} {-y:.1f}L{x + r:.1f} {-y - r * 0.25:.1f}"
+                f"A{r:.1f} {r * 0.7:.1f} 0 1 0 {x + r * 0.9:.1f} {-y + r * 0.35:.1f}Z")
+        pad = group(el("path", d=leaf,
                        fill=linear("#8fd16a", "#3f8f46"), stroke="#2b5f33", stroke_width=1.8),
                     el("circle", cx=x - r * 0.3, cy=-y - r * 0.15, r=r * 0.32, fill="#f7a1c4", stroke="#b8507f", stroke_width=1.4)
                     if rng.random() < 0.35 else "")
         pads.append(pad)
-    return Art(group(lips, inner, _clipped(outline, "".join(pads), f"b{seed}")), x1 - x0, y1 - y0, left=x0, top=-y1)
+    return Art(group(edges, _masked("".join(pads), box, f"b{seed}", shapes)), x1 - x0, y1 - y0, left=x0, top=-y1)
 
 
 LOWER, UPPER = water_shapes()[:2], water_shapes()[2:]
 
 picture("CSBs/Map6Recouse/di.png", ground(), scale=HALF)
-picture("CSBs/Map6Recouse/6-7.png", boardwalk(), scale=HALF)
+picture("CSBs/Map6Recouse/6-7.png", boardwalk())
 picture("CSBs/Map6Recouse/shui1.png", water(LOWER, WATER1_BOX, 1), scale=HALF)
 picture("CSBs/Map6Recouse/shui2.png", water(UPPER, WATER2_BOX, 2), scale=HALF)
 picture("CSBs/Map6Recouse/shui1-1.png", bank(LOWER, WATER1_BOX, 3), scale=HALF)

@@ -2,6 +2,7 @@
 through points, the same curves as point lists, bands of water or road along them."""
 
 import math
+import re
 
 from kit import el
 
@@ -58,3 +59,9 @@ def band(line, half_width) -> str:
 def page_rect(box, **values) -> str:
     x0, y0, x1, y1 = box
     return el("rect", x=x0, y=-y1, width=x1 - x0, height=y1 - y0, **values)
+
+
+def unit_path(template: str, size: float) -> str:
+    """A path drawn in shares of a size ("M-0.5 0Q0 -0.6 0.5 0Z"), in points for that size. Every
+    number is scaled, so a template holds no arcs (their flags are numbers too)."""
+    return re.sub(r"-?\d+(?:\.\d+)?", lambda m: f"{float(m.group()) * size:.1f}", template)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/entry/start_layer.h"
 #include "core/map/pages/page_table.h"
 #include "core/map/screen/map_geometry.h"
 #include "core/map/screen/map_keys.h"
@@ -97,6 +98,8 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
   choosePage(next);
   buildLoaders();
   scrollView->setCameraMask(kTiltedCameraFlag);
+  // The clouds and loaders start as the place the view was given asks.
+  dragEffects(scrollView->innerContainer().positionY());
 
   schedule(
       "pageLoader", [this](float dt) { loadingToAnotherMap(dt); }, kLoaderInterval);
@@ -200,7 +203,10 @@ void LevelScene::scrollToButton(int level, double y) {
 void LevelScene::runEntryTail() {
   if (entryType == LEVEL_TYPE_REPLAY_WIN) {
     addTouchBlocker(*this);
-    after(kReplayPause, [this] { removeTouchBlocker(*this); });
+    after(kReplayPause, [this] {
+      removeTouchBlocker(*this);
+      if (sdk_keys::kHighestLevel.get(1) <= kLastLevel - 1) openStartLayer(entryLevel + 1);
+    });
   }
 }
 
@@ -227,6 +233,16 @@ void LevelScene::enterStep() {
   if (fromMenu && sinceFirstPlay >= kNewcomerFreeFrom && sinceFirstPlay <= kNewcomerFreeTo &&
       !kNewcomerFreeTaken.get())
     return;
+  if (sdk_keys::kHighestLevel.get(1) > kLastLevel - 1) return;
+  if (!fromMenu) {
+    openStartLayer(entryLevel);
+  } else if (!newcomerSmallOpen && !newcomerPackOpen) {
+    openStartLayer(sdk_keys::kHighestLevel.get(1) + 1);
+  }
+}
+
+void LevelScene::openStartLayer(int level) {
+  if (engine::Ref<StartLayer> popup = StartLayer::createWithLevel(level)) addChild(popup, kPopupZ, kStartTag);
 }
 
 void LevelScene::onExit() {
