@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "core/map/buttons/levels_button.h"
 #include "core/screens/main_scene.h"
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/stored_key.h"
+#include "engine/actions/actions.h"
 #include "engine/animation/armature.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -30,7 +32,8 @@ constexpr float kPercentScale = 0.6f;
 /// The label's height, as a share of the design height.
 constexpr float kPercentHeight = 250.0f / 1280;
 constexpr engine::Size kDesignSize{800, 1280};
-/// Seconds between two effect nodes.
+/// Seconds between two level buttons, and between two effect nodes.
+constexpr float kButtonInterval = 0.02f;
 constexpr float kEffectInterval = 0.02f;
 
 /// The pool's start-up stock, in the order it is made.
@@ -72,7 +75,7 @@ engine::Ref<engine::Scene> LoadingScene::createScene() {
 LoadingScene::LoadingScene() = default;
 
 int LoadingScene::stepsDone() const {
-  return imagesLoaded_ + armaturesLoaded_ + soundsLoaded_ + effectsMade_;
+  return imagesLoaded_ + armaturesLoaded_ + soundsLoaded_ + buttonsMade_ + effectsMade_;
 }
 
 void LoadingScene::init() {
@@ -144,9 +147,23 @@ void LoadingScene::loadMusic() {
 
 void LoadingScene::loadComplete() {
   engine::log::info("------- loadComplete ------");
+  buttonsMade_ = 0;
   CommonTool::getInstance()->readXmlFile();
-  schedule(
-      "createAnimations", [this](float) { createAnimations(); }, kEffectInterval);
+  for (int i = 0; i < kStartupButtons; ++i) {
+    runAction(engine::sequence(engine::delay(kButtonInterval * static_cast<float>(i)),
+                               engine::call([this] { makeLevelButton(); })));
+  }
+}
+
+void LoadingScene::makeLevelButton() {
+  // The pool keeps its buttons for the map pages for the life of the process.
+  map::Levels::levelsArr[buttonsMade_] = map::LevelsButton::create();
+  ++buttonsMade_;
+  showProgress();
+  if (buttonsMade_ == kStartupButtons) {
+    schedule(
+        "createAnimations", [this](float) { createAnimations(); }, kEffectInterval);
+  }
 }
 
 void LoadingScene::createAnimations() {

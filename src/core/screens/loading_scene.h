@@ -82,6 +82,8 @@ inline constexpr std::array<std::string_view, 64> kStartupSounds{
     "Sounds/Vine_clear.mp3",    "Sounds/WinEff.mp3",
 };
 
+/// Level buttons made for the world map's pool at start-up.
+inline constexpr int kStartupButtons = 80;
 /// Effect nodes made for the pool at start-up: 121.
 inline constexpr int kStartupEffects = 121;
 /// The kind of the pooled effect made at `step` (0 to 120) of the start-up.
@@ -90,13 +92,13 @@ GAME_EFF_TYPE startupEffectKind(int step);
 /// The steps the percentage counts; the parse of the level tables is not one.
 inline constexpr int kStartupSteps =
     static_cast<int>(kStartupTextures.size() + kStartupArmatures.size() + kStartupSounds.size()) +
-    kStartupEffects;
+    kStartupButtons + kStartupEffects;
 
 /// The first screen: the logo and a percentage while it loads, a step a frame (or a step every
 /// 0.02 s) so that the screen stays live, what the title screen and the first level need at once:
 /// the start-up textures on the loader thread, the start-up armatures, every sound effect, the level
-/// tables and the effect pool. Each stage starts when the one before has ended; after the last
-/// effect it replaces itself with the title screen, without a curtain.
+/// tables, the world map's level buttons and the effect pool. Each stage starts when the one before has
+/// ended; after the last effect it replaces itself with the title screen, without a curtain.
 ///
 /// A start-up texture that fails to load is an AssetError on the frame loop, naming the file.
 class LoadingScene : public engine::Layer, public engine::ScreenClass {
@@ -115,6 +117,7 @@ class LoadingScene : public engine::Layer, public engine::ScreenClass {
   void loadArmature();
   void loadMusic();
   void loadComplete();
+  void makeLevelButton();
   void createAnimations();
   void showProgress();
 
@@ -123,6 +126,7 @@ class LoadingScene : public engine::Layer, public engine::ScreenClass {
   int imagesLoaded_ = 0;
   int armaturesLoaded_ = 0;
   int soundsLoaded_ = 0;
+  int buttonsMade_ = 0;
   int effectsMade_ = 0;
 };
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <thread>
 
+#include "core/map/buttons/levels_button.h"
 #include "core/screens/main_scene.h"
 #include "core/screens/screens_test.h"
 #include "core/services/animation_pool.h"
 #include "engine/animation/armature.h"
+#include "engine/animation/layout.h"
 #include "engine/assets/asset_error.h"
 #include "engine/render/label.h"
 #include "engine/render/texture_cache.h"
@@ -32,6 +34,9 @@ class LoadingSceneTest : public ScreensTest {
           "font 1\npicture loading_font.png\nline-height 20\nbaseline 16\n"
           "glyph U+0025 0 0 4 4 0 0 4\nglyph U+0030 0 0 4 4 0 0 4\n");
     writePicture("fonts/loading_font.png");
+    writePicture("face.png");
+    write("CSBs/LevelButton_125.csb",
+          R"({"root": {"children": [{"name": "Button_40", "type": "button", "normal": "face.png"}]}})");
     for (std::string_view armature : kStartupArmatures) {
       std::string base(armature);
       loadSheet(base + "0.plist", {"fx/dot.png"});
@@ -89,6 +94,13 @@ TEST_F(LoadingSceneTest, CountsEveryStageAndShowsOneHundredPercentAtTheLastEffec
   EXPECT_EQ(lastLabel, "100%");
   EXPECT_EQ(labelBeforeLast, "99%");
   EXPECT_EQ(screen(), "LoadingScene") << "the title comes on the next 0.02 s tick";
+
+  // The world map's pool: every button made, held by the pool alone, in the plain look.
+  for (const auto& button : map::Levels::levelsArr) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parent(), nullptr);
+    EXPECT_EQ(button->layoutNode()->file(), "CSBs/LevelButton_125.csb");
+  }
 
   const auto& pool = AnimationPool::getInstance().effectPool();
   ASSERT_EQ(pool.size(), poolBefore + kStartupEffects);

@@ -87,6 +87,13 @@ def radial(*stops, cx: float = 0.5, cy: float = 0.5, r: float = 0.5,
     return _define("radialGradient", _stops(stops), cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units)
 
 
+def texture_filter(*primitives: str) -> str:
+    """A filter made of `primitives` over exactly the painted shape's box, in sRGB: for pictures that
+    the filter itself draws, such as noise."""
+    return _define("filter", "".join(primitives), x=0, y=0, width="100%", height="100%",
+                   color_interpolation_filters="sRGB")
+
+
 def blur(deviation: float) -> str:
     """A soft-edge filter with room around the shape for the blur to spread."""
     return _define("filter", el("feGaussianBlur", stdDeviation=deviation),
