@@ -299,6 +299,8 @@ for number in PET_COLOURS:
     picture(f"share/share_pet_{number}.png", share_picture(number))
     picture(f"CSBs/Yindao/pet{number}.png", pet_face_art(number, 170))
     picture(f"CSBs/Yindao/skill{number}.png", skill_ball(number, 110))
+for number, skill in ((1, "Super Bomb"), (2, "Thunder Ball"), (3, "Fire Ball"), (4, "Spirit Ball")):
+    picture(f"CSBs/Yindao/title{number}.png", ribbon(600, skill, "red", 50))
 picture("share/sharebtn.png", button("blue", "large", "Share"))
 picture("CSBs/Yindao/card.png", panel(600, 660))
 for index in range(4):

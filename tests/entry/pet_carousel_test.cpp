@@ -3,6 +3,7 @@
 #include "core/entry/entry_keys.h"
 #include "core/services/common_tool.h"
 #include "core/services/prop_keys.h"
+#include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "entry/start_layer_test.h"
 #include "level/rules/pet_keys.h"
@@ -102,6 +103,21 @@ TEST_F(StartLayerTest, ASlotOpeningForTheFirstTimeIsSpotlitOnceAndItsTapTakesThe
 
   StartLayer& again = open(2);
   EXPECT_EQ(again.children().size(), shown - 4) << "never again";
+}
+
+TEST_F(StartLayerTest, OnAShortScreenTheSpotlightLiesOverItsSlot) {
+  engine::Director::instance().setFrameSize({800, 1067});
+  sdk_keys::kHighestLevel.set(3);
+  StartLayer& popup = open(2);
+  engine::Node* ring = nullptr;
+  for (const auto& piece : popup.children()) {
+    if (piece->localZOrder() == 100001) ring = piece.get();
+  }
+  ASSERT_NE(ring, nullptr);
+  const engine::Node& slot = *popup.stepPanel->findByName(preLevelProp(0).frame);
+  engine::Vec2 drawn = slot.toWorld({slot.contentSize().width / 2, slot.contentSize().height / 2});
+  EXPECT_NEAR(ring->positionX(), drawn.x, 1);
+  EXPECT_NEAR(ring->positionY(), drawn.y, 1);
 }
 
 TEST_F(StartLayerTest, OnlyTheSlotThatOpensNextIsSpotlit) {

@@ -12,7 +12,8 @@ INK = "#4a2512"
 SOFT_INK = "#7e4b4d"
 OPEN, LOOP_FROM, CLOSE = (0, 50), 70, (600, 625)
 
-# The file, the pet, its skill, what the skill does and the idle loop's last frame.
+# The file, the pet, its skill, what the skill does and the idle loop's last frame; the skill's
+# name is on the card's ribbon (content/pictures/start_layer.py).
 PETS = [
     ("CSBs/Yindao_wa.csb", 1, "Super Bomb", "Pop bubbles to charge the frog. Full, it hands you a super bomb!", 380),
     ("CSBs/Yindao_tu.csb", 2, "Thunder Ball", "The rabbit's thunder ball strikes a whole row of bubbles.", 345),
@@ -40,7 +41,7 @@ def bob(loop_to: int, at, rise: float) -> dict:
 def guide_card(out: str, pet: int, skill: str, text: str, loop_to: int) -> None:
     w, h = 600, 660
     card = board("Card_1", ART + "card.png", at=CENTRE, frames=[motions.popup(open=OPEN, close=CLOSE)], children=[
-        ribbon("Title_1", "CSBs/Win/ribbon.png", at=(w / 2, h - 20), size=(600, 120), title=skill),
+        node("sprite", "Title_1", picture=f"{ART}title{pet}.png", at=(w / 2, h - 10)),
         node("sprite", "Pet_1", picture=f"{ART}pet{pet}.png", at=(190, 380), frames=bob(loop_to, (190, 380), 14)),
         node("sprite", "Skill_1", picture=f"{ART}skill{pet}.png", at=(420, 360),
              frames=swing(loop_to, 12)),

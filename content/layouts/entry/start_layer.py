@@ -13,11 +13,12 @@ TOP = 1100  # the board hangs from here
 OPEN, GONE = (10, 65), (260, 285)
 SLOT_Y = 590
 SLOT_XS = (135, 285, 435, 585)
+MARK = (100, 98)  # the count, or the buy or taken mark, on the prop's upper right
 PROP_PICTURES = ("prop3Change.png", "propBomb.png", "propTen.png", "propColour.png")
-CAROUSEL = (360, 370)
+CAROUSEL = (360, 350)
 PAGE = (440, 240)
 PAGES = ("Panel_2", "Panel_2_0", "Panel_2_1", "Panel_2_2", "Panel_2_3", "Panel_2_3_0")
-PLAY_Y = 110
+PLAY_Y = 118
 
 
 def slot(index: int):
@@ -29,10 +30,10 @@ def slot(index: int):
     frame = node("button", frame_name, node("sprite", "ju1", picture=ART + "ju1.png", at=(66, 70)),
                  normal=ART + "socket.png", at=(x, SLOT_Y), tag=300 + index)
     prop = node("button", button_name,
-                node("sprite", "Sprite_9", picture=ART + "buy.png", at=(92, 22), tag=100 + index),
-                node("sprite", "Sprite_10", picture=ART + "taken.png", at=(92, 22), tag=200 + index,
+                node("sprite", "Sprite_9", picture=ART + "buy.png", at=MARK, tag=100 + index),
+                node("sprite", "Sprite_10", picture=ART + "taken.png", at=MARK, tag=200 + index,
                      visible=False),
-                node("bitmapText", "BitmapFontLabel_1", font=COUNT_FONT, text="0", align="center", at=(90, 20),
+                node("bitmapText", "BitmapFontLabel_1", font=COUNT_FONT, text="0", align="center", at=MARK,
                      scale=1.2),
                 normal=ART + PROP_PICTURES[index], at=(x, SLOT_Y + 4), tag=index, z=1, zoom_on_press=True,
                 zoom_scale=0.1)
