@@ -13,32 +13,32 @@ import random
 from baker.stages.layouts.declare import layout, node
 from pictures.map.page78_layout import LOOP, Standing, clouds, ground, keep_clear, periodic, road, sway
 from pictures.map.page78_parts import Clearance, from_foot, scatter
-from pictures.map.page8_art import DIR, PIECES, TENT_FLAG, WHEEL_HUB
+from pictures.map.page8_art import DIR, PACKING, PIECES, TENT_FLAG, WHEEL_HUB
 
 PAGE = 8
 ART = {name: draw() for name, (draw, _) in PIECES.items() if name not in ("di.png", "7-8.png")}
 rng = random.Random(8)
 clearance = Clearance(PAGE)
-stand = Standing(PAGE, {DIR + name: art for name, art in ART.items()})
+stand = Standing(PAGE, ART, PACKING)
 
 
 def circus_tent(at):
     hoist = from_foot(ART["7.png"], *TENT_FLAG)
-    flag = node("sprite", "Pennant", picture=DIR + "8.png", at=hoist, anchor=(0.05, 0.5), z=1,
+    flag = node("sprite", "Pennant", picture=PACKING.standing_frame("8.png", at[1]), at=hoist, anchor=(0.05, 0.5), z=1,
                 frames={"scale": periodic(50, 0, [(0, (1, 1)), (0.5, (0.78, 1.1))], "sineInOut"),
                         "rotation": periodic(100, 0, [(0, -4), (0.5, 6)], "sineInOut")})
-    return stand.put(DIR + "7.png", at, 1.2, children=[flag])
+    return stand.put("7.png", at, 1.2, children=[flag])
 
 
 def ferris_wheel(at):
     hub = from_foot(ART["9.png"], *WHEEL_HUB)
-    ring = node("sprite", "Wheel", picture=DIR + "10.png", at=hub, z=-1,
+    ring = node("sprite", "Wheel", picture=PACKING.standing_frame("10.png", at[1]), at=hub, z=-1,
                 frames={"rotation": periodic(LOOP, 0, [(0, 0), (0.5, 180)])})
-    return stand.put(DIR + "9.png", at, 1.1, children=[ring])
+    return stand.put("9.png", at, 1.1, children=[ring])
 
 
 def balloons(at, phase):
-    return stand.put(DIR + "11.png", at, frames=sway(5, phase, 200), check=False)
+    return stand.put("11.png", at, frames=sway(5, phase, 200), check=False)
 
 
 # Frosted hills line both sides of the fair.
@@ -51,12 +51,12 @@ LANDMARKS = [("18.png", (330, 170), 1.0, False), ("20.png", (710, 420), 1.0, Fal
              ("4.png", (80, 1200), 1.2, False), ("22.png", (380, 2050), 1.1, False), ("18.png", (500, 3030), 1.0, True),
              ("20.png", (600, 3420), 1.0, False), ("20.png", (330, 3560), 1.0, True)]
 
-standing = [stand.put(DIR + "24.png", (x, y), scale, flip, check=False, **({"color": tint} if tint else {}))
+standing = [stand.put("24.png", (x, y), scale, flip, check=False, **({"color": tint} if tint else {}))
             for x, y, scale, flip, tint in HILLS]
-standing.append(stand.put(DIR + "25.png", (470, 3600), check=False))
-standing += [stand.put(DIR + "3.png", (170, 420), 1.25), circus_tent((560, 960)), ferris_wheel((250, 1760)),
-             stand.put(DIR + "19.png", (640, 2880), 1.15)]
-standing += [stand.put(DIR + name, at, scale, flip) for name, at, scale, flip in LANDMARKS]
+standing.append(stand.put("25.png", (470, 3600), check=False))
+standing += [stand.put("3.png", (170, 420), 1.25), circus_tent((560, 960)), ferris_wheel((250, 1760)),
+             stand.put("19.png", (640, 2880), 1.15)]
+standing += [stand.put(name, at, scale, flip) for name, at, scale, flip in LANDMARKS]
 taken = [point for name, at, scale in (("3.png", (170, 420), 1.25), ("7.png", (560, 960), 1.2),
                                       ("9.png", (250, 1760), 1.1), ("19.png", (640, 2880), 1.15),
                                       ("25.png", (470, 3600), 1.0))
@@ -79,7 +79,7 @@ for name, count, box, scale in (("1.png", 12, (-60, 0, 860, 3400), (0.9, 1.2)),
             standing.append(balloons((x, y), i * 40))
             continue
         motion = sway(2.0, (i * 53) % 300) if name in ("1.png", "14.png", "5.png") and i % 2 == 0 else None
-        standing.append(stand.put(DIR + name, (x, y), round(rng.uniform(*scale), 2), bool(i % 2), frames=motion,
+        standing.append(stand.put(name, (x, y), round(rng.uniform(*scale), 2), bool(i % 2), frames=motion,
                                   check=False))
 
 flat = []
@@ -87,7 +87,8 @@ for i, (name, count, spacing, z) in enumerate((("16.png", 40, 80, 1), ("23.png",
                                                ("15.png", 22, 100, 4), ("29.png", 26, 80, 5))):
     for j, (x, y) in enumerate(scatter(rng, clearance, count, (-260, -60, 1060, 3700), 30, 0, gap=34,
                                        spacing=spacing)):
-        flat.append(node("sprite", f"Sweet_{i}_{j}", picture=DIR + name, at=(x, y), z=z,
+        frame, band = PACKING.flat_frame(name, y)
+        flat.append(node("sprite", f"Sweet_{i}_{j}", picture=frame, at=(x, y), z=10 * band + z,
                          scale=round(rng.uniform(0.85, 1.2), 2), rotation=round(rng.uniform(-40, 40))))
 
 # Overhead, where they hide no button: hot-air balloons drifting at the sides, sparkles twinkling
@@ -103,7 +104,7 @@ for i, (x, y) in enumerate(sparkles):
         "scale": periodic(120, (i * 29) % 120, [(0, 0.2), (0.3, 1.0), (0.6, 0.2)], "sineInOut"),
         "opacity": periodic(120, (i * 29) % 120, [(0, 0), (0.3, 255), (0.6, 0)])}))
 
-layout("CSBs/Map8.csb", length=LOOP, root=node(
+layout("CSBs/Map8.csb", sheets=PACKING.plists(), length=LOOP, root=node(
     "node", "root",
     node("node", "bg", ground(DIR + "di.png"), *flat),
     road(PAGE, DIR + "7-8.png"),

@@ -7,6 +7,7 @@ from __future__ import annotations
 import math
 
 from baker.stages.layouts.declare import key, node
+from pictures.map.page78_sheets import Packing
 from pictures.map.page78_parts import GROUND_BOTTOM, GROUND_LEFT, Clearance, foot_anchor, road_box
 
 LOOP = 600  # ten seconds
@@ -30,24 +31,25 @@ def clouds(picture: str, scale: float = 1.0):
 
 
 class Standing:
-    """Numbers the page's standing scenery "Sprite_1" upwards and checks that hand-placed pieces
-    keep clear of the road and the buttons."""
+    """Numbers the page's standing scenery "Sprite_1" upwards, takes each piece's frame from its
+    sheet and checks that hand-placed pieces keep clear of the road and the buttons."""
 
-    def __init__(self, page: int, pictures: dict):
+    def __init__(self, page: int, pieces: dict, packing: Packing):
         self.clearance = Clearance(page)
-        self.pictures = pictures  # file -> Art, for the sizes and feet
+        self.pieces = pieces  # piece -> Art, for the sizes and feet
+        self.packing = packing
         self.count = 0
 
-    def put(self, picture: str, at, scale: float = 1.0, flip: bool = False, children=(), frames=None,
+    def put(self, piece: str, at, scale: float = 1.0, flip: bool = False, children=(), frames=None,
             check: bool = True, **fields):
-        art = self.pictures[picture]
+        art = self.pieces[piece]
         x, y = at
         if check and not self.clearance.clear(x, y, art.width * scale * 0.4, art.height * scale * 0.85, 30):
-            raise ValueError(f"{picture} at {at} stands on the road or in front of a button")
+            raise ValueError(f"{piece} at {at} stands on the road or in front of a button")
         self.count += 1
         if self.count > 99:
             raise ValueError("a page has room for 99 standing pieces")
-        return node("sprite", f"Sprite_{self.count}", *children, picture=picture, at=(x, y), anchor=foot_anchor(art),
+        return node("sprite", f"Sprite_{self.count}", *children, picture=self.packing.standing_frame(piece, y), at=(x, y), anchor=foot_anchor(art),
                     scale=scale, flip_x=flip, frames=frames, **fields)
 
 

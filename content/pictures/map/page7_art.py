@@ -9,6 +9,7 @@ import random
 from baker.stages.pictures.art import blur
 from kit import Art, el, group, linear, radial
 from kit.palette import dark, deep, light, mix
+from pictures.map.page78_sheets import Packing
 from pictures.map.page78_parts import (HALF, ROAD_WIDTH, Clearance, along, blobs, ground_frame, haze,
                                        puff_cloud, road_frame, road_path, road_points, sprinkle, standing)
 
@@ -375,3 +376,12 @@ PIECES = {
     "shan.png": (lambda: mountain(520, 380, 7, 0.6), 1),
     "yan.png": (rocks, 1),
 }
+
+# The standing scenery packed into three sheets, the grass and flowers into the other files.
+PACKING = Packing(DIR, standing=("1.png", "2.png", "3.png"),
+                  flat=("4.png", "5.png", "6.png", "8.png", "8-1.png", "9.png", "10.png", "11.png", "14.png",
+                        "15.png", "cao.png", "shan.png", "yan.png"),
+                  common=("1.png", "2.png", "11.png", "14.png", "15.png", "shan.png", "yan.png"),
+                  homes={"3.png": "1.png", "4.png": "1.png", "5.png": "2.png", "6.png": "2.png", "8.png": "2.png",
+                         "8-1.png": "2.png", "10.png": "3.png"},
+                  strewn=("cao.png", "9.png"))

@@ -1,7 +1,7 @@
-"""The pictures of the eighth map page, drawn in page8_art."""
+"""The pictures of the eighth map page, drawn in page8_art and packed as PACKING says."""
 
-from kit import picture
-from pictures.map.page8_art import DIR, PIECES
+from kit import picture, sheet
+from pictures.map.page8_art import PACKING, PIECES
+from pictures.map.page78_sheets import bake
 
-for name, (draw, scale) in PIECES.items():
-    picture(DIR + name, draw(), scale=scale)
+bake(PACKING, PIECES, picture, sheet)

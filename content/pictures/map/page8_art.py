@@ -10,6 +10,7 @@ from baker.stages.pictures.art import blur
 from kit import Art, el, group, linear, radial
 from kit.palette import dark, deep, light, mix
 from kit.shapes import gloss, star_path
+from pictures.map.page78_sheets import Packing
 from pictures.map.page78_parts import (HALF, ROAD_WIDTH, Clearance, along, blobs, ground_frame, haze,
                                        puff_cloud, road_frame, road_path, road_points, sprinkle, standing)
 
@@ -489,3 +490,14 @@ PIECES = {
     "28.png": (cookie, 1),
     "29.png": (wrapped_sweet, 1),
 }
+
+# The standing scenery packed into three sheets, the sweets strewn flat into the other files.
+PACKING = Packing(DIR, standing=("1.png", "2.png", "3.png"),
+                  flat=("4.png", "5.png", "6.png", "7.png", "8.png", "9.png", "10.png", "11.png", "14.png", "15.png",
+                        "16.png", "17.png", "18.png", "19.png", "20.png", "22.png", "23.png", "24.png", "25.png",
+                        "26.png", "27.png", "28.png", "29.png"),
+                  common=("1.png", "2.png", "4.png", "5.png", "6.png", "11.png", "14.png", "17.png", "18.png", "20.png",
+                          "22.png", "24.png", "26.png", "27.png"),
+                  homes={"3.png": "1.png", "7.png": "1.png", "8.png": "1.png", "9.png": "2.png", "10.png": "2.png",
+                         "19.png": "3.png", "25.png": "3.png"},
+                  strewn=("16.png", "23.png", "28.png", "15.png", "29.png"))
