@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/entry/start_layer.h"
+#include "core/map/buttons/levels_button.h"
 #include "core/services/day_keys.h"
 #include "core/ui/popup.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "level/popups/set_layer.h"
 #include "map/map_test.h"
@@ -42,7 +46,7 @@ TEST_F(LevelSceneTest, EachEntryShowsItsLevelsPageAtItsPlaceAndOpensTheLevelsPop
   for (Case c : {
            Case{"lost the first level of page 6", LEVEL_TYPE_RETRY, 201, 210, 5, 100, 201},
            Case{"lost level 165 with 170 won", LEVEL_TYPE_RETRY, 165, 170, 4, -2, 165},
-           Case{"lost level 235, high on page 6", LEVEL_TYPE_RETRY, 235, 250, 5, -2, 235},
+           Case{"lost level 235, high on page 6", LEVEL_TYPE_RETRY, 235, 250, 5, -1, 235},
            Case{"from the title with 180 won", LEVEL_TYPE_FROM_MENU, 181, 180, 4, -2, 181},
            Case{"lost level 300 with every level won", LEVEL_TYPE_RETRY, 300, 400, 7, -2, 0},
        }) {
@@ -70,6 +74,45 @@ TEST_F(LevelSceneTest, EachEntryShowsItsLevelsPageAtItsPlaceAndOpensTheLevelsPop
       EXPECT_EQ(popup->localZOrder(), LevelScene::kPopupZ);
     }
   }
+}
+
+TEST_F(LevelSceneTest, TheCurrentLevelIsHitWhereItIsDrawnAtTheTopAndBottomAndADragFromItOpensNothing) {
+  // Level 220 stands half way up its page.
+  LevelScene& shown = enter(LEVEL_TYPE_RETRY, 220, 219);
+  seconds(1.2f);
+  back();  // the pre-level popup the entry opened
+  map::LevelsButton* current = LevelScene::buttonOf(*shown.currentPage, 220);
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(current->hadCurrentLook());
+  engine::ui::Widget& face = *current->faceButton();
+  // The view placed so that the button stands near the top of the screen, then near the bottom.
+  for (float wanted : {1150.f, 160.f}) {
+    SCOPED_TRACE(wanted);
+    float chosen = 0;
+    float closest = 1e9f;
+    for (float percent = 0; percent <= 100; percent += 0.5f) {
+      shown.scrollView->scrollToPercentVertical(percent);
+      float miss = std::abs(onScreen(face).y - wanted);
+      if (miss < closest) {
+        closest = miss;
+        chosen = percent;
+      }
+    }
+    shown.scrollView->scrollToPercentVertical(chosen);
+    frames(2);
+    ASSERT_LT(closest, 60) << "the button can be brought there";
+    tapAt(onScreen(face));
+    frames(2);
+    ASSERT_NE(startLayer(), nullptr);
+    EXPECT_EQ(startLayer()->level, 220);
+    back();
+    EXPECT_EQ(startLayer(), nullptr);
+  }
+  engine::Vec2 at = onScreen(face);
+  drag(at, at + engine::Vec2{0, 80}, 6);
+  lift(at + engine::Vec2{0, 80});
+  seconds(0.5f);
+  EXPECT_EQ(startLayer(), nullptr) << "a drag that starts on the button scrolls and opens nothing";
 }
 
 TEST_F(LevelSceneTest, AReplayWinBlocksTouchesForTwoSecondsThenOffersTheNextLevel) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <stdexcept>
 #include <string>
 
+#include "core/map/buttons/levels_button.h"
 #include "core/map/screen/level_scene.h"
 #include "core/services/animation_pool.h"
 #include "engine/input/dispatcher.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "level/support/level_test.h"
@@ -19,9 +23,16 @@ namespace quintaro::testing {
 /// worked with real touches and keys.
 class MapTest : public LevelTest {
  protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    // The pool of level buttons, as the preloading screen makes it.
+    for (auto& button : map::Levels::levelsArr) button = map::LevelsButton::create();
+    map::Levels::levelArrOther = false;
+  }
   void TearDown() override {
     engine::Director::instance().replaceScene(engine::Scene::create());
     frames(1);
+    for (auto& button : map::Levels::levelsArr) button = nullptr;
     LevelTest::TearDown();
   }
 
@@ -55,6 +66,23 @@ class MapTest : public LevelTest {
       frames(1);
     }
   }
+  /// Where the camera that draws `node` shows the middle of it on the screen.
+  engine::Vec2 onScreen(const engine::Node& node) const {
+    engine::Scene& scene = *engine::Director::instance().runningScene();
+    const engine::Camera* camera = scene.cameraFor(node);
+    engine::Size size = node.contentSize();
+    glm::vec4 clip =
+        camera->viewProjection() * node.worldTransform3D() * glm::vec4(size.width / 2, size.height / 2, 0, 1);
+    engine::Size view = camera->viewSize();
+    return {(clip.x / clip.w + 1) / 2 * view.width, (clip.y / clip.w + 1) / 2 * view.height};
+  }
+
+  void tapAt(engine::Vec2 at) {
+    engine::input::Dispatcher::instance().touchDown(at);
+    frames(1);
+    lift(at);
+  }
+
   void lift(engine::Vec2 at) {
     engine::input::Dispatcher::instance().touchUp(at);
     frames(1);

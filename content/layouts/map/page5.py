@@ -86,7 +86,7 @@ def phased(delay: int, life: int, state):
 
 def smoke(order: int):
     """A puff rising from the cabin's chimney (in the cabin's picture points), growing as it fades."""
-    x, y = 152, 196
+    x, y = 176, 190
 
     def state(share: float):
         opacity = 230 * min(1.0, share / 0.15) * (1 - max(0.0, share - 0.15) / 0.85)

@@ -297,8 +297,13 @@ def river() -> Art:
 def lake() -> Art:
     shape = smooth(LAKE, closed=True)
     middle = el("ellipse", cx=840, cy=-2770, rx=200, ry=90, fill=WATER[2], opacity=0.6, filter=blur(30))
-    ice = el("path", d=shape, fill="none", stroke="#f4fcff", stroke_width=34, opacity=0.95,
-             stroke_dasharray="120 40 60 30", **{"stroke-linejoin": "round"})
+    # A shelf of ice along the shore, broken into floes where the water shows through.
+    ice = group(el("path", d=shape, fill="none", stroke="#a8d8f0", stroke_width=30, stroke_dasharray="95 28 45 20 150 34 70 24",
+                   stroke_linecap="round", transform="translate(2 4)"),
+                el("path", d=shape, fill="none", stroke="#f4fcff", stroke_width=28, stroke_dasharray="95 28 45 20 150 34 70 24",
+                   stroke_linecap="round"),
+                el("path", d=shape, fill="none", stroke="#ffffff", stroke_width=6, stroke_dasharray="40 80 25 120",
+                   stroke_linecap="round", transform="translate(-3 -3)"))
     glints = "".join(el("path", d=f"M{x:.0f} {-y:.0f}h{w:.0f}", stroke="#ffffff", stroke_width=3, stroke_linecap="round",
                         opacity=0.75) for x, y, w in ((660, 2790, 40), (760, 2720, 60), (900, 2690, 30), (950, 2820, 50),
                                                        (700, 2850, 26), (1000, 2760, 36)))

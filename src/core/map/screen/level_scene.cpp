@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/entry/start_layer.h"
+#include "core/map/buttons/levels_button.h"
+#include "core/map/pages/page_parts.h"
 #include "core/map/pages/page_table.h"
 #include "core/map/screen/map_geometry.h"
 #include "core/map/screen/map_keys.h"
@@ -94,6 +96,7 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
 
   buildScrollView();
   buildCameras();
+  map::Levels::scoNode = engine::weakOf<engine::Node>(&scrollView->innerContainer());
   pageIndex = (next - 2) / kLevelsPerPage;
   choosePage(next);
   buildLoaders();
@@ -179,7 +182,9 @@ void LevelScene::choosePage(int next) {
     pageIndex = (std::max(entryLevel, 1) - 1) / kLevelsPerPage;
     currentPage = creatMap(pageIndex + 1);
     scrollView->innerContainer().addChild(currentPage, kPageZ);
-    scrollView->scrollToBottom();
+    map::LevelsButton* entered = buttonOf(*currentPage, entryLevel);
+    scrollToButton(entryLevel, entered ? entered->positionY() : 0);
+    markCurrentLevelOn(*currentPage, next);
     currentPage->setPosition(visible.width / 2, 0);
   }
   runEntryTail();
@@ -239,6 +244,28 @@ void LevelScene::enterStep() {
   } else if (!newcomerSmallOpen && !newcomerPackOpen) {
     openStartLayer(sdk_keys::kHighestLevel.get(1) + 1);
   }
+}
+
+map::LevelsButton* LevelScene::buttonOf(engine::Node& page, int level) {
+  for (const engine::Ref<map::LevelsButton>& button : map::Levels::levelsArr) {
+    if (button && button->level() == level && page.isAncestorOf(button.get())) return button.get();
+  }
+  return nullptr;
+}
+
+void LevelScene::markCurrentLevelOn(engine::Node& page, int level) {
+  if (map::LevelsButton* button = buttonOf(page, level)) markCurrentLevel(*button, page, level);
+}
+
+void LevelScene::markCurrentLevel(map::LevelsButton& button, engine::Node& page, int level) {
+  button.showCurrLevel();
+  engine::ui::Button& face = *button.faceButton();
+  map::onLevelTap(face, page, level);
+  // The page's own handler gives the feedback, and opens the popup itself for a level already won
+  // (the last level, once every level is won).
+  face.onTap([this, level] {
+    if (!LoadingLayers::isClosingCurtainUp() && !childByTag(kStartTag)) openStartLayer(level);
+  });
 }
 
 void LevelScene::openStartLayer(int level) {

@@ -27,6 +27,9 @@ enum class ScrollEvent;
 }  // namespace engine
 
 namespace quintaro {
+namespace map {
+class LevelsButton;
+}
 
 /// The world map: one page of forty level buttons at a time in a tilted, vertically scrolling view,
 /// with the bars on top. Dragging past either end of a page loads the next or the previous page and
@@ -62,8 +65,13 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   engine::Ref<engine::Node> creatMap(int page);
   /// Opens the pre-level popup for `level` on the map.
   void openStartLayer(int level);
-  /// Makes `button` the current level's: its look, and a tap that opens the pre-level popup.
-  void markCurrentLevel(engine::ui::Button& button, int level);
+  /// Makes `button` of `page` the current level's: its look, and a tap that opens the pre-level
+  /// popup.
+  void markCurrentLevel(map::LevelsButton& button, engine::Node& page, int level);
+  /// Makes the button of `level` the current level's, when `page` holds it.
+  void markCurrentLevelOn(engine::Node& page, int level);
+  /// The pool's button that shows `level` on `page`, or null.
+  static map::LevelsButton* buttonOf(engine::Node& page, int level);
 
   // Why and where the map was entered.
   LEVEL_TYPE entryType = LEVEL_TYPE_FIRST_WIN;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/map/buttons/levels_button.h"
+#include "core/map/pages/map_page.h"
 #include "core/map/pages/page_table.h"
 #include "core/map/screen/level_scene.h"
 #include "core/map/screen/map_geometry.h"
 #include "core/services/sound.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
-#include "engine/animation/timeline.h"
 #include "engine/audio/audio.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_bar.h"
@@ -73,17 +74,7 @@ uint8_t pullOpacity(float past) {
 }  // namespace
 
 engine::Ref<engine::Node> LevelScene::creatMap(int page) {
-  if (page < 1 || page > map::kPageCount) return nullptr;
-  const map::PageInfo& info = map::pageInfo(page);
-  auto node = engine::Node::create();
-  node->setTag(map::pageTag(page));
-  auto root = engine::layouts::createNode(info.layout);
-  root->setTag(map::rootTag(page));
-  node->addChild(root);
-  auto timeline = engine::layouts::createTimeline(info.layout);
-  timeline->play(0, true);
-  root->runAction(timeline);
-  return node;
+  return map::createMapPage(page);
 }
 
 void LevelScene::scrollViewMoveCallback(engine::ui::ScrollView& /*sender*/,
@@ -204,12 +195,19 @@ void LevelScene::topAction(bool reveal) {
   int oldPage = pageIndex + 1;
   int newPage = targetPageIndex + 1;
   engine::Ref<engine::Node> page = creatMap(newPage);
+  if (!reveal) markCurrentLevelOn(*page, sdk_keys::kHighestLevel.get(1) + 1);
   engine::ui::Layout& inner = scrollView->innerContainer();
   inner.addChild(page, kSlidePageZ);
   page->setPosition(visible.width / 2, kPageHeightPoints);
   engine::Node* background = inner.childByTag(map::backgroundTag(newPage)).get();
   if (background) background->setPosition(page->position());
   engine::Node* root = pageRoot(*page, newPage);
+  if (reveal) {
+    for (int k = 0; k < map::kLevelsPerPage; ++k) {
+      if (map::LevelsButton* button = buttonOf(*page, map::firstLevelOf(newPage) + k))
+        button->setVisible(false);
+    }
+  }
   for (int cloud = 1; cloud <= 4; ++cloud) {
     if (!root) break;
     if (auto named = root->childByName(fmt::format("yun{}", cloud))) named->setVisible(false);
