@@ -8,6 +8,7 @@
 #include "engine/scene/notifications.h"
 #include "entry/start_layer_test.h"
 #include "level/rules/pet_keys.h"
+#include "map/map_test.h"
 #include "sdk/sdk_keys.h"
 
 namespace quintaro::testing {
@@ -99,6 +100,18 @@ TEST_F(StartLayerTest, ABoughtElfIsCelebratedOnItsPageAndItsCopy) {
   EXPECT_EQ(popup.petPageView->currentPageIndex(), 4u);
   EXPECT_TRUE(popup.petPageView->pages()[0]->findByName("Node_1")->childByTag(100)->isVisible());
   EXPECT_NE(popup.childByTag(kOverlayTag), nullptr);
+}
+
+TEST_F(MapTest, AnElfBoughtFromThePopupOnTheMapTakesAwayTheMapsOffer) {
+  LevelScene& screen = enter(LEVEL_TYPE_RETRY, 40, 39);
+  seconds(1.2f);
+  auto popup = std::dynamic_pointer_cast<StartLayer>(screen.childByTag(LevelScene::kStartTag));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(screen.petOfferButton->isVisible());
+  engine::NotificationCenter::instance().post("Buy_Pet", "3");
+  frames(2);
+  EXPECT_FALSE(screen.petOfferButton->isVisible());
+  EXPECT_NE(popup->childByTag(kOverlayTag), nullptr);
 }
 
 TEST_F(StartLayerTest, ASlotOpeningForTheFirstTimeIsSpotlitOnceAndItsTapTakesTheProp) {
