@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-/// How many calls back a piece of geometry looks for one of its state.
-constexpr size_t kJoinWindow = 24;
+/// How many runs of geometry a piece looks back over for a call of its state.
+constexpr size_t kJoinWindow = 256;
 constexpr float kFar = 1e30f;
 
 }  // namespace
@@ -18,7 +18,7 @@ void DrawList::clear() {
   indices_.clear();
   commands_.clear();
   cameras_.clear();
-  boxes_.clear();
+  piecesBefore_.clear();
   pieces_.clear();
   barrier_ = 0;
   joined_ = false;
@@ -30,7 +30,7 @@ void DrawList::rollBack(const Mark& mark) {
   vertices_.resize(mark.vertices);
   indices_.resize(mark.indices);
   commands_.resize(mark.commands);
-  boxes_.resize(mark.commands);
+  piecesBefore_.resize(mark.commands);
   pieces_.resize(mark.pieces);
   barrier_ = mark.barrier;
 }
@@ -52,7 +52,7 @@ DrawList::Box DrawList::boundsFrom(size_t base) const {
     Vec2 p = v.position;
     if (!flat) {
       glm::vec4 clip = *camera * glm::vec4(p.x, p.y, v.z, 1);
-      if (clip.w <= 0) return {-kFar, -kFar, kFar, kFar};  // behind the eye: overlaps everything
+      if (clip.w <= 0) return {-kFar, -kFar, kFar, kFar};  // partly behind the eye: take it as everywhere
       p = {clip.x / clip.w, clip.y / clip.w};
     }
     box.add({p.x, p.y, p.x, p.y});
@@ -62,23 +62,28 @@ DrawList::Box DrawList::boundsFrom(size_t base) const {
 
 void DrawList::pushCommand(const Command& command) {
   commands_.push_back(command);
-  boxes_.push_back({kFar, kFar, -kFar, -kFar});
+  piecesBefore_.push_back(pieces_.size());
 }
 
 size_t DrawList::batchFor(const DrawState& state, const Box& box, size_t firstIndex) {
-  const size_t end = commands_.size();
-  const size_t stop = std::max(barrier_, end > kJoinWindow ? end - kJoinWindow : 0);
-  for (size_t k = end; k-- > stop;) {
+  // The latest call of this state since the last camera or clip change takes the geometry when
+  // nothing in the calls after it, which are drawn over it, overlaps the geometry's box.
+  for (size_t k = commands_.size(); k-- > barrier_;) {
     const Command& c = commands_[k];
-    if (c.state == state && c.time == time_) return k;
-    if (boxes_[k].overlaps(box)) break;
+    if (!(c.state == state && c.time == time_)) continue;
+    if (pieces_.size() - piecesBefore_[k] > kJoinWindow) break;
+    bool clear = true;
+    for (size_t i = piecesBefore_[k]; clear && i < pieces_.size(); ++i)
+      clear = pieces_[i].command <= k || !pieces_[i].box.overlaps(box);
+    if (clear) return k;
+    break;
   }
   Command c;
   c.state = state;
   c.time = time_;
   c.first = static_cast<uint32_t>(firstIndex);
   pushCommand(c);
-  return end;
+  return commands_.size() - 1;
 }
 
 void DrawList::addPiece(const DrawState& state, size_t base, size_t firstIndex) {
@@ -88,13 +93,14 @@ void DrawList::addPiece(const DrawState& state, size_t base, size_t firstIndex) 
   const auto first = static_cast<uint32_t>(firstIndex);
   const auto count = static_cast<uint32_t>(indices_.size() - firstIndex);
   commands_[command].count += count;
-  boxes_[command].add(box);
   if (command + 1 != commands_.size()) joined_ = true;
   if (!pieces_.empty() && pieces_.back().command == command &&
-      pieces_.back().first + pieces_.back().count == first)
+      pieces_.back().first + pieces_.back().count == first) {
     pieces_.back().count += count;
-  else
-    pieces_.push_back({command, first, count});
+    pieces_.back().box.add(box);
+  } else {
+    pieces_.push_back({command, first, count, box});
+  }
 }
 
 void DrawList::lift(size_t first) {
@@ -183,16 +189,23 @@ bool RenderContext::culledInPlane(const Rect& b) const {
   if (!viewProjection) return false;
   const glm::mat4 m = *viewProjection * *list.plane();
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  int behind = 0;
   bool first = true;
   for (Vec2 c : {Vec2{b.minX(), b.minY()}, Vec2{b.maxX(), b.minY()}, Vec2{b.minX(), b.maxY()},
                  Vec2{b.maxX(), b.maxY()}}) {
     glm::vec4 clip = m * glm::vec4(c.x, c.y, 0, 1);
-    if (clip.w <= 0) return false;  // a corner behind the eye: keep it, to be safe
+    if (clip.w <= 0) {
+      ++behind;
+      continue;
+    }
     float x = clip.x / clip.w, y = clip.y / clip.w;
     x0 = first ? x : std::min(x0, x), x1 = first ? x : std::max(x1, x);
     y0 = first ? y : std::min(y0, y), y1 = first ? y : std::max(y1, y);
     first = false;
   }
+  // Wholly behind the eye it cannot be seen; partly behind, keep it, to be safe.
+  if (behind == 4) return true;
+  if (behind > 0) return false;
   // Normalised device coordinates: the view is -1..1 on both axes.
   return x1 < -1 || x0 > 1 || y1 < -1 || y0 > 1;
 }

@@ -106,9 +106,10 @@ class DrawList {
     bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     void add(const Box& o);
   };
-  /// A run of indices added for one call.
+  /// A run of indices added for one call, and where it lies.
   struct Piece {
     uint32_t command = 0, first = 0, count = 0;
+    Box box;
   };
 
   /// The call that geometry of `state` covering `box` joins, made (from `firstIndex`) when no
@@ -126,7 +127,7 @@ class DrawList {
   std::vector<uint32_t> indices_;
   std::vector<Command> commands_;
   std::vector<glm::mat4> cameras_;
-  std::vector<Box> boxes_;  // what each command covers, beside `commands_`
+  std::vector<size_t> piecesBefore_;  // the pieces there were when each command began
   std::vector<Piece> pieces_;
   std::vector<uint32_t> ordered_, cursors_;  // scratch of `finish`
   size_t barrier_ = 0;                       // the first command no geometry may join before
