@@ -94,5 +94,29 @@ TEST_F(WidgetTest, IsHitWhereATiltedCameraDrawsIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"began", "ended", "tap"}));
 }
 
+TEST_F(WidgetTest, ARoundHitAreaLeavesTheCornersOfItsBoxUntouched) {
+  Ref<Camera> tilted = addTiltedCamera(4);
+  Ref<Node> map = Node::create();
+  scene->addChild(map);
+  map->setCameraMask(4);
+  Ref<Widget> flat = box(*scene);
+  flat->setRoundHitArea(true);
+  Ref<Widget> leaning = box(*map);
+  leaning->setPosition(300, 1400);
+  leaning->setRoundHitArea(true);
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool hit;
+  };
+  for (Case c : {Case{"flat, a corner", {105, 195}, false}, Case{"flat, the edge's middle", {150, 195}, true},
+                 Case{"leaning, a corner", tilted->worldToScreen({305, 1495}), false},
+                 Case{"leaning, the edge's middle", tilted->worldToScreen({350, 1495}), true}}) {
+    log.clear();
+    tap(c.at);
+    EXPECT_EQ(!log.empty(), c.hit) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui
