@@ -3,10 +3,12 @@
 #include "core/entry/entry_keys.h"
 #include "core/services/common_tool.h"
 #include "core/services/prop_keys.h"
+#include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "entry/start_layer_test.h"
 #include "level/rules/pet_keys.h"
+#include "map/map_test.h"
 #include "sdk/sdk_keys.h"
 
 namespace quintaro::testing {
@@ -33,6 +35,21 @@ TEST_F(StartLayerTest, TheCarouselWrapsRoundBothWays) {
   tapNode(*popup.rightArrow);
   seconds(0.6f);
   EXPECT_EQ(view.currentPageIndex(), 1u) << "past the frog's copy to the frog";
+}
+
+TEST_F(StartLayerTest, TheRightArrowStaysMirroredWhilePressed) {
+  engine::ui::Button& arrow = *open(3).rightArrow;
+  engine::Vec2 at = arrow.toWorld({arrow.contentSize().width / 2, arrow.contentSize().height / 2});
+  for (int press = 0; press < 2; ++press) {  // the second comes while the first still plays
+    engine::input::Dispatcher::instance().touchDown(at);
+    frames(2);
+    EXPECT_LT(arrow.scaleX(), 0);
+    engine::input::Dispatcher::instance().touchUp(at);
+    frames(1);
+  }
+  seconds(0.5f);
+  EXPECT_FLOAT_EQ(arrow.scaleX(), -1);
+  EXPECT_FLOAT_EQ(arrow.scaleY(), 1);
 }
 
 TEST_F(StartLayerTest, TheFrogIsFreeAtLevelEightAndItsCelebrationTakesEveryTouch) {
@@ -83,6 +100,18 @@ TEST_F(StartLayerTest, ABoughtElfIsCelebratedOnItsPageAndItsCopy) {
   EXPECT_EQ(popup.petPageView->currentPageIndex(), 4u);
   EXPECT_TRUE(popup.petPageView->pages()[0]->findByName("Node_1")->childByTag(100)->isVisible());
   EXPECT_NE(popup.childByTag(kOverlayTag), nullptr);
+}
+
+TEST_F(MapTest, AnElfBoughtFromThePopupOnTheMapTakesAwayTheMapsOffer) {
+  LevelScene& screen = enter(LEVEL_TYPE_RETRY, 40, 39);
+  seconds(1.2f);
+  auto popup = std::dynamic_pointer_cast<StartLayer>(screen.childByTag(LevelScene::kStartTag));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(screen.petOfferButton->isVisible());
+  engine::NotificationCenter::instance().post("Buy_Pet", "3");
+  frames(2);
+  EXPECT_FALSE(screen.petOfferButton->isVisible());
+  EXPECT_NE(popup->childByTag(kOverlayTag), nullptr);
 }
 
 TEST_F(StartLayerTest, ASlotOpeningForTheFirstTimeIsSpotlitOnceAndItsTapTakesTheProp) {

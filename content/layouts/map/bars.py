@@ -4,6 +4,8 @@ their count, the pill the time to the next one), the coins and the diamonds, eac
 lifts that top group by the screen's extra height; the calendars, the achievements, the slot
 machine and the settings stay at the foot of the sides, clear of the road.
 
+The slot machine's "!" shows only once its free spin is ready.
+
 Frames 200 to 408 are the idle loop the map plays: the badges and clocks breathe, the counters'
 icons bob, a sparkle winks on the packs. Nothing here keys a button itself, since the game moves
 the buttons (their press, the packs' pulse, the slot machine's wobble)."""
@@ -59,16 +61,17 @@ def shortcut(name: str, picture: str, at, *children, **fields):
 
 def countdown(clock: str, label: str, order: int, text: str):
     """A clock and a time under a shortcut."""
-    return [node("sprite", clock, picture=ART + "clock.png", at=(14, UNDER), scale=0.7, z=2,
+    return [node("sprite", clock, picture=ART + "clock.png", at=(4, UNDER), scale=0.7, z=2,
                  frames={"rotation": [key(LOOP[0], 0), key(LOOP[0] + 6 + 10 * order, 0, "sineInOut"),
                                       key(LOOP[0] + 16 + 10 * order, -14, "sineInOut"),
                                       key(LOOP[0] + 26 + 10 * order, 10, "sineInOut"),
                                       key(LOOP[0] + 36 + 10 * order, 0), key(LOOP[1], 0)]}),
-            node("bitmapText", label, font=FONT, text=text, align="center", at=(64, UNDER), scale=0.42, z=2)]
+            node("bitmapText", label, font=FONT, text=text, align="center", at=(76, UNDER), scale=0.38, z=2)]
 
 
-def alert(name: str, order: int):
-    return node("sprite", name, picture=ART + "alert.png", at=BADGE_AT, z=3, frames=breathe(order, 0.8, 0.18))
+def alert(name: str, order: int, **fields):
+    return node("sprite", name, picture=ART + "alert.png", at=BADGE_AT, z=3, frames=breathe(order, 0.8, 0.18),
+                **fields)
 
 
 def sparkle(order: int):
@@ -103,7 +106,7 @@ layout("CSBs/LevelsSceneUI.csb", length=LENGTH, sheets=["GameUI.plist"], root=no
                  node("sprite", "tishi2", picture=ART + "dot.png", at=BADGE_AT, z=3, frames=breathe(1, 0.8, 0.15)),
                  node("bitmapText", "BitmapFontLabel_3", font=FONT, text="1", align="center",
                       at=(BADGE_AT[0], BADGE_AT[1] + 1), scale=0.42, z=4)),
-        shortcut("Button_8", ART + "spin.png", (RIGHT, 236), alert("tishi1", 2),
+        shortcut("Button_8", ART + "spin.png", (RIGHT, 236), alert("tishi1", 2, visible=False),
                  *countdown("daojishi", "BitmapFontLabel_2", 1, "20:00")),
         shortcut("Button_1", ART + "settings.png", (RIGHT, 80))),
     size=DESIGN))

@@ -90,7 +90,7 @@ for i, (x, y) in enumerate(scatter(rng, clearance, 70, (-200, 0, 1000, 3450), 34
                      scale=round(rng.uniform(0.85, 1.2), 2)))
 
 eagles = [node("sprite", f"Sprite_0_{i + 1}", picture=DIR + "12.png", at=centre, frames=circling(centre, radius, 0))
-          for i, (centre, radius) in enumerate((((300, 1250), 170), ((520, 2900), 210)))]
+          for i, (centre, radius) in enumerate((((300, 1250), 170), ((180, 2750), 150)))]
 
 layout("CSBs/Map7.csb", length=LOOP, root=node(
     "node", "root",

@@ -90,9 +90,10 @@ for i, (name, count, spacing, z) in enumerate((("16.png", 40, 80, 1), ("23.png",
         flat.append(node("sprite", f"Sweet_{i}_{j}", picture=DIR + name, at=(x, y), z=z,
                          scale=round(rng.uniform(0.85, 1.2), 2), rotation=round(rng.uniform(-40, 40))))
 
-# Overhead: hot-air balloons drifting at the sides, sparkles twinkling over the fair.
+# Overhead, where they hide no button: hot-air balloons drifting at the sides, sparkles twinkling
+# over the fair.
 overhead = []
-for i, ((x, y), drift) in enumerate((((40, 900), 50), ((760, 1900), -60), ((60, 3000), 45))):
+for i, ((x, y), drift) in enumerate((((0, 900), 40), ((20, 2000), 50), ((760, 3100), -40))):
     overhead.append(node("sprite", f"Sprite_0_{i + 1}", picture=DIR + "12.png", at=(x, y), frames={
         "position": periodic(LOOP, i * 150, [(0, (x, y)), (0.25, (x + drift, y + 30)), (0.5, (x + drift * 1.4, y)),
                                               (0.75, (x + drift * 0.5, y - 30))], "sineInOut")}))

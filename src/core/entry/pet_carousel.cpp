@@ -193,13 +193,12 @@ void StartLayer::buildCarousel() {
     onTap(*info, [this, index] { tapPage(index); });
   }
 
+  // The press resets each arrow to its own facing: the right one is the left one mirrored.
   onTap(*leftArrow, [this] {
-    leftArrow->setScale(1, 1);
     size_t current = petPageView->currentPageIndex();
     if (current > 0) petPageView->scrollToPage(current - 1);
   });
   onTap(*rightArrow, [this] {
-    rightArrow->setScale(-1, 1);
     size_t current = petPageView->currentPageIndex();
     if (current <= kLastPetPage) petPageView->scrollToPage(current + 1);
   });

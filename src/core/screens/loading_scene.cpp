@@ -96,8 +96,8 @@ void LoadingScene::init() {
   schedule("loadImage", [this](float) { loadImage(); });
 }
 
-void LoadingScene::showProgress() {
-  percentLabel_->setString(fmt::format("{}%", 100 * stepsDone() / kStartupSteps));
+void LoadingScene::showProgress(int steps) {
+  percentLabel_->setString(fmt::format("{}%", 100 * steps / kStartupSteps));
 }
 
 void LoadingScene::loadImage() {
@@ -117,7 +117,7 @@ void LoadingScene::loadImage() {
 
 void LoadingScene::loadingCallBack() {
   ++imagesLoaded_;
-  showProgress();
+  showProgress(stepsDone());
   if (imagesLoaded_ == static_cast<int>(kStartupTextures.size())) {
     schedule("loadArmature", [this](float) { loadArmature(); });
   }
@@ -127,7 +127,7 @@ void LoadingScene::loadArmature() {
   std::string base(kStartupArmatures[armaturesLoaded_]);
   engine::armatures::addFile(base + "0.png", base + "0.plist", base + ".ExportJson");
   ++armaturesLoaded_;
-  showProgress();
+  showProgress(stepsDone());
   if (armaturesLoaded_ == static_cast<int>(kStartupArmatures.size())) {
     unschedule("loadArmature");
     schedule("loadMusic", [this](float) { loadMusic(); });
@@ -138,7 +138,7 @@ void LoadingScene::loadMusic() {
   if (soundsLoaded_ < static_cast<int>(kStartupSounds.size())) {
     engine::Audio::instance().preloadEffect(kStartupSounds[soundsLoaded_]);
     ++soundsLoaded_;
-    showProgress();
+    showProgress(stepsDone());
     return;
   }
   unschedule("loadMusic");
@@ -159,7 +159,8 @@ void LoadingScene::makeLevelButton() {
   // The pool keeps its buttons for the map pages for the life of the process.
   map::Levels::levelsArr[buttonsMade_] = map::LevelsButton::create();
   ++buttonsMade_;
-  showProgress();
+  // The button stage shows one step more than it has made.
+  showProgress(stepsDone() + 1);
   if (buttonsMade_ == kStartupButtons) {
     schedule(
         "createAnimations", [this](float) { createAnimations(); }, kEffectInterval);
@@ -170,7 +171,7 @@ void LoadingScene::createAnimations() {
   if (effectsMade_ < kStartupEffects) {
     AnimationPool::getInstance().loadAnAnimates(startupEffectKind(effectsMade_));
     ++effectsMade_;
-    showProgress();
+    showProgress(stepsDone());
     return;
   }
   unschedule("createAnimations");

@@ -119,7 +119,8 @@ class LoadingScene : public engine::Layer, public engine::ScreenClass {
   void loadComplete();
   void makeLevelButton();
   void createAnimations();
-  void showProgress();
+  /// Shows `steps` of kStartupSteps as a percentage.
+  void showProgress(int steps);
 
   engine::Ref<engine::Label> percentLabel_;
   int imagesRequested_ = 0;

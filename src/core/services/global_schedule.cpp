@@ -37,9 +37,12 @@ int GlobalSchedule::getdiamonCDTime() {
   return m_pSchedule ? m_pSchedule->diamondVideoCooldown : keys::kDiamondVideoCooldown.get();
 }
 
+void GlobalSchedule::setPlayTimes(int seconds) {
+  keys::kSpinSeconds.set(seconds);
+  if (m_pSchedule) m_pSchedule->spinSeconds = seconds;
+}
 void GlobalSchedule::reset() {
-  keys::kSpinSeconds.set(0);
-  if (m_pSchedule) m_pSchedule->spinSeconds = keys::kSpinSeconds.get();
+  setPlayTimes(0);
 }
 void GlobalSchedule::resetlife() {
   keys::kLifeVideoCooldown.set(0);

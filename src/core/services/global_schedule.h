@@ -28,6 +28,8 @@ class GlobalSchedule {
   /// "CD" is cool-down; "diamon" the diamond video.
   static int getlifeCDTime();
   static int getdiamonCDTime();
+  /// Sets the spin counter, as when the slot machine's first spin is made free.
+  static void setPlayTimes(int seconds);
   /// Start the spin, lives-video and diamond-video counters again from 0.
   static void reset();
   static void resetlife();

@@ -1,5 +1,7 @@
 #include "core/ui/button.h"
 
+#include <cmath>
+
 #include "core/services/common_tool.h"
 #include "core/ui/base_layer.h"
 #include "core/ui/loading_layers.h"
@@ -18,9 +20,10 @@ void answer(engine::ui::Widget& sender, TouchEvent event, Feedback feedback) {
   bool sound = press || feedback == Feedback::Sound;
   if (event == TouchEvent::Began) {
     if (press) {
-      // A press that comes while the last one still plays starts from the button's own size.
+      // A press that comes while the last one still plays starts from the button's own size; a
+      // mirrored button stays mirrored.
       sender.stopAllActions();
-      sender.setScale(1);
+      sender.setScale(std::copysign(1.0f, sender.scaleX()), std::copysign(1.0f, sender.scaleY()));
       sender.runAction(CommonTool::getInstance()->ButtonTouchBeginAction());
     }
     if (sound) CommonTool::buttonPress();

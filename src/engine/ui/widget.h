@@ -40,6 +40,11 @@ class Widget : public Node {
   void onTouch(TouchHandler handler) { touchHandler_ = make<TouchHandler>(std::move(handler)); }
   /// A release over the widget, after the Ended phase.
   void onTap(std::function<void()> handler) { tapHandler_ = make<std::function<void()>>(std::move(handler)); }
+  /// Gives this widget the handlers of `other`, for a widget rebuilt in its place.
+  void takeHandlersOf(const Widget& other) {
+    touchHandler_ = other.touchHandler_;
+    tapHandler_ = other.tapHandler_;
+  }
 
   /// Whether a world point is in the content box and inside every ancestor that clips touches.
   bool hitTest(Vec2 world) const;

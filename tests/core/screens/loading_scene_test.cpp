@@ -85,12 +85,16 @@ TEST_F(LoadingSceneTest, CountsEveryStageAndShowsOneHundredPercentAtTheLastEffec
 
   std::string lastLabel;
   std::string labelBeforeLast;
+  std::string firstButtonLabel;
   while (preloader->stepsDone() < kStartupSteps) {
     ASSERT_EQ(screen(), "LoadingScene") << preloader->stepsDone();
     labelBeforeLast = lastLabel;
     frames(1);
     lastLabel = preloader->percentLabel().string();
+    if (preloader->stepsDone() == 89) firstButtonLabel = lastLabel;
   }
+  // The button stage counts one ahead: its first button shows 90 of the 289 steps.
+  EXPECT_EQ(firstButtonLabel, "31%");
   EXPECT_EQ(lastLabel, "100%");
   EXPECT_EQ(labelBeforeLast, "99%");
   EXPECT_EQ(screen(), "LoadingScene") << "the title comes on the next 0.02 s tick";

@@ -8,6 +8,7 @@
 #include "engine/animation/armature.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
+#include "engine/input/dispatcher.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
@@ -207,17 +208,33 @@ TEST_F(LevelsButtonTest, TheEndLookBowsOutToThePlainLookWithoutStars) {
   setGoal(1, 2);
   setStars(1, 3);
   auto button = shown();
+  button->setPosition(400, 400);
   button->setButtonLevel(1);
   button->showCurrLevel();
   button->showEndAction();
   EXPECT_EQ(button->layoutNode()->file(), "CSBs/LevelButton_125danqian.csb");
   EXPECT_EQ(pictureOf(*button->faceButton()), "waterButton125.png");
+  // The map gives the end look's face the tap that opens the level.
+  int taps = 0;
+  button->faceButton()->onTouch([&taps](engine::ui::Widget&, engine::ui::TouchEvent event) {
+    taps += event == engine::ui::TouchEvent::Ended;
+  });
   seconds(0.3f);
   EXPECT_EQ(button->layoutNode()->file(), "CSBs/LevelButton_125.csb");
   EXPECT_EQ(pictureOf(*button->faceButton()), "waterButton125.png");
   EXPECT_EQ(button->numberLabel()->string(), "1");
   EXPECT_EQ(stars(*button), std::make_pair(0, 0));
   EXPECT_EQ(button->cameraMask(), 4);
+
+  // The plain face that replaced it still answers that tap.
+  button->setCameraMask(1);  // seen through the test's default camera
+  engine::ui::Button& face = *button->faceButton();
+  engine::Vec2 at = face.toWorld({face.contentSize().width / 2, face.contentSize().height / 2});
+  engine::input::Dispatcher::instance().touchDown(at);
+  frames(1);
+  engine::input::Dispatcher::instance().touchUp(at);
+  frames(1);
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(LevelsButtonTest, ThePopInPlaysThePlainTimelineOnTheLayoutShown) {

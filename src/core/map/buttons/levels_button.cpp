@@ -40,9 +40,8 @@ constexpr std::string_view kSparkleArmature = "yuansubiansheng";
 constexpr int kLayoutZ = 100;
 constexpr int kSparkleZ = 111;
 constexpr int kOverlayZ = 999999;
-/// The current look's sparkle and the star overlay, found again when the button is reused.
+/// The current look's sparkle, found again when the button is reused.
 constexpr int kSparkleTag = 111;
-constexpr int kOverlayTag = 999;
 constexpr float kButtonScale = 0.8f;
 /// The mask of the map's tilted camera.
 constexpr uint16_t kTiltedCameraMask = 4;
@@ -115,6 +114,8 @@ void LevelsButton::setFace(std::string_view picture) {
 }
 
 void LevelsButton::showGoalFace() {
+  // Only a level that is won, or the one after the highest won, wears its goal.
+  if (level_ - 1 > sdk_keys::kHighestLevel.get()) return;
   std::string_view face = goalFace(buttonStyle(level_), gameType_);
   if (!face.empty()) setFace(face);
 }
@@ -151,7 +152,7 @@ void LevelsButton::setButtonLevel(int level) {
   setScale(kButtonScale);
 
   gameType_ = CommonTool::getInstance()->levelGameTypes[level - 1];
-  if (level - 1 <= sdk_keys::kHighestLevel.get()) showGoalFace();
+  showGoalFace();
 
   numberLabel_ = layoutChild<engine::Label>(*layoutNode_, kNumberName, faceButton_.get());
   numberLabel_->setString(std::to_string(level));
@@ -192,7 +193,10 @@ void LevelsButton::showEndAction() {
   after(kLookStep, [this, endLayout] {
     // A refresh or another look in the meantime has replaced the layout already.
     if (endLayout.lock() != layoutNode_) return;
+    // The tap given to the end look's face stays with the button.
+    engine::Ref<engine::ui::Button> endFace = faceButton_;
     replaceLayout(kPlainLayout);
+    faceButton_->takeHandlersOf(*endFace);
     showGoalFace();
     setCameraMask(kTiltedCameraMask);
     findStarIcons();
@@ -219,7 +223,7 @@ void LevelsButton::starAction(int stars) {
     shown[i] = layoutChild<engine::Node>(*overlay, kOverlayStarNames[i], holder.get());
   }
 
-  faceButton_->addChild(overlay, kOverlayZ, kOverlayTag);
+  faceButton_->addChild(overlay, kOverlayZ);
   overlay->runAction(overlayTimeline);
   overlayTimeline->play(kStarOverlay.from, kStarOverlay.to, false);
   setCameraMask(kTiltedCameraMask);

@@ -23,7 +23,8 @@ namespace quintaro::map {
 /// made once at start-up into the pool (`Levels`) and only refreshed by the pages after that.
 ///
 /// Every rebuild of the layout (a refresh after a look, the current-level and end looks) gives a
-/// new face button, which carries no tap handler.
+/// new face button, which carries no tap handler; only the plain look that ends the end look keeps
+/// the tap given to the end look's face.
 class LevelsButton : public engine::Node {
  public:
   /// Builds the plain look.
@@ -34,7 +35,8 @@ class LevelsButton : public engine::Node {
   void setButtonLevel(int level);
   /// The look of the level to play next.
   void showCurrLevel();
-  /// The end of the first reveal: the current look bows out to the plain one, stars hidden.
+  /// The end of the first reveal: the current look bows out to the plain one, stars hidden. A tap
+  /// handler given to the face in between carries over to the plain face.
   void showEndAction();
   /// The pop-in of a reveal.
   void showButton();

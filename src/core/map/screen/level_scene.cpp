@@ -15,6 +15,7 @@
 #include "core/ui/loading_layers.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/actions/actions.h"
+#include "engine/animation/layout.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -95,17 +96,22 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
   buildScrollView();
+  setUpBars();
   buildCameras();
   map::Levels::scoNode = engine::weakOf<engine::Node>(&scrollView->innerContainer());
   pageIndex = (next - 2) / kLevelsPerPage;
   choosePage(next);
   buildLoaders();
   scrollView->setCameraMask(kTiltedCameraFlag);
-  // The clouds and loaders start as the place the view was given asks.
+  // The clouds and loaders start as the place the view was given asks; the bars keep what the
+  // entry gave them (hidden while a win is celebrated).
+  uint8_t barsOpacity = hudNode->opacity();
   dragEffects(scrollView->innerContainer().positionY());
+  hudNode->setOpacity(barsOpacity);
 
   schedule(
       "pageLoader", [this](float dt) { loadingToAnotherMap(dt); }, kLoaderInterval);
+  startBarRefresh();
   scrollView->onScroll([this](engine::ui::ScrollView& sender, engine::ui::ScrollEvent event) {
     scrollViewMoveCallback(sender, event);
   });
@@ -156,7 +162,9 @@ void LevelScene::choosePage(int next) {
     scrollView->innerContainer().addChild(currentPage, kPageZ);
     currentPage->setPosition(visible.width / 2, 0);
     scrollView->scrollToBottom();
+    hidePageButtons();
     kFirstShowMap.set(1, true);
+    after(kFirstRevealDelay, [this] { showNewMap(0); });
     runEntryTail();
     return;
   }
@@ -164,12 +172,17 @@ void LevelScene::choosePage(int next) {
   if (entryType == LEVEL_TYPE_FIRST_WIN && next != 2 && next % kLevelsPerPage == 1 && next < kLastLevel &&
       !kFirstShowMap.get(revealed)) {
     // The last level of a page was won for the first time: the next page is revealed.
+    hudNode->setOpacity(0);
+    hudNode->setVisible(false);
     pageBusy = true;
     scrollView->setEnabled(false);
     currentPage = creatMap(pageIndex + 1);
     scrollView->innerContainer().addChild(currentPage, kPageZ);
     currentPage->setPosition(visible.width / 2, 0);
     kFirstShowMap.set(revealed, true);
+    scheduleOnce(
+        "revealNextPage", [this](float) { showNewMap(pageIndex + 1); }, 0);
+    showLevelAction();
     return;
   }
   if (entryLevel > kLastLevel) {
@@ -206,6 +219,7 @@ void LevelScene::scrollToButton(int level, double y) {
 }
 
 void LevelScene::runEntryTail() {
+  if (entryType == LEVEL_TYPE_FIRST_WIN) showLevelAction();
   if (entryType == LEVEL_TYPE_REPLAY_WIN) {
     addTouchBlocker(*this);
     after(kReplayPause, [this] {

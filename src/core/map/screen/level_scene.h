@@ -129,6 +129,28 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   engine::Ref<engine::ui::Button> petOfferButton;
   /// The free spin is ready (the play-time counter is at 1200 s or more).
   bool spinReady = false;
+
+  /// Builds the bars over the map, with their buttons, and follows the currency notifications.
+  void setUpBars();
+  /// Refreshes the bars now and then every second.
+  void startBarRefresh();
+  /// The one-second refresh: lives, the free spin, the newcomer pack and the badges.
+  void lifeJump(float dt);
+  /// The badges: star milestones waiting, the thirty-day reward ready.
+  void reflashTishi();
+  void coinChange();
+  /// A newcomer pack was bought: the pack button offers the level pass.
+  void gift6Change();
+  /// After a first win: the stars, the next level's button and one popup (blocks touches meanwhile).
+  void showLevelAction();
+  /// The reveal of page 1 (0), or of the page with 0-based index `page` (1 to 9).
+  void showNewMap(int page);
+  /// Hides the buttons of the page shown, which a reveal brings in one by one.
+  void hidePageButtons();
+  /// The elf was bought from the pet offer: its celebration.
+  void unlockPet();
+  /// The one popup that follows a first win of level `won`.
+  void runPopupChain(int won);
   // --- end of the bars and the reveals ------------------------------------------------------------
 
   // Paging: the loader step, a texture request and its answer, the scroll listener and the slides.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/services/stored_key.h"
+
+/// Stored keys that the map's celebrations after a win read and write.
+namespace quintaro::reveal_keys {
+
+/// The free adventure gift has been taken.
+inline constexpr StoredBool kAdventureGiftTaken{"libao_maoxian_haveget", false};
+/// Remote setting: the seven-day sign-in may open by itself after level 5.
+inline constexpr StoredBool kDailyGuide{"dailyGuide", true};
+/// The pet offer has not yet opened by itself.
+inline constexpr StoredBool kPetSaleUnshown{"EstelSaleLayer_show", true};
+/// The slot machine has not yet opened by itself.
+inline constexpr StoredBool kFirstSpin{"firstSpin", true};
+inline constexpr StoredBool kHasRated{"hasRate", false};
+/// Chains ended in a popup since the rating prompt last opened.
+inline constexpr StoredInt kRateTimes{"rateTimes", 0};
+/// The pet the pre-level popup shows first.
+inline constexpr StoredInt kNextChosenPet{"NextChoosePet", 0};
+
+}  // namespace quintaro::reveal_keys
