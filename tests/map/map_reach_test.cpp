@@ -12,13 +12,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/app/app.h"
 #include "core/entry/start_layer.h"
 #include "core/map/screen/level_scene.h"
 #include "core/services/animation_pool.h"
 #include "drive/driver.h"
+#include "drive/scene_walk.h"
+#include "engine/scene/director.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 
 namespace quintaro::testing {
 namespace {
@@ -138,9 +142,24 @@ class MapReach : public ::testing::TestWithParam<int> {
     return out;
   }
 
+  /// The screen boxes of the bars' buttons, which take touches before the map does.
+  std::vector<engine::Rect> barButtons() {
+    std::vector<engine::Rect> boxes;
+    engine::Node* bars = map().hudNode.get();
+    for (const drive::ShownNode& shown : drive::visibleNodes(*engine::Director::instance().runningScene())) {
+      auto* widget = dynamic_cast<engine::ui::Widget*>(shown.node);
+      if (!bars || !widget || !widget->isTouchEnabled()) continue;
+      for (engine::Node* up = shown.node; up; up = up->parent()) {
+        if (up == bars) boxes.push_back(shown.box);
+      }
+    }
+    return boxes;
+  }
+
   /// The point of the face of `level` nearest its middle, within its inner part and on the screen,
-  /// that no other face's box covers.
-  std::optional<engine::Vec2> freePoint(const std::map<int, Shown>& shown, int level) const {
+  /// that neither another face's box nor a bar covers.
+  std::optional<engine::Vec2> freePoint(const std::map<int, Shown>& shown, int level,
+                                        const std::vector<engine::Rect>& bars) const {
     const Shown& face = shown.at(level);
     std::optional<engine::Vec2> best;
     float bestDistance = 2;
@@ -153,6 +172,9 @@ class MapReach : public ::testing::TestWithParam<int> {
         bool covered = std::any_of(shown.begin(), shown.end(), [&](const auto& other) {
           return other.first != level && other.second.boxCovers(px, py);
         });
+        covered = covered || std::any_of(bars.begin(), bars.end(), [&](const engine::Rect& bar) {
+                    return bar.contains({px, py});
+                  });
         if (covered) continue;
         best = engine::Vec2{px, py};
         bestDistance = distance;
@@ -179,11 +201,12 @@ class MapReach : public ::testing::TestWithParam<int> {
     std::set<int> tapped;
     for (int step = 0; step < 60; ++step) {
       std::map<int, Shown> shown = shownButtons();
+      std::vector<engine::Rect> bars = barButtons();
       for (const auto& [level, at] : shown) {
         if (!at.whole || tapped.contains(level)) continue;
         // A face is tapped at the point of it nearest its middle that no neighbour's box covers;
         // one squeezed out of sight at the top of the screen is tapped a step later.
-        std::optional<engine::Vec2> point = freePoint(shown, level);
+        std::optional<engine::Vec2> point = freePoint(shown, level, bars);
         if (!point) continue;
         tapped.insert(level);
         run(fmt("tap", point->x, point->y));

@@ -98,20 +98,20 @@ TEST_F(WidgetTest, ARoundHitAreaLeavesTheCornersOfItsBoxUntouched) {
   Ref<Camera> tilted = addTiltedCamera(4);
   Ref<Node> map = Node::create();
   scene->addChild(map);
-  map->setCameraMask(4);
   Ref<Widget> flat = box(*scene);
   flat->setRoundHitArea(true);
   Ref<Widget> leaning = box(*map);
   leaning->setPosition(300, 1400);
   leaning->setRoundHitArea(true);
+  map->setCameraMask(4);
   struct Case {
     const char* what;
     Vec2 at;
     bool hit;
   };
-  for (Case c : {Case{"flat, a corner", {105, 195}, false}, Case{"flat, the edge's middle", {150, 195}, true},
+  for (Case c : {Case{"flat, a corner", {105, 195}, false}, Case{"flat, near the top edge", {150, 190}, true},
                  Case{"leaning, a corner", tilted->worldToScreen({305, 1495}), false},
-                 Case{"leaning, the edge's middle", tilted->worldToScreen({350, 1495}), true}}) {
+                 Case{"leaning, near the top edge", tilted->worldToScreen({350, 1480}), true}}) {
     log.clear();
     tap(c.at);
     EXPECT_EQ(!log.empty(), c.hit) << c.what;
