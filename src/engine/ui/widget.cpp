@@ -27,8 +27,16 @@ bool Widget::boxContains(Vec2 world) const {
   return Rect{{0, 0}, contentSize()}.contains(local);
 }
 
+bool Widget::hitAreaContains(Vec2 local) const {
+  Size size = contentSize();
+  if (!Rect{{0, 0}, size}.contains(local)) return false;
+  if (!roundHitArea_) return true;
+  float dx = (local.x / size.width) * 2 - 1, dy = (local.y / size.height) * 2 - 1;
+  return dx * dx + dy * dy <= 1;
+}
+
 bool Widget::hitTest(Vec2 world) const {
-  if (!boxContains(world)) return false;
+  if (!hitAreaContains(toLocal(world))) return false;
   for (const Node* p = parent(); p; p = p->parent()) {
     const auto* clip = dynamic_cast<const Widget*>(p);
     if (clip && clip->clipsTouches() && !clip->boxContains(world)) return false;
@@ -42,7 +50,8 @@ bool Widget::hitTest(const input::Touch& touch) const {
     std::optional<Vec2> local = input::localPointFor(w, *this, touch.screen);
     return local && Rect{{0, 0}, w.contentSize()}.contains(*local);
   };
-  if (!inBox(*this)) return false;
+  std::optional<Vec2> own = input::localPointFor(*this, *this, touch.screen);
+  if (!own || !hitAreaContains(*own)) return false;
   for (const Node* p = parent(); p; p = p->parent()) {
     const auto* clip = dynamic_cast<const Widget*>(p);
     if (clip && clip->clipsTouches() && !inBox(*clip)) return false;

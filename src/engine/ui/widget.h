@@ -53,6 +53,9 @@ class Widget : public Node {
   bool hitTest(const input::Touch& touch) const;
   /// Whether a world point is in the content box.
   bool boxContains(Vec2 world) const;
+  /// A round widget takes touches only inside the ellipse that fills its content box, so that
+  /// round faces whose boxes overlap are each hit where they are drawn.
+  void setRoundHitArea(bool on) { roundHitArea_ = on; }
 
   /// A touch began on the widget and has not ended or been cancelled.
   bool isPressed() const { return pressed_; }
@@ -84,6 +87,8 @@ class Widget : public Node {
   void tellAncestors(TouchEvent event, const input::Touch& touch);
   void setHighlighted(bool on);
   void emit(TouchEvent event);
+  /// Whether a point of the widget's own space is in the part of the box that takes touches.
+  bool hitAreaContains(Vec2 local) const;
 
   Ref<input::TouchListener> listener_;
   // Shared, so that a handler may replace itself while it runs.
@@ -92,6 +97,7 @@ class Widget : public Node {
   bool enabled_ = true;
   bool touchEnabled_ = false;
   bool swallows_ = true;
+  bool roundHitArea_ = false;
   bool tracking_ = false;  // the dispatcher delivers this touch to us
   bool pressed_ = false;
   bool highlighted_ = false;

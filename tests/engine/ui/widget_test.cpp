@@ -94,5 +94,29 @@ TEST_F(WidgetTest, IsHitWhereATiltedCameraDrawsIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"began", "ended", "tap"}));
 }
 
+TEST_F(WidgetTest, ARoundHitAreaLeavesTheCornersOfItsBoxUntouched) {
+  Ref<Camera> tilted = addTiltedCamera(4);
+  Ref<Node> map = Node::create();
+  scene->addChild(map);
+  Ref<Widget> flat = box(*scene);
+  flat->setRoundHitArea(true);
+  Ref<Widget> leaning = box(*map);
+  leaning->setPosition(300, 1400);
+  leaning->setRoundHitArea(true);
+  map->setCameraMask(4);
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool hit;
+  };
+  for (Case c : {Case{"flat, a corner", {105, 195}, false}, Case{"flat, near the top edge", {150, 190}, true},
+                 Case{"leaning, a corner", tilted->worldToScreen({305, 1495}), false},
+                 Case{"leaning, near the top edge", tilted->worldToScreen({350, 1480}), true}}) {
+    log.clear();
+    tap(c.at);
+    EXPECT_EQ(!log.empty(), c.hit) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui

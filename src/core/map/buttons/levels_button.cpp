@@ -80,6 +80,8 @@ void LevelsButton::buildPlainLook() {
   timeline_->pauseAt(0);
   faceButton_ = layoutChild<engine::ui::Button>(*layoutNode_, kFaceName);
   faceButton_->setSwallowTouches(false);
+  // Neighbours on the road overlap their boxes, most of all where the camera's tilt squeezes them.
+  faceButton_->setRoundHitArea(true);
   layoutWorn_ = false;
 }
 
@@ -95,6 +97,7 @@ void LevelsButton::replaceLayout(std::string_view file) {
 
 void LevelsButton::takeFace() {
   faceButton_ = layoutChild<engine::ui::Button>(*layoutNode_, kFaceName);
+  faceButton_->setRoundHitArea(true);
   numberLabel_ = layoutChild<engine::Label>(*layoutNode_, kNumberName, faceButton_.get());
   numberLabel_->setString(std::to_string(level_));
 }

@@ -35,7 +35,8 @@ void onLevelTap(engine::ui::Button& face, engine::Node& page, int level) {
       if (level > sdk_keys::kHighestLevel.get()) return;
       auto pageNode = shownPage.lock();
       engine::Node* screen = pageNode ? mapScreenOf(*pageNode) : nullptr;
-      if (!screen) return;
+      // Faces do not swallow touches, so a touch where two overlap reaches both: one popup opens.
+      if (!screen || screen->childByTag(StartLayer::kMapTag)) return;
       if (auto popup = StartLayer::createWithLevel(level))
         screen->addChild(popup, StartLayer::kZ, StartLayer::kMapTag);
     }
