@@ -20,9 +20,9 @@ ART_PAGES = 8
 
 def _road():
     """content/kit/road.py on its own, without the picture kit that shares its package."""
-    spec = importlib.util.spec_from_file_location("road", ROOT / "content/kit/road.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("road", ROOT / "content/kit/road.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

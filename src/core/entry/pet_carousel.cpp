@@ -156,8 +156,8 @@ void StartLayer::buildCarousel() {
   petPageView->jumpToPage(static_cast<size_t>(entry_keys::storedPetChoice() + kFirstPetPage));
 
   for (size_t i = 0; i < kPages.size(); ++i) {
-    const PetPage& spec = kPages[i];
-    auto page = layoutChild<engine::ui::Layout>(layout(), spec.node, petPageView);
+    const PetPage& entry = kPages[i];
+    auto page = layoutChild<engine::ui::Layout>(layout(), entry.node, petPageView);
     int index = static_cast<int>(i);
     page->setTag(kPageTagBase + index);
     auto holder = layoutChild<engine::Node>(layout(), "Node_1", page.get());
@@ -165,13 +165,13 @@ void StartLayer::buildCarousel() {
     auto info = layoutChild<engine::ui::Button>(layout(), "tishi", holder.get());
     info->setTag(kInfoTagBase + index);
 
-    std::string folder = animationFolder(spec.pet);
+    std::string folder = animationFolder(entry.pet);
     auto pet = engine::Skeleton::create(folder + "/skeleton.json", folder + "/skeleton.atlas", 1);
-    pet->setPosition(page->contentSize().width / 2, spec.pet == kElf ? kElfY : kPetY);
+    pet->setPosition(page->contentSize().width / 2, entry.pet == kElf ? kElfY : kPetY);
     pet->setAnimation(kIdleTrack, kIdle, true);
     holder->addChild(pet, 0, kAnimationTagBase + index);
 
-    if (kPetUnlocked.get(spec.pet)) {
+    if (kPetUnlocked.get(entry.pet)) {
       lock->setVisible(false);
       loadInfo(*info);
     } else {
