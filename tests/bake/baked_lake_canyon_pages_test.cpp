@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bake/baked_fixture.h"
+#include "bake/map_page_checks.h"
 #include "core/map/pages/page_table.h"
 #include "engine/animation/layout.h"
 #include "engine/render/sprite.h"
@@ -18,22 +19,9 @@ namespace {
 using quintaro::map::pageInfo;
 using BakedLakeCanyonPagesTest = testing::BakedTest;
 
-constexpr size_t kPageTextureBudget = 24u << 20;  // bytes of decoded pixels
-
-void collectTextures(const Node& node, std::set<const Texture*>& out) {
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->spriteFrame()) {
-    out.insert(sprite->spriteFrame()->texture.get());
-  }
-  for (const Ref<Node>& child : node.children()) {
-    collectTextures(*child, out);
-  }
-}
-
-std::string named(std::string_view pattern, int n) {
-  std::string name(pattern);
-  name.replace(name.find("%d"), 2, std::to_string(n));
-  return name;
-}
+using testing::collectTextures;
+using testing::kPageTextureBudget;
+using testing::named;
 
 TEST_F(BakedLakeCanyonPagesTest, LayoutsHoldTheNodesTheMapFinds) {
   for (int page : {2, 3, 9, 10}) {

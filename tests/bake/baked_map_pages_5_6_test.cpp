@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 
 #include "bake/baked_fixture.h"
+#include "bake/map_page_checks.h"
 #include "core/map/pages/page_table.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -19,30 +19,9 @@ namespace {
 
 using BakedSnowAndMarshPagesTest = testing::BakedTest;
 
-constexpr size_t kTextureBudget = 24u << 20;  // decoded bytes of one page's pictures
-
-void collectPictures(const Node& node, std::set<std::string>& pictures) {
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->spriteFrame()) {
-    pictures.insert(sprite->spriteFrame()->texture->path());
-  }
-  for (const Ref<Node>& child : node.children()) {
-    collectPictures(*child, pictures);
-  }
-}
-
-std::string named(std::string_view pattern, int number) {
-  char name[64];
-  std::snprintf(name, sizeof name, std::string(pattern).c_str(), number);
-  return name;
-}
-
-int countNamed(const Node& root, const quintaro::map::NameRange& range) {
-  int found = 0;
-  for (int i = range.first; i <= range.last; ++i) {
-    found += root.childByName(named(range.pattern, i)) != nullptr ? 1 : 0;
-  }
-  return found;
-}
+using testing::countNamed;
+using testing::kPageTextureBudget;
+using testing::named;
 
 TEST_F(BakedSnowAndMarshPagesTest, PagesHoldTheirNodesWaterAndExactlyTheirPictures) {
   struct Expected {
@@ -70,8 +49,7 @@ TEST_F(BakedSnowAndMarshPagesTest, PagesHoldTheirNodesWaterAndExactlyTheirPictur
     EXPECT_GE(countNamed(*root, info.decorations[0]), expected.standing);
     EXPECT_GE(countNamed(*root, info.highDecorations), expected.flat);
 
-    std::set<std::string> shown;
-    collectPictures(*root, shown);
+    const std::set<std::string> shown = testing::picturesShown(*root);
     const std::set<std::string> listed(info.textures.begin(), info.textures.end());
     EXPECT_EQ(shown, listed);
 
@@ -79,7 +57,7 @@ TEST_F(BakedSnowAndMarshPagesTest, PagesHoldTheirNodesWaterAndExactlyTheirPictur
     for (const std::string& picture : listed) {
       bytes += TextureCache::instance().get(picture)->byteSize();
     }
-    EXPECT_LE(bytes, kTextureBudget);
+    EXPECT_LE(bytes, kPageTextureBudget);
     RecordProperty("page" + std::to_string(expected.page) + "TextureBytes", std::to_string(bytes));
   }
 }
