@@ -1,5 +1,6 @@
 #include "core/app/app.h"
 
+#include "core/entry/start_layer.h"
 #include "core/map/screen/level_scene.h"
 #include "core/screens/loading_scene.h"
 #include "core/screens/main_scene.h"
@@ -11,6 +12,8 @@
 #include "engine/assets/files.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "level/popups/lose_layer.h"
+#include "level/screen/game_loading_scene.h"
 #include "sdk/sdk_util.h"
 
 namespace quintaro {
@@ -48,7 +51,15 @@ bool App::didFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   director.setFrameInterval(1 / kFramesPerSecond);
   director.setDesignWidth(kDesignWidth);
-  installScreenRoutes({.worldMap = &LevelScene::createSceneWithType, .title = &MainScene::createScene});
+  installScreenRoutes({
+      .worldMap = &LevelScene::createSceneWithType,
+      .title = &MainScene::createScene,
+      .levelLoading = &GameLoadingScene::createSceneWithLevel,
+      .preLevelPopup = [](int level) -> engine::Ref<engine::Node> {
+        return StartLayer::createWithLevel(level);
+      },
+      .losePopup = []() -> engine::Ref<engine::Node> { return DefeltLayer::create(); },
+  });
   // Built before the life service starts, and run only once the lives are caught up.
   engine::Ref<engine::Scene> first = LoadingScene::createScene();
   LifeSystem* lives = LifeSystem::getInstance();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace quintaro {
@@ -24,6 +25,18 @@ engine::Ref<engine::Scene> worldMapScene(LEVEL_TYPE type, int level, int stars) 
 
 engine::Ref<engine::Scene> titleScene() {
   return routes().title();
+}
+
+engine::Ref<engine::Scene> levelLoadingScene(int level) {
+  return routes().levelLoading(level);
+}
+
+engine::Ref<engine::Node> preLevelPopup(int level) {
+  return routes().preLevelPopup(level);
+}
+
+engine::Ref<engine::Node> losePopup() {
+  return routes().losePopup();
 }
 
 }  // namespace quintaro

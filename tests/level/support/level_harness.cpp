@@ -9,6 +9,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "core/entry/start_layer.h"
 #include "core/screens/loading_scene.h"
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
@@ -33,6 +34,7 @@
 #include "level/checks/grid_rows.h"
 #include "level/checks/play_rules.h"
 #include "level/guide/cards.h"
+#include "level/popups/lose_layer.h"
 #include "level/screen/game_scene.h"
 #include "level/screen/level_assets.h"
 #include "support/java_recorder.h"
@@ -140,6 +142,15 @@ void LevelHarness::start(const std::string& name) {
             routesTaken.push_back("title");
             return engine::Scene::create();
           },
+      .levelLoading =
+          [this](int level) {
+            routesTaken.push_back(fmt::format("level {}", level));
+            return engine::Scene::create();
+          },
+      .preLevelPopup = [](int level) -> engine::Ref<engine::Node> {
+        return StartLayer::createWithLevel(level);
+      },
+      .losePopup = []() -> engine::Ref<engine::Node> { return DefeltLayer::create(); },
   });
 
   tables_ = std::filesystem::temp_directory_path() / fmt::format("level_{}_{}", ::getpid(), name);

@@ -87,8 +87,8 @@ class LevelHarness {
 
   /// What the game asked of the Java side, a call a line.
   std::vector<std::string> javaCalls;
-  /// The screens above the level that were asked for, a line each: "map TYPE LEVEL STARS" or
-  /// "title". Each gives an empty scene.
+  /// The screens above the level that were asked for, a line each: "map TYPE LEVEL STARS",
+  /// "title" or "level N" (a level's loading screen). Each gives an empty scene.
   std::vector<std::string> routesTaken;
 
  private:
