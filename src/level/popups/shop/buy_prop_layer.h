@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/shop/gifts/gifts_layer.h"
 #include "core/ui/popup.h"
 #include "engine/base/handle.h"
 #include "engine/scene/shown.h"
@@ -48,7 +49,7 @@ inline constexpr std::array<PropSale, 4> kPropSales{{
 class BuyPropLayer : public Popup, public engine::PopupClass {
  public:
   static constexpr int kZ = 50000;
-  static constexpr int kHiddenTag = 9876;
+  static constexpr int kHiddenTag = GiftsLayer::kHiddenPurchaseTag;
 
   static engine::Ref<BuyPropLayer> createWithType(BUY_PROP_TYPE kind);
 
