@@ -29,7 +29,7 @@ DESCRIPTION_FRAMES = {
 
 
 def _bolt() -> str:
-    return outlined("path", linear("#fffbe0", "#ffe14a"), "#9a6a00", 4,
+    return outlined("path", linear("#ffffff", "#fff6c2"), "#9a6a00", 4,
                     d="M6-34L-18 4H-2L-10 34L18-6H2Z")
 
 
