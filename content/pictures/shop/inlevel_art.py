@@ -3,8 +3,7 @@ and a charge of the pet's skill. The pictures are baked by inlevel.py; the prop 
 frames of the level's GameUI sheet (game_ui.py), loaded before any level starts."""
 
 from kit import *
-from kit.icons import _icon, bubble_body
-from kit.palette import WHITE, dark, deep, light
+from kit.icons import BOX, bubble_body
 from kit.shapes import outlined, placed, star_path
 from kit.type import words
 
@@ -47,7 +46,8 @@ def _sparkle() -> str:
 
 def skill_ball(colour: str, symbol: str, size: float = 150) -> Art:
     """A pet's skill ball: a glossy bubble of the pet's colour with the skill's sign on it."""
-    return _icon(bubble_body(colour) + group(symbol, transform="scale(1.1)"), size)
+    body = bubble_body(colour) + group(symbol, transform="scale(1.1)")
+    return Art(group(body, transform=f"scale({size / BOX:g})"), size, size)
 
 
 # The pets' skills: the ball, its name and what it does, by the layout's names.
