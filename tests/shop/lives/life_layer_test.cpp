@@ -72,6 +72,7 @@ TEST_F(LifeLayerTest, APackPaidWithItsExactPriceGoesWhenItsRewardCloses) {
     engine::Weak<engine::Node> weak = popup.shared_from_this();
     EXPECT_EQ(label(popup, "BitmapFontLabel_1", pack.button), std::to_string(pack.coins))
         << "the price shown";
+    EXPECT_EQ(label(popup, "Count_1", pack.button), "x" + std::to_string(pack.lives)) << "the lives shown";
 
     tapNode(*popup.button(pack.button));
     EXPECT_EQ(kCoinBalance.get(), 0);
@@ -112,6 +113,7 @@ TEST_F(LifeLayerTest, TheVideoGivesThreeLivesOnceForItsOwnAnswerAndRestartsItsCo
   setLives(0);
   LifeLayer& popup = open();
   ASSERT_TRUE(popup.videoButton->isVisible());
+  EXPECT_EQ(label(popup, "Count_1", "Button_5"), "+" + std::to_string(LifeLayer::kVideoLives));
   EXPECT_FALSE(popup.videoButton->findByName("daojishi")->isVisible()) << "no cooldown at first";
   tapNode(*popup.videoButton);
   EXPECT_EQ(SDKUtil::getInstance().videoRequester, VIDEO_REQ_LIVES);
