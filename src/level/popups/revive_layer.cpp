@@ -9,6 +9,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/sound.h"
 #include "core/services/stored_key.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/reward_types.h"
 #include "core/ui/touch_blocker.h"
 #include "core/ui/video_offer.h"
@@ -58,6 +59,7 @@ constexpr float kFreeSignX = 395;
 
 /// The flying sign of the shots, over everything on the game screen.
 constexpr int kSignZ = 2000000;
+constexpr int kShopZ = 10000;
 constexpr std::string_view kVideoSignName = "add3_Ball";
 constexpr std::string_view kVideoSignPicture = "add3Ball.png";
 constexpr std::string_view kPaidSignFrame = "jia10.png";
@@ -165,6 +167,7 @@ void fuHuoLayer::payDiamonds() {
   if (diamonds < kDiamondPrice) {
     // Nothing is spent, and the offer stays; the shop opens on its diamonds.
     sdk.closeAd(2);
+    addChild(ShopLayer::createWithType(ShopLayer::kDiamondTab), kShopZ);
     return;
   }
   if (!choose()) return;

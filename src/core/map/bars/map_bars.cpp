@@ -13,6 +13,7 @@
 #include "core/services/day_keys.h"
 #include "core/services/global_schedule.h"
 #include "core/services/life_system.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/button.h"
 #include "core/ui/countdown.h"
 #include "core/ui/layout_child.h"
@@ -91,12 +92,21 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The shop, the lives shop, the packs, the achievements, the pet offer, the slot machine and the
-  // calendars answer with their feedback; the popups they open belong to screens of their own.
-  for (std::string_view name :
-       {"Button_4_0", "Button_5", "Button_4", "Button_2", "Button_3", "Button_6", "Button_10", "Button_13"}) {
+  // The lives shop, the packs, the achievements, the pet offer, the slot machine and the calendars
+  // answer with their feedback; the popups they open belong to screens of their own.
+  for (std::string_view name : {"Button_5", "Button_2", "Button_3", "Button_6", "Button_10", "Button_13"}) {
     onButton(*buttonNamed(name), [] {});
   }
+  // The coins counter opens the shop on the deals down at the coin packs, the diamonds counter on
+  // the diamond packs.
+  onButton(*buttonNamed("Button_4_0"), [&map] {
+    map.addChild(ShopLayer::createWithType(ShopLayer::kDealsAtBottom), LevelScene::kPopupZ,
+                 LevelScene::kShopTag);
+  });
+  onButton(*buttonNamed("Button_4"), [&map] {
+    map.addChild(ShopLayer::createWithType(ShopLayer::kDiamondTab), LevelScene::kPopupZ,
+                 LevelScene::kShopTag);
+  });
   onButton(*map.petOfferButton, [&map] {
     engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(&map), "Buy_Pet_Home",
                                                    [&map](std::string_view) { map.unlockPet(); });
