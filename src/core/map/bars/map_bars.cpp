@@ -94,9 +94,9 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The packs, the achievements, the pet offer, the slot machine and the calendars answer with
-  // their feedback; the popups they open belong to screens of their own.
-  for (std::string_view name : {"Button_2", "Button_3", "Button_6", "Button_10", "Button_13"}) {
+  // The achievements, the pet offer, the slot machine and the calendars answer with their
+  // feedback; the popups they open belong to screens of their own.
+  for (std::string_view name : {"Button_6", "Button_10", "Button_13"}) {
     onButton(*buttonNamed(name), [] {});
   }
   onButton(*buttonNamed("Button_5"),
@@ -110,6 +110,12 @@ void setUpBarButtons(LevelScene& map) {
   onButton(*buttonNamed("Button_4"), [&map] {
     map.addChild(ShopLayer::createWithType(ShopLayer::kDiamondTab), LevelScene::kPopupZ,
                  LevelScene::kShopTag);
+  });
+  onButton(*buttonNamed("Button_2"), [&map] { map.openGifts(GIFT_LUXURY); });
+  onButton(*map.giftButton, [&map] {
+    map.openGifts(map.newcomerSmallOpen  ? GIFT_NEWCOMER_SMALL
+                  : map.newcomerPackOpen ? GIFT_NEWCOMER
+                                         : GIFT_LEVEL_PASS);
   });
   onButton(*map.petOfferButton, [&map] {
     engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(&map), "Buy_Pet_Home",
