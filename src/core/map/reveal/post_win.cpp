@@ -11,7 +11,6 @@
 #include "core/services/global_schedule.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/animation/layout.h"
-#include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "level/popups/win_keys.h"
 #include "sdk/sdk_keys.h"
@@ -78,8 +77,7 @@ void LevelScene::runPopupChain(int won) {
   }
   Level_TARGET_SYSTEM page = AchievementSystem::getInstance()->getLevelSystemWithType(pageIndex + 1);
   if (won >= kPetSaleFrom && kPetSaleUnshown.get()) {
-    engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this), "Buy_Pet_Home",
-                                                   [this](std::string_view) { unlockPet(); });
+    openPetSale();
     kPetSaleUnshown.set(false);
     return;
   }
