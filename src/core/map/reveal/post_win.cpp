@@ -68,8 +68,8 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup and the gift are screens of their own; each step
-  // still keeps its own counts, so the chain moves on as it would.
+  // The popups of the chain other than the pre-level popup, the gift and the pet sale are screens of
+  // their own; each step still keeps its own counts, so the chain moves on as it would.
   if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
     openGifts(GIFT_ADVENTURE_FREE);
     return;
