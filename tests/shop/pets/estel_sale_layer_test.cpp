@@ -68,6 +68,24 @@ TEST_F(PetShopTest, TheElfBoughtFromTheCarouselIsGrantedOnceAndCelebratedThere) 
   EXPECT_NE(popup.childByTag(kOverlayTag), nullptr);
 }
 
+TEST_F(PetShopTest, AnAnswerThatComesOnceTheSaleHasClosedGrantsNothing) {
+  kDiamondBalance.set(0);
+  StartLayer& popup = open(3);
+  tapPet(popup, kElfPage);
+  EstelSaleLayer& sale = *childOf<EstelSaleLayer>(popup);
+  seconds(0.6f);
+  tapNode(*sale.buyButton);
+  seconds(5.2f);  // the store's waiting layer has gone
+  tapNode(*sale.closeButton);
+  seconds(0.6f);
+  ASSERT_EQ(childOf<EstelSaleLayer>(popup), nullptr);
+  answers::purchase(1, goods::kPetSale);
+  frames(2);
+  EXPECT_FALSE(kPetUnlocked.get(petNumber(PET_ELF)));
+  EXPECT_EQ(kDiamondBalance.get(), 0);
+  EXPECT_TRUE(posted.empty());
+}
+
 TEST_F(PetShopTest, TheElfsCardOpensAgainAndAgainAndClosingTheSaleChangesNothing) {
   StartLayer& popup = open(3);
   tapPet(popup, kElfPage);
