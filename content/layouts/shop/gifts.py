@@ -48,24 +48,25 @@ def count_text(kind: int, count: int) -> str:
 
 
 def places(n: int):
-    """Where n slots sit on the plate: a row of up to three, two rows of two for four."""
+    """Where n slots sit on the plate: a row of up to three, two rows of two for four. A slot's count
+    sits on its lower right, like a badge."""
     w, h = PLATE
     if n == 4:
-        return [(w / 2 + dx, h / 2 + dy) for dy in (70, -110) for dx in (-120, 120)]
+        return [(w / 2 + dx, h / 2 + dy) for dy in (75, -80) for dx in (-120, 120)]
     gap = 170
-    return [(w / 2 + (i - (n - 1) / 2) * gap, h / 2 - 20) for i in range(n)]
+    return [(w / 2 + (i - (n - 1) / 2) * gap, h / 2 - 10) for i in range(n)]
 
 
 def slot(index: int, kind: int, count: int, at):
     return node("sprite", f"Item_{index + 1}",
                 node("bitmapText", "Count", font=COUNTER_FONT, text=count_text(kind, count), align="center",
-                     at=(68, -14), scale=0.8),
+                     at=(104, 22), scale=0.75),
                 picture=ART + f"slot_{kind}.png", at=at, tag=kind)
 
 
 def countdown(name: str, at):
     """A countdown with its clock; the game writes the time."""
-    return node("bitmapText", name, node("sprite", "Clock_1", picture=ART + "clock.png", at=(-34, 26)),
+    return node("bitmapText", name, node("sprite", "Clock_1", picture=ART + "clock.png", at=(-44, 26)),
                 font=COUNTER_FONT, text="00:00:00", align="center", at=at, scale=0.8)
 
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/sound.h"
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gifts_layer.h"
 #include "core/ui/reward_types.h"
 #include "core/ui/touch_blocker.h"
 #include "core/ui/video_offer.h"
@@ -50,6 +52,11 @@ constexpr int kFirstInterstitialLevel = 7;
 /// Once twenty levels are won, every second offer since the game started closes into a gift pack.
 constexpr int kGiftPackFromLevel = 20;
 constexpr float kGiftPackSeconds = 0.4f;
+/// The packs it closes into, in turn with every second level started.
+constexpr std::array<GIFT_TYPE, 5> kGiftPacks{GIFT_LIMITED_1, GIFT_LIMITED_2, GIFT_LIMITED_3, GIFT_LIMITED_4,
+                                              GIFT_LIMITED_DIAMONDS};
+/// Levels started, counted by the pre-level popup.
+constexpr StoredInt kPlayTimes{"playTimes", 0};
 constexpr std::string_view kCoinChange = "coinChange";
 constexpr std::string_view kVideoRevived = "video_fuhuo";
 
@@ -303,9 +310,14 @@ void fuHuoLayer::afterClose() {
   diamondButton_->setTouchEnabled(false);
   timeline().play(kAfterCloseFrames.from, kAfterCloseFrames.to, false);
   if (sdk_keys::kHighestLevel.get() >= kGiftPackFromLevel && sdk.reviveOfferCount % 2 == 0) {
-    // The gift pack, which belongs to the shop, takes the offer's place.
+    // A gift pack takes the offer's place.
     after(kGiftPackSeconds, [this] {
       kGiftTimes.set(kGiftTimes.get() + 1);
+      if (engine::Node* screen = parent()) {
+        auto gifts = GiftsLayer::createWithType(kGiftPacks[kPlayTimes.get() / 2 % kGiftPacks.size()]);
+        screen->addChild(gifts, GiftsLayer::kLevelZ);
+        gifts->gameLevel = level;
+      }
       removeFromParent();
     });
     return;
