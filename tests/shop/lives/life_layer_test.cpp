@@ -72,6 +72,7 @@ TEST_F(LifeLayerTest, APackPaidWithItsExactPriceGoesWhenItsRewardCloses) {
     engine::Weak<engine::Node> weak = popup.shared_from_this();
     EXPECT_EQ(label(popup, "BitmapFontLabel_1", pack.button), std::to_string(pack.coins))
         << "the price shown";
+    EXPECT_EQ(label(popup, "Count_1", pack.button), "x" + std::to_string(pack.lives)) << "the lives shown";
 
     tapNode(*popup.button(pack.button));
     EXPECT_EQ(kCoinBalance.get(), 0);
@@ -97,6 +98,7 @@ TEST_F(LifeLayerTest, OneCoinShortSpendsNothingAndTheShopStaysOpen) {
   setLives(2);
   kCoinBalance.set(499);
   LifeLayer& popup = open();
+  engine::Weak<engine::Node> weak = popup.shared_from_this();
   tapNode(*popup.button("Button_2"));
   EXPECT_EQ(kCoinBalance.get(), 499);
   EXPECT_EQ(LifeSystem::getInstance()->getLife(), 2);
@@ -105,13 +107,15 @@ TEST_F(LifeLayerTest, OneCoinShortSpendsNothingAndTheShopStaysOpen) {
   EXPECT_TRUE(popup.closeButton->isTouchEnabled());
   tapNode(*popup.closeButton);
   seconds(0.6f);
-  EXPECT_EQ(popup.parent(), nullptr) << "closed";
+  EXPECT_TRUE(weak.expired()) << "closed";
 }
 
 TEST_F(LifeLayerTest, TheVideoGivesThreeLivesOnceForItsOwnAnswerAndRestartsItsCooldown) {
   setLives(0);
   LifeLayer& popup = open();
+  engine::Weak<engine::Node> weak = popup.shared_from_this();
   ASSERT_TRUE(popup.videoButton->isVisible());
+  EXPECT_EQ(label(popup, "Count_1", "Button_5"), "+" + std::to_string(LifeLayer::kVideoLives));
   EXPECT_FALSE(popup.videoButton->findByName("daojishi")->isVisible()) << "no cooldown at first";
   tapNode(*popup.videoButton);
   EXPECT_EQ(SDKUtil::getInstance().videoRequester, VIDEO_REQ_LIVES);
@@ -141,7 +145,7 @@ TEST_F(LifeLayerTest, TheVideoGivesThreeLivesOnceForItsOwnAnswerAndRestartsItsCo
   ASSERT_NE(reward(popup), nullptr);
   EXPECT_EQ(reward(popup)->localZOrder(), 1000);
   seconds(3);
-  EXPECT_EQ(popup.parent(), nullptr) << "gone with the reward popup";
+  EXPECT_TRUE(weak.expired()) << "gone with the reward popup";
 }
 
 TEST_F(LifeLayerTest, TheVideoShowsWhileFewerThanThreeWereWatchedToday) {

@@ -58,6 +58,8 @@ TEST_F(PropPurchaseTest, ThePacksShowTheirPricesInTheSlotsCurrency) {
     for (size_t option = 0; option < kPropPacks.size(); ++option) {
       std::string_view name = kPropPacks[option].button;
       EXPECT_EQ(text(popup, name, "BitmapFontLabel_1"), c.labels[option]);
+      std::string units = std::to_string(kPropPacks[option].units);
+      EXPECT_EQ(dynamic_cast<engine::Label&>(*popup.child("Units_" + units)).string(), "x" + units);
       EXPECT_EQ(popup.button(name)->findByName("jinbi_0")->isVisible(), c.coins);
       EXPECT_EQ(popup.button(name)->findByName("zuan")->isVisible(), !c.coins);
     }
