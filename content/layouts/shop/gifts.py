@@ -4,7 +4,6 @@ reward's type and its count under it; the game's tests hold them to what a purch
 board pops in over 0 to 30 and shrinks away over 185 to 205."""
 
 from layouts.kit import *
-from layouts.kit import DIM_OPACITY
 import motions
 
 ART = "CSBs/Libao2/"
@@ -92,16 +91,8 @@ def panel(name: str, line, rewards):
     return node("sprite", name, *children, picture=picture, at=PLATE_AT)
 
 
-def shade():
-    """The dim behind the board, reaching well past the design screen: the layout is shrunk to a
-    shorter window and centred on a taller one, and must still cover it."""
-    width, height = DESIGN
-    return node("panel", "Shade_1", size=(3 * width, 3 * height), at=(-width, -height), z=-1,
-                background_color="#000000", background_opacity=DIM_OPACITY)
-
-
 layout("CSBs/Libao-4daoju.csb", length=CLOSE[1], root=screen(
-    shade(),
+    dim(OPEN, CLOSE),
     board("zhi", ART + "board.png", at=(400, 640), frames=motions.popup(open=OPEN, close=CLOSE), children=[
         *[panel(name, line, rewards) for name, line, rewards in PANELS],
         node("node", "caidai", *[node("sprite", name, picture=ART + f"title_{name}.png") for name in TITLES],
