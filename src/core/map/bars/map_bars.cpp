@@ -118,8 +118,12 @@ void setUpBarButtons(LevelScene& map) {
                                          : GIFT_LEVEL_PASS);
   });
   onButton(*map.petOfferButton, [&map] {
-    engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(&map), "Buy_Pet_Home",
-                                                   [&map](std::string_view) { map.unlockPet(); });
+    // An elf bought on a sale that was closed before its rewards were shown is not sold again.
+    if (kPetUnlocked.get(kPetElf)) {
+      map.petOfferButton->setVisible(false);
+      return;
+    }
+    map.openPetSale();
   });
   onButton(
       *map.spinButton, [] {}, Feedback::None);
