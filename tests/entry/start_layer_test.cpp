@@ -10,6 +10,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/life_system.h"
 #include "core/services/prop_keys.h"
+#include "core/shop/lives/life_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "engine/scene/scene.h"
@@ -65,6 +66,12 @@ TEST_F(StartLayerTest, FewerThanFiveLivesOpenTheLivesShopUnlessLivesAreUnlimited
     seconds(1.1f);
     EXPECT_EQ(startedLevel(), c.starts);
     EXPECT_TRUE(weak.expired()) << "the popup goes either way";
+    auto livesShop = std::dynamic_pointer_cast<LifeLayer>(scene_->childByTag(2));
+    EXPECT_EQ(livesShop != nullptr, !c.starts) << "the lives shop takes its place";
+    if (livesShop) {
+      EXPECT_EQ(livesShop->localZOrder(), LifeLayer::kZ);
+      livesShop->removeFromParent();
+    }
     EXPECT_EQ(LifeSystem::getInstance()->getLife(), c.starts ? std::max(0, c.lives - 5) : c.lives);
     EXPECT_EQ(entry_keys::kPlayTimes.get() > 0, c.starts);
     entry_keys::kPlayTimes.set(0);

@@ -28,6 +28,18 @@ def screen(*children, name: str = "Panel_1", shade: bool = True, touch: bool = T
                                      frames=frames, **shade_fields), size=DESIGN)
 
 
+def dim(opening, closing=None, name: str = "Shade_1"):
+    """The shade behind a popup whose board moves on its own, fading in over the `opening` frames
+    (and out over `closing`), and reaching well past the design screen, so that a layout fitted to a
+    taller or shorter window still covers it."""
+    width, height = DESIGN
+    fade = [key(opening[0], 0), key(opening[1], 255)]
+    if closing:
+        fade += [key(closing[0], 255), key(closing[1], 0)]
+    return node("panel", name, size=(3 * width, 3 * height), at=(-width, -height), z=-1,
+                background_color="#000000", background_opacity=DIM_OPACITY, frames={"opacity": fade})
+
+
 def board(name: str, picture: str, at=CENTRE, children=(), frames=None, **fields):
     """The popup's wooden board, a picture centred on `at`, holding the popup's contents; give it
     the popup's motion as `frames`."""
@@ -85,5 +97,5 @@ def bar(name: str, frame: str, fill: str, at, size, percent: float = 100, fill_n
     return node("sprite", name, filling, picture=frame, at=at, **fields)
 
 
-__all__ = ["CENTRE", "DESIGN", "bar", "board", "button", "close_button", "key", "layout", "node", "price_tag",
+__all__ = ["CENTRE", "DESIGN", "bar", "board", "button", "close_button", "dim", "key", "layout", "node", "price_tag",
            "ribbon", "screen"]

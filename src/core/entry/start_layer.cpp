@@ -13,6 +13,8 @@
 #include "core/services/level_tables.h"
 #include "core/services/life_system.h"
 #include "core/services/sound.h"
+#include "core/shop/lives/life_layer.h"
+#include "core/shop/prelevel/prop_purchase_layer.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/loading_layers.h"
 #include "core/ui/video_offer.h"
@@ -40,6 +42,8 @@ constexpr std::string_view kLayout = "CSBs/StartLayer.csb";
 constexpr FrameRange kOpenFrames{10, 65};
 constexpr FrameRange kLivesShortFrames{260, 285};
 constexpr float kLivesShopDelay = 0.4f;
+/// The world map's tag for the lives shop opened from here.
+constexpr int kLivesShopTag = 2;
 constexpr float kCloseSeconds = 0.4f;
 constexpr float kCloseStepSeconds = 0.2f;
 constexpr float kCloseSwell = 1.2f;
@@ -228,9 +232,11 @@ void StartLayer::refreshSlot(int index) {
 
 void StartLayer::tapSlot(int index) {
   const PreLevelProp& prop = preLevelProp(index);
-  // An empty slot sells the prop; the prop purchase popup is another screen's, so an empty slot
-  // stays as it is until a purchase posts "propChange".
-  if (prop.count.get() < 1) return;
+  // An empty slot sells the prop; it stays empty until the purchase posts "propChange".
+  if (prop.count.get() < 1) {
+    addChild(FuZhuDaoJuLayer::createWithType(index, prop.offer), FuZhuDaoJuLayer::kZ);
+    return;
+  }
   bool& taken = CommonTool::getInstance()->preLevelPropSelected[static_cast<size_t>(index)];
   taken = !taken;
   refreshSlot(index);
@@ -245,8 +251,12 @@ bool StartLayer::lackLives() {
   if (lives.getLife() >= kLifeCost || !lives.normalRegen) return false;
   button("Button_1")->setTouchEnabled(false);
   timeline().play(kLivesShortFrames.from, kLivesShortFrames.to, false);
-  // The lives shop takes this popup's place; it is another screen's, so the popup only goes.
-  after(kLivesShopDelay, [this] { removeFromParent(); });
+  // The lives shop takes this popup's place.
+  after(kLivesShopDelay, [this] {
+    engine::Ref<engine::Node> keep = engine::refOf<engine::Node>(this);
+    if (engine::Node* opener = parent()) opener->addChild(LifeLayer::create(), LifeLayer::kZ, kLivesShopTag);
+    removeFromParent();
+  });
   return true;
 }
 

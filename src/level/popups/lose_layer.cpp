@@ -6,6 +6,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/life_system.h"
 #include "core/services/sound.h"
+#include "core/shop/lives/life_layer.h"
 #include "core/ui/loading_layers.h"
 #include "core/ui/screen_routes.h"
 #include "core/ui/video_offer.h"
@@ -19,6 +20,7 @@
 #include "level/board/bubble_clear.h"
 #include "level/screen/chapter.h"
 #include "level/screen/game_loading_scene.h"
+#include "level/screen/game_scene.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_util.h"
 
@@ -36,6 +38,7 @@ constexpr float kDesignMiddleX = 400;
 constexpr float kCurtainSeconds = 1;
 constexpr int kCurtainZ = 20000;
 constexpr int kRetryLifeCost = 5;
+constexpr float kLivesShopDelay = 0.4f;
 
 constexpr int kShooterTrack = 0;
 constexpr int kPetTrack = 4;
@@ -108,8 +111,15 @@ void DefeltLayer::watchVideo() {
   videoButton_->setTouchEnabled(false);
   retryButton_->setPositionX(kDesignMiddleX);
   LifeSystem& lives = *LifeSystem::getInstance();
-  // With no life left and no unlimited period, the lives shop would open instead.
-  if (lives.getLife() <= 0 && lives.normalRegen) return;
+  // With no life left and no unlimited period, the lives shop opens instead.
+  if (lives.getLife() <= 0 && lives.normalRegen) {
+    after(kLivesShopDelay, [] {
+      if (auto screen = AnimationPool::getInstance().liveGameScene.lock()) {
+        screen->addChild(LifeLayer::create(), LifeLayer::kOnGameScreenZ);
+      }
+    });
+    return;
+  }
   SDKUtil& sdk = SDKUtil::getInstance();
   sdk.videoRequester = VIDEO_REQ_RETRY;
   sdk.playVideo<DefeltLayer>(this, nullptr, AD_RESTART, true);

@@ -8,6 +8,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/life_system.h"
+#include "core/shop/lives/life_layer.h"
 #include "core/ui/loading_layers.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
@@ -98,6 +99,11 @@ TEST_F(LoseTest, WithNoLifeAndNoUnlimitedPeriodNoVideoIsAskedFor) {
   tapNode(*popup.button("Button_5"));
   EXPECT_FALSE(popup.button("Button_5")->isVisible());
   EXPECT_EQ(calls("showExcitationVideo"), 0u);
+  EXPECT_EQ(shown<LifeLayer>(), nullptr);
+  seconds(0.4f);
+  LifeLayer* livesShop = shown<LifeLayer>();
+  ASSERT_NE(livesShop, nullptr) << "the lives shop opens instead";
+  EXPECT_EQ(livesShop->localZOrder(), LifeLayer::kOnGameScreenZ);
 }
 
 }  // namespace

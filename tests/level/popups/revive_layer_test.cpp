@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gifts_layer.h"
 #include "engine/render/label.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
@@ -170,6 +171,7 @@ TEST_F(ReviveTest, ClosingAsksForTheInterstitialFromLevelSevenWhileTheRemoteSwit
 
 TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPackInsteadOfTheLosePopup) {
   constexpr StoredInt kGiftTimes{"giftTimes", 0};
+  constexpr StoredInt kPlayTimes{"playTimes", 0};
   struct Case {
     int highest;
     int offersBefore;
@@ -184,6 +186,7 @@ TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPa
     SCOPED_TRACE(::testing::Message() << c.highest << " " << c.offersBefore);
     sdk_keys::kHighestLevel.set(c.highest);
     kGiftTimes.set(2);
+    kPlayTimes.set(5);
     SDKUtil::getInstance().reviveOfferCount = c.offersBefore;
     fuHuoLayer& offer = outOfShots();
     engine::Weak<fuHuoLayer> held = engine::weakOf(&offer);
@@ -195,6 +198,12 @@ TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPa
     EXPECT_EQ(kGiftTimes.get(), c.giftPack ? 3 : 2);
     EXPECT_EQ(held.expired(), c.giftPack) << "the gift pack takes the offer's place";
     EXPECT_EQ(shown<DefeltLayer>() != nullptr, !c.giftPack);
+    GiftsLayer* pack = shown<GiftsLayer>();
+    ASSERT_EQ(pack != nullptr, c.giftPack);
+    if (!pack) continue;
+    EXPECT_EQ(pack->giftType, GIFT_LIMITED_3) << "the third of the five for the fifth level started";
+    EXPECT_EQ(pack->gameLevel, 1);
+    EXPECT_EQ(pack->localZOrder(), GiftsLayer::kLevelZ);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gift_keys.h"
 
 /// Stored keys that the map's bars read and write.
 namespace quintaro::bar_keys {
@@ -9,7 +10,6 @@ namespace quintaro::bar_keys {
 inline constexpr StoredBool kSpinButtonVisible{"Spin_Button_Visible", false};
 /// The slot machine is part of this build; written at every start.
 inline constexpr StoredBool kLittleGame{"islittle_game", true};
-/// The newcomer pack has not been bought yet.
-inline constexpr StoredBool kNewcomerPackOnSale{"is6YuanGift", true};
+using gift_keys::kNewcomerPackOnSale;
 
 }  // namespace quintaro::bar_keys

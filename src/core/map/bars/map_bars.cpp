@@ -13,6 +13,8 @@
 #include "core/services/day_keys.h"
 #include "core/services/global_schedule.h"
 #include "core/services/life_system.h"
+#include "core/shop/lives/diamond_video_layer.h"
+#include "core/shop/lives/life_layer.h"
 #include "core/ui/button.h"
 #include "core/ui/countdown.h"
 #include "core/ui/layout_child.h"
@@ -91,12 +93,19 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The shop, the lives shop, the packs, the achievements, the pet offer, the slot machine and the
-  // calendars answer with their feedback; the popups they open belong to screens of their own.
-  for (std::string_view name :
-       {"Button_4_0", "Button_5", "Button_4", "Button_2", "Button_3", "Button_6", "Button_10", "Button_13"}) {
+  // The shop, the achievements, the pet offer, the slot machine and the calendars answer with their
+  // feedback; the popups they open belong to screens of their own.
+  for (std::string_view name : {"Button_4_0", "Button_4", "Button_6", "Button_10", "Button_13"}) {
     onButton(*buttonNamed(name), [] {});
   }
+  onButton(*buttonNamed("Button_5"),
+           [&map] { map.addChild(LifeLayer::create(), LevelScene::kPopupZ, LevelScene::kShopTag); });
+  onButton(*buttonNamed("Button_2"), [&map] { map.openGifts(GIFT_LUXURY); });
+  onButton(*map.giftButton, [&map] {
+    map.openGifts(map.newcomerSmallOpen  ? GIFT_NEWCOMER_SMALL
+                  : map.newcomerPackOpen ? GIFT_NEWCOMER
+                                         : GIFT_LEVEL_PASS);
+  });
   onButton(*map.petOfferButton, [&map] {
     engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(&map), "Buy_Pet_Home",
                                                    [&map](std::string_view) { map.unlockPet(); });
@@ -117,8 +126,24 @@ void setUpBarButtons(LevelScene& map) {
   map.spinButton->setVisible(bar_keys::kSpinButtonVisible.get() && bar_keys::kLittleGame.get());
   buttonNamed("Button_13")->setVisible(next >= kDailyFromNextLevel);
   // The video offers are kept out of the bars.
-  buttonNamed("Button_11")->setVisible(false);
-  buttonNamed("Button_11_0")->setVisible(false);
+  engine::ui::Button* diamondVideo = buttonNamed("Button_11").get();
+  engine::ui::Button* freeVideos = buttonNamed("Button_11_0").get();
+  diamondVideo->setVisible(false);
+  freeVideos->setVisible(false);
+  onButton(*diamondVideo, [&map, diamondVideo, freeVideos] {
+    map.addChild(GuangGaoVideoLayer::create(), GuangGaoVideoLayer::kZ, GuangGaoVideoLayer::kMapTag);
+    // Once the video has paid, neither offer shows again.
+    engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(&map), "videodiamonds",
+                                                   [diamondVideo, freeVideos](std::string_view) {
+                                                     diamondVideo->setVisible(false);
+                                                     freeVideos->setVisible(false);
+                                                   });
+  });
+  onButton(*freeVideos, [freeVideos] {
+    freeVideos->setTouchEnabled(false);
+    GlobalSchedule::resetlife();
+    GlobalSchedule::resetdiamon();
+  });
 }
 
 void showLives(LevelScene& map) {

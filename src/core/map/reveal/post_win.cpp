@@ -69,9 +69,12 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup are screens of their own; each step
+  // The popups of the chain other than the pre-level popup and the gift are screens of their own; each step
   // still keeps its own counts, so the chain moves on as it would.
-  if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) return;
+  if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
+    openGifts(GIFT_ADVENTURE_FREE);
+    return;
+  }
   if (won == kDailyGuideLevel && kDailyGuide.get() && CommonTool::isDailyReady()) {
     kRateTimes.set(kRateTimes.get() + 1);
     return;

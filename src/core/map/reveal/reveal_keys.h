@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gift_keys.h"
 
 /// Stored keys that the map's celebrations after a win read and write.
 namespace quintaro::reveal_keys {
 
-/// The free adventure gift has been taken.
-inline constexpr StoredBool kAdventureGiftTaken{"libao_maoxian_haveget", false};
+using gift_keys::kAdventureGiftTaken;
 /// Remote setting: the seven-day sign-in may open by itself after level 5.
 inline constexpr StoredBool kDailyGuide{"dailyGuide", true};
 /// The pet offer has not yet opened by itself.

@@ -11,6 +11,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
+#include "core/shop/gifts/gifts_layer.h"
 #include "core/ui/back_key.h"
 #include "core/ui/loading_layers.h"
 #include "core/ui/touch_blocker.h"
@@ -246,18 +247,27 @@ void LevelScene::enterStep() {
   if (entryType != LEVEL_TYPE_FROM_MENU && entryType != LEVEL_TYPE_RETRY) return;
   int sinceFirstPlay = CommonTool::getTimeDisparity(keys::kFirstPlayTime);
   bool fromMenu = entryType == LEVEL_TYPE_FROM_MENU;
-  // The seven-day sign-in and the newcomer gifts open from later screens; while one of them is due
-  // the map opens nothing else.
+  // The seven-day sign-in opens from a later screen; while it is due the map opens nothing else.
   if (CommonTool::isDailyReady() && sdk_keys::kHighestLevel.get() >= kDailyFromLevel && fromMenu) return;
   if (fromMenu && sinceFirstPlay >= kNewcomerFreeFrom && sinceFirstPlay <= kNewcomerFreeTo &&
-      !kNewcomerFreeTaken.get())
+      !kNewcomerFreeTaken.get()) {
+    openGifts(GIFT_NEWCOMER_FREE);
     return;
+  }
   if (sdk_keys::kHighestLevel.get(1) > kLastLevel - 1) return;
   if (!fromMenu) {
     openStartLayer(entryLevel);
-  } else if (!newcomerSmallOpen && !newcomerPackOpen) {
+  } else if (newcomerSmallOpen) {
+    openGifts(GIFT_NEWCOMER_SMALL);
+  } else if (newcomerPackOpen) {
+    openGifts(GIFT_NEWCOMER);
+  } else {
     openStartLayer(sdk_keys::kHighestLevel.get(1) + 1);
   }
+}
+
+void LevelScene::openGifts(GIFT_TYPE kind) {
+  if (engine::Ref<GiftsLayer> gifts = GiftsLayer::createWithType(kind)) addChild(gifts, kPopupZ, kGiftsTag);
 }
 
 map::LevelsButton* LevelScene::buttonOf(engine::Node& page, int level) {

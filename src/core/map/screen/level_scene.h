@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shop/gifts/gift_type.h"
 #include "core/ui/screen_routes.h"
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
@@ -65,6 +66,8 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   engine::Ref<engine::Node> creatMap(int page);
   /// Opens the pre-level popup for `level` on the map.
   void openStartLayer(int level);
+  /// The gift popup of `kind`, at z 10000 with tag 9.
+  void openGifts(GIFT_TYPE kind);
   /// Makes `button` of `page` the current level's: its look, and a tap that opens the pre-level
   /// popup.
   void markCurrentLevel(map::LevelsButton& button, engine::Node& page, int level);

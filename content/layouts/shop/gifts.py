@@ -1,0 +1,103 @@
+"""The gift popup: one board for the thirteen packs. The game shows one panel, one title and one
+price of each set and hides the others. A panel's rewards sit in round slots, each slot's tag the
+reward's type and its count under it; the game's tests hold them to what a purchase grants. The
+board pops in over 0 to 30 and shrinks away over 185 to 205."""
+
+from layouts.kit import *
+import motions
+
+ART = "CSBs/Libao2/"
+COUNTER_FONT = "CSBs/CommonRecouse/fonttt.fnt"
+FONT = "fonts/COCON.OTF"
+INK = "#7e4b4d"
+BOARD = (646, 818)  # the board picture: the panel with its edge and thickness
+OPEN, CLOSE = (0, 30), (185, 205)
+PLATE = (568, 446)
+PLATE_AT = (BOARD[0] / 2, 432)
+BUY_AT = (BOARD[0] / 2, 130)
+
+# Reward types, as the game numbers them.
+COLOUR, VINE, BOMB, LIFE, LIFE_TIME, DIAMONDS, LITTLE_BOMB, TEN_SHOTS, THREE_BALLS = 1, 2, 3, 4, 5, 7, 8, 9, 10
+NEWCOMER = [(LITTLE_BOMB, 3), (DIAMONDS, 150), (THREE_BALLS, 3), (LIFE_TIME, 3600)]
+
+# Each pack's panel: its name, the line over its rewards and the rewards in the order granted.
+PANELS = [
+    ("damaoxiam", "A gift for your adventure!", [(LITTLE_BOMB, 1), (DIAMONDS, 18), (THREE_BALLS, 1)]),
+    ("24xiaoshi", "Free for your second day!", [(LIFE, 30), (DIAMONDS, 20), (THREE_BALLS, 3)]),
+    ("1yuan", None, NEWCOMER),
+    ("6yuan", "Everything a newcomer needs", NEWCOMER),
+    ("changwan", "Keep the fun going", [(COLOUR, 2), (TEN_SHOTS, 1), (THREE_BALLS, 2)]),
+    ("chuangguan", "Beat any level", [(COLOUR, 3), (BOMB, 3), (LITTLE_BOMB, 3), (VINE, 3)]),
+    ("haohua", "The best props, by the handful", [(COLOUR, 5), (TEN_SHOTS, 8), (LITTLE_BOMB, 5), (VINE, 5)]),
+    ("tili", "Lives for a long day of play", [(LIFE, 5), (LIFE, 15), (LIFE, 30)]),
+    ("6", "Today only", [(LIFE, 30), (DIAMONDS, 300)]),
+    ("12", "Today only", [(LIFE, 60), (DIAMONDS, 700), (LIFE, 10)]),
+    ("30", "Today only", [(LIFE, 15), (DIAMONDS, 1500), (THREE_BALLS, 3), (COLOUR, 3)]),
+    ("68", "Today only", [(TEN_SHOTS, 2), (DIAMONDS, 3400), (THREE_BALLS, 2), (LITTLE_BOMB, 2)]),
+    ("xianshizuanshi", "A mountain of diamonds", [(DIAMONDS, 1350)]),
+]
+TITLES = ["maoxian", "24xiaoshi", "xinshou", "changwan", "chuangguan", "haohua", "tili", "xianshidalibao",
+          "xianshitehuizuanshi"]
+PRICES = ["free", "0.99", "1.99", "3.99", "4.99", "7.99", "8.99", "14.99"]
+
+
+def count_text(kind: int, count: int) -> str:
+    if kind == LIFE_TIME:
+        return f"{count // 3600}:{count % 3600 // 60:02}:{count % 60:02}"
+    return f"x{count}"
+
+
+def places(n: int):
+    """Where n slots sit on the plate: a row of up to three, two rows of two for four. A slot's count
+    sits on its lower right, like a badge."""
+    w, h = PLATE
+    if n == 4:
+        return [(w / 2 + dx, h / 2 + dy) for dy in (75, -80) for dx in (-120, 120)]
+    gap = 170
+    return [(w / 2 + (i - (n - 1) / 2) * gap, h / 2 - 10) for i in range(n)]
+
+
+def slot(index: int, kind: int, count: int, at):
+    return node("sprite", f"Item_{index + 1}",
+                node("bitmapText", "Count", font=COUNTER_FONT, text=count_text(kind, count), align="center",
+                     at=(104, 22), scale=0.75),
+                picture=ART + f"slot_{kind}.png", at=at, tag=kind)
+
+
+def countdown(name: str, at):
+    """A countdown with its clock; the game writes the time."""
+    return node("bitmapText", name, node("sprite", "Clock_1", picture=ART + "clock.png", at=(-44, 26)),
+                font=COUNTER_FONT, text="00:00:00", align="center", at=at, scale=0.8)
+
+
+def panel(name: str, line, rewards):
+    w, h = PLATE
+    picture = ART + ("1yuantehui.png" if name == "1yuan" else "plate.png")
+    children = []
+    if line:
+        children.append(node("text", "Text_1", text=line, font=FONT, font_size=32, align="center",
+                             vertical_align="center", size=(w - 40, 50), color=INK, at=(w / 2, h - 44)))
+    if name == "xianshizuanshi":
+        children += [node("sprite", "Heap_1", picture=ART + "diamonds.png", at=(w / 2, h / 2 + 10)),
+                     node("node", "Item_1", node("bitmapText", "Count", font=COUNTER_FONT, text="x1350",
+                                                    align="center", at=(0, 0), scale=1.2),
+                          at=(w / 2, 60), tag=DIAMONDS)]
+    else:
+        children += [slot(i, kind, count, at) for i, ((kind, count), at) in enumerate(zip(rewards, places(len(rewards))))]
+    if name == "24xiaoshi":
+        children.append(countdown("jishi", (w / 2 + 20, 34)))
+    if name == "1yuan":
+        children.append(countdown("jishi_2", (w / 2 + 20, 34)))
+    return node("sprite", name, *children, picture=picture, at=PLATE_AT)
+
+
+layout("CSBs/Libao-4daoju.csb", length=CLOSE[1], root=screen(
+    board("zhi", ART + "board.png", at=(400, 640), frames=motions.popup(open=OPEN, close=CLOSE), children=[
+        *[panel(name, line, rewards) for name, line, rewards in PANELS],
+        node("node", "caidai", *[node("sprite", name, picture=ART + f"title_{name}.png") for name in TITLES],
+             at=(BOARD[0] / 2, BOARD[1] - 20), z=2),
+        close_button("guanbi", ART + "close.png", at=(BOARD[0] - 36, BOARD[1] - 40), z=3),
+        countdown("jishi_1", (BOARD[0] / 2 + 20, 690)),
+        button("Button_1", ART + "buy.png", at=BUY_AT,
+               children=[node("sprite", name, picture=ART + f"price_{name}.png", at=(152, 64)) for name in PRICES]),
+    ])))
