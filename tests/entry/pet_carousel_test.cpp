@@ -3,6 +3,7 @@
 #include "core/entry/entry_keys.h"
 #include "core/services/common_tool.h"
 #include "core/services/prop_keys.h"
+#include "core/shop/pets/buy_pet_layer.h"
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
@@ -76,13 +77,15 @@ TEST_F(StartLayerTest, TheFrogIsFreeAtLevelEightAndItsCelebrationTakesEveryTouch
   EXPECT_EQ(again.childByTag(kOverlayTag), nullptr) << "once had, the frog is not celebrated again";
 }
 
-TEST_F(StartLayerTest, AnUnlockedPetShowsItsGuideCardAndALockedOneNothingHere) {
+TEST_F(StartLayerTest, AnUnlockedPetShowsItsGuideCardAndALockedOneItsPurchase) {
   kPetUnlocked.set(3, true);
   StartLayer& popup = open(3);
   size_t before = popup.children().size();
   turnTo(popup, 2);  // the rabbit, locked
   tapNode(*popup.petPageView->pages()[2]);
-  EXPECT_EQ(popup.children().size(), before);
+  ASSERT_EQ(popup.children().size(), before + 1);
+  EXPECT_NE(dynamic_cast<BuyPetLayer*>(popup.children().back().get()), nullptr);
+  popup.children().back()->removeFromParent();
   turnTo(popup, 3);  // the chick
   tapNode(*popup.petPageView->pages()[3]);
   ASSERT_EQ(popup.children().size(), before + 2) << "the card and its backdrop";

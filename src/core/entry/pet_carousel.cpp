@@ -8,11 +8,13 @@
 #include "core/entry/start_layer.h"
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
+#include "core/shop/pets/buy_pet_layer.h"
+#include "core/shop/pets/estel_sale_layer.h"
+#include "core/shop/pets/pet_guide.h"
 #include "core/ui/layout_child.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/skeleton.h"
-#include "engine/animation/timeline.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
@@ -81,34 +83,12 @@ constexpr float kGrowSeconds = 0.2f;
 constexpr float kLightGoneSeconds = 0.1f;
 constexpr float kLightRestSeconds = 3;
 
-constexpr int kPurchaseZ = 99999;
-constexpr int kGuideBlockZ = 100000;
-constexpr int kGuideCardZ = 200000;
-constexpr FrameRange kGuideOpen{0, 50};
-constexpr int kGuideLoopFrom = 70;
-constexpr FrameRange kGuideClose{600, 625};
-constexpr float kGuideLoopAfter = 1;
-constexpr float kGuideGoneAfter = 0.5f;
-
 constexpr std::string_view kShareClose = "CSBs/StepRecouse/stepClose.png";
 constexpr std::string_view kShareButton = "share/sharebtn.png";
 constexpr engine::Vec2 kShareCloseAt{660, 700};
 constexpr float kShareAbove = 130;
 constexpr float kShareButtonBelow = 400;
 constexpr int kSharePictureZ = 100;
-
-/// The guide card of each pet's page, with the last frame of its idle loop.
-struct GuideCard {
-  int pageTag;
-  std::string_view file;
-  int loopTo;
-};
-constexpr std::array<GuideCard, 4> kGuideCards{{
-    {2, "CSBs/Yindao_wa.csb", 380},
-    {3, "CSBs/Yindao_tu.csb", 345},
-    {4, "CSBs/Yindao_ji.csb", 380},
-    {5, "CSBs/Yindao_jingling.csb", 405},
-}};
 
 std::string animationFolder(int pet) {
   return "Animations/PetDongHua" + std::to_string(pet);
@@ -227,43 +207,23 @@ void StartLayer::tapPage(int index) {
   int pageTag = kPageTagBase + index;
   if (index == kFirstPetPage || kPetUnlocked.get(kPages[static_cast<size_t>(index)].pet)) {
     petGuide(pageTag);
+    return;
   }
-  // Locked pets are sold by the pet sale and the pet purchase popups, which are other screens';
-  // their purchase posts "Buy_Pet", which unlocks the pet here.
+  // A locked pet is for sale; its purchase posts "Buy_Pet", which unlocks it here.
+  int pet = kPages[static_cast<size_t>(index)].pet;
+  if (pet == kElf) {
+    addChild(EstelSaleLayer::createWithType(1), EstelSaleLayer::kStartZ);
+  } else {
+    addChild(BuyPetLayer::createWithType(static_cast<PetType>(pet - 1)), BuyPetLayer::kZ);
+  }
 }
 
 void StartLayer::petGuide(int tag) {
-  auto card = std::find_if(kGuideCards.begin(), kGuideCards.end(),
-                           [tag](const GuideCard& each) { return each.pageTag == tag; });
-  if (card == kGuideCards.end()) return;
-  auto block = BaseLayer::create();
-  addChild(block, kGuideBlockZ);
-  auto root = engine::layouts::createNode(card->file);
-  auto timeline = engine::layouts::createTimeline(card->file);
-  engine::Size visible = engine::Director::instance().visibleSize();
-  root->setAnchor({0.5f, 0.5f});
-  root->setPosition(visible.width / 2, visible.height / 2);
-  addChild(root, kGuideCardZ);
-  root->runAction(timeline);
-  timeline->play(kGuideOpen.from, kGuideOpen.to, false);
-  engine::Weak<engine::Node> weakBlock = block;
-  engine::Weak<engine::Node> weakRoot = root;
-  int loopTo = card->loopTo;
-  after(kGuideLoopAfter, [this, root, timeline, loopTo, weakBlock, weakRoot] {
-    timeline->play(kGuideLoopFrom, loopTo, true);
-    engine::ui::Widget* panel = layoutChild<engine::ui::Widget>(*root, "Panel_1").get();
-    onButton(
-        *panel,
-        [this, panel, timeline, weakBlock, weakRoot] {
-          panel->setTouchEnabled(false);
-          timeline->play(kGuideClose.from, kGuideClose.to, false);
-          after(kGuideGoneAfter, [weakBlock, weakRoot] {
-            if (auto node = weakRoot.lock()) node->removeFromParent();
-            if (auto node = weakBlock.lock()) node->removeFromParent();
-          });
-        },
-        Feedback::Sound);
-  });
+  // Page tags 2 to 5 carry the pets in `PetType` order.
+  int pet = tag - kPageTagBase - kFirstPetPage;
+  if (pet < 0 || pet >= kPetCount) return;
+  auto type = static_cast<PetType>(pet);
+  showPetGuide(*this, type, {.loopTo = petGuideLoopEnd(type)});
 }
 
 void StartLayer::buyPet(std::string_view payload) {

@@ -8,6 +8,7 @@
 #include "core/entry/start_layer.h"
 #include "core/map/buttons/levels_button.h"
 #include "core/services/global_schedule.h"
+#include "core/shop/pets/estel_sale_layer.h"
 #include "engine/scene/notifications.h"
 #include "engine/store/store.h"
 #include "engine/ui/scroll_view.h"
@@ -132,6 +133,7 @@ TEST_F(Reveal, TheSlotMachineAndThePetOfferOpenByThemselvesOnlyOnce) {
   winFirst(172);
   seconds(3.6f);
   EXPECT_FALSE(store().getBool("EstelSaleLayer_show", true));
+  EXPECT_NE(dynamic_cast<EstelSaleLayer*>(map->childByTag(EstelSaleLayer::kMapTag).get()), nullptr);
   EXPECT_EQ(opened<StartLayer>(), 0);
   winFirst(173);
   seconds(3.6f);

@@ -4,6 +4,7 @@
 
 #include "core/map/reveal/reveal_keys.h"
 #include "core/map/screen/level_scene.h"
+#include "core/shop/pets/estel_sale_layer.h"
 #include "core/ui/button.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/actions/actions.h"
@@ -12,6 +13,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "sdk/sdk_keys.h"
 
@@ -54,6 +56,12 @@ engine::Ref<engine::FiniteAction> rock() {
 }
 
 }  // namespace
+
+void LevelScene::openPetSale() {
+  addChild(EstelSaleLayer::createWithType(0), EstelSaleLayer::kMapZ, EstelSaleLayer::kMapTag);
+  engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this), "Buy_Pet_Home",
+                                                 [this](std::string_view) { unlockPet(); });
+}
 
 void LevelScene::unlockPet() {
   engine::Size visible = engine::Director::instance().visibleSize();

@@ -11,7 +11,6 @@
 #include "core/services/global_schedule.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/animation/layout.h"
-#include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "level/popups/win_keys.h"
 #include "sdk/sdk_keys.h"
@@ -69,8 +68,8 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup and the gift are screens of their own; each step
-  // still keeps its own counts, so the chain moves on as it would.
+  // The popups of the chain other than the pre-level popup, the gift and the pet sale are screens of
+  // their own; each step still keeps its own counts, so the chain moves on as it would.
   if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
     openGifts(GIFT_ADVENTURE_FREE);
     return;
@@ -81,8 +80,7 @@ void LevelScene::runPopupChain(int won) {
   }
   Level_TARGET_SYSTEM page = AchievementSystem::getInstance()->getLevelSystemWithType(pageIndex + 1);
   if (won >= kPetSaleFrom && kPetSaleUnshown.get()) {
-    engine::NotificationCenter::instance().observe(static_cast<engine::Node*>(this), "Buy_Pet_Home",
-                                                   [this](std::string_view) { unlockPet(); });
+    openPetSale();
     kPetSaleUnshown.set(false);
     return;
   }

@@ -152,6 +152,8 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   void hidePageButtons();
   /// The elf was bought from the pet offer: its celebration.
   void unlockPet();
+  /// Opens the elf's special sale (tag 10), whose purchase ends in `unlockPet`.
+  void openPetSale();
   /// The one popup that follows a first win of level `won`.
   void runPopupChain(int won);
   // --- end of the bars and the reveals ------------------------------------------------------------
