@@ -146,10 +146,10 @@ layout("CSBs/Shangdiangoumai.csb", length=BUY_CLOSE[1], root=node("node", "root"
     sprite("Board_1", SHOP + "buyBoard.png", (400, 640)),
     sprite("Title_1", SHOP + "buyTitle.png", (400, 958), z=2),
     close_button("Button_1", SHOP + "close.png", at=(688, 935), z=3),
-    balance("coinBar.png", "BitmapFontLabel_3", 250, y=1045),
-    balance("diamondBar.png", "BitmapFontLabel_3_0", 560, y=1045),
+    balance("coinBar.png", "BitmapFontLabel_3", 262, y=548),
+    balance("diamondBar.png", "BitmapFontLabel_3_0", 548, y=548),
     sprite("guan", SHOP + "light.png", (265, 740), opacity=190),
-    button("Button_2", SHOP + "buyButton.png", at=(400, 430), children=[
+    button("Button_2", SHOP + "buyButton.png", at=(400, 420), children=[
         sprite("zuan", SHOP + "zuan.png", (62, 54)),
         sprite("jinbi_0", SHOP + "jinbi.png", (62, 54)),
         node("bitmapText", "BitmapFontLabel_1", font=PRICE_FONT, text="0", align="center", at=(150, 54), scale=0.5),

@@ -135,7 +135,7 @@ def video_diamonds(waiting: bool) -> Art:
     sign; greyed while the video cools down."""
     stone = diamond(96).at(0, -40)
     count = caption(f"x{VIDEO_DIAMONDS}", 40).at(48, 10)
-    key = button("orange", (170, 66), "Free", icon=video_sign(56, WHITE)).at(0, 82)
+    key = button("orange", (170, 66), "Free", icon=video_sign(56)).at(0, 82)
     body = stone + count + key
     if waiting:
         body = group(body, opacity=0.45)
