@@ -6,6 +6,7 @@ from kit import *
 from kit.palette import BUTTONS, WHITE, dark, deep, light
 from kit.icons import video_sign_body
 from kit.shapes import outlined, placed, star_path
+from pictures.shop.inlevel_art import DESCRIPTION_FRAMES
 
 ICON = 96
 
@@ -302,7 +303,7 @@ sheet("GameUI.plist", {
     "tenBall.png": offer_ten_balls(),
     "left10Tips.png": tip("10 shots left!"),
     "jinlingNPC.png": spirit_friend(),
-} | {f"TempX{stage}.png": stage_tip(f"{stage}/7", "orange") for stage in (3, 4, 5)} | {name: tinted_caption(text, colour, 80) for name, (text, colour) in SKILL_TITLES.items()})
+} | {f"TempX{stage}.png": stage_tip(f"{stage}/7", "orange") for stage in (3, 4, 5)} | {name: tinted_caption(text, colour, 80) for name, (text, colour) in SKILL_TITLES.items()} | DESCRIPTION_FRAMES)
 
 # The praise after a good shot, by grade: 1 good, 2 nice, 3 wonderful.
 sheet("gameWord.plist", {"good.png": praise("Good!", "#3fbf3a"), "nice.png": praise("Nice!", "#2b8cf2"),

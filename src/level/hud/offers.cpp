@@ -7,18 +7,14 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
-#include "core/services/sound.h"
-#include "core/ui/touch_blocker.h"
-#include "engine/actions/actions.h"
 #include "engine/render/label.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "level/board/bubble_clear.h"
-#include "level/cell/pop_cell.h"
+#include "level/hud/extra_shots.h"
 #include "level/hud/hud_layout.h"
+#include "level/popups/shop/board_shop.h"
 #include "level/screen/game_scene.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_util.h"
@@ -30,25 +26,12 @@ constexpr float kOfferScale = 0.7f;
 /// Above this many shots the steps label stops its low-shots warning.
 constexpr int kLowShots = 10;
 constexpr int kRewardShots = 3;
-constexpr int kRewardZ = 2000000;
-constexpr float kRewardGrowSeconds = 0.1f;
 constexpr float kRewardScale = 2;
-constexpr float kRewardWaitSeconds = 1.5f;
-constexpr float kRewardFlightSeconds = 0.5f;
-constexpr float kRewardShrinkSeconds = 0.1f;
-constexpr float kBurstSeconds = 1;
-/// The index of the three-ball box among the pre-level props.
-constexpr size_t kThreeBallProp = 0;
 
 /// The offers answer the finger on release and on a touch taken away alike.
 void offerFeedback(engine::ui::Widget& button, engine::ui::TouchEvent event) {
   pressAtScale(button, event == engine::ui::TouchEvent::Cancelled ? engine::ui::TouchEvent::Ended : event,
                kOfferScale);
-}
-
-engine::Vec2 screenMiddle() {
-  engine::Size visible = engine::Director::instance().visibleSize();
-  return {visible.width / 2, visible.height / 2};
 }
 
 }  // namespace
@@ -71,8 +54,8 @@ void BubbleClear::initOffers() {
 
 void BubbleClear::tapTenBalls() {
   if (!canShoot || turnRunning) return;
-  // The diamond purchase of the ten balls belongs to the shop.
   SDKUtil::getInstance().addUserEvent("event", "game_diamonds_10_show");
+  openTenShotsPurchase();
 }
 
 void BubbleClear::tapVideoBalls() {
@@ -103,47 +86,18 @@ void BubbleClear::playVideoCallBack() {
   SDKUtil& sdk = SDKUtil::getInstance();
   sdk.addUserEvent("event", "game_Ads_3_suceess");
   engine::Ref<BubbleClear> live = AnimationPool::getInstance().liveBoard.lock();
-  engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
-  if (!live || !screen) return;
-  if (live->currentBall) live->currentBall->setVisible(true);
-  if (live->nextBall) live->nextBall->setVisible(true);
-  if (live->thirdBall && CommonTool::getInstance()->preLevelPropSelected[kThreeBallProp]) {
-    live->thirdBall->setVisible(true);
-  }
-  addTouchBlocker(*screen);
+  if (!live || !AnimationPool::getInstance().liveGameScene.lock()) return;
+  showWaitingBalls(*live);
   sdk.addUserEvent("event", "video_threeSteps");
-
-  auto three = engine::Sprite::create("3.png");
-  three->setPosition(screenMiddle());
-  three->setScale(0);
-  screen->addChild(three, kRewardZ);
-  auto burst = [weakScreen = engine::weakOf(screen.get())] {
-    engine::Ref<GameScene> on = weakScreen.lock();
-    if (!on) return;
-    auto particles = engine::ParticleSystem::create("Plists/jichuxiaolizi.plist");
-    particles->setScale(1);
-    particles->setPosition(screenMiddle());
-    on->addChild(particles, kRewardZ);
-    particles->runAction(engine::sequence(engine::delay(kBurstSeconds), engine::removeSelf()));
-    playSound("Sounds/addten.mp3");
-  };
-  auto end = [board = engine::weakOf(live.get()), weakScreen = engine::weakOf(screen.get())] {
-    engine::Ref<BubbleClear> b = board.lock();
-    if (b) {
-      b->stepsLeft += kRewardShots;
-      b->stepsLabel->setString(fmt::format("{}", b->stepsLeft));
-      if (b->stepsLeft > kLowShots) {
-        b->stepsLabel->stopAllActions();
-        b->stepsLabel->setVisible(true);
-        b->stepsLabel->setColor({255, 255, 255});
-      }
+  flyInShots(engine::Sprite::create("3.png"), kRewardScale, [](BubbleClear& board) {
+    board.stepsLeft += kRewardShots;
+    // At ten or fewer the warning of the turn end goes on.
+    if (board.stepsLeft > kLowShots) {
+      showShotsCount(board);
+    } else {
+      board.stepsLabel->setString(fmt::format("{}", board.stepsLeft));
     }
-    if (engine::Ref<GameScene> on = weakScreen.lock()) removeTouchBlocker(*on);
-  };
-  three->runAction(engine::sequence(
-      {engine::scaleTo(kRewardGrowSeconds, kRewardScale), engine::call(burst),
-       engine::delay(kRewardWaitSeconds), engine::moveTo(kRewardFlightSeconds, stepsButtonPlace()),
-       engine::scaleTo(kRewardShrinkSeconds, 0), engine::call(end), engine::removeSelf()}));
+  });
 }
 
 }  // namespace quintaro

@@ -22,6 +22,7 @@
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
 #include "level/hud/pet_skill.h"
+#include "level/popups/shop/board_shop.h"
 
 namespace quintaro {
 namespace {
@@ -85,11 +86,19 @@ void BubbleClear::Thermometer() {
   freeBadge->setVisible(kFreeSkillCharges.get(pet) > 0);
   meterPlusIcon->addChild(freeBadge, kOnMeterZ);
 
-  // Takes the touches on the meter, so that they never aim.
+  // Takes the touches on the meter, so that they never aim; a touch on a meter not yet full
+  // offers a charge.
   auto tapArea = engine::ui::Layout::create();
   tapArea->setContentSize(kTapArea);
   tapArea->setPosition(-kTapArea.width / 2, -kTapArea.height / 2);
   tapArea->setTouchEnabled(true);
+  tapArea->onTouch([board = engine::weakOf(this)](engine::ui::Widget&, engine::ui::TouchEvent event) {
+    auto live = board.lock();
+    if (live && event == engine::ui::TouchEvent::Began && live->canShoot &&
+        live->petEnergy < kSkillReadyStage) {
+      openSkillCharge();
+    }
+  });
   petMeter->addChild(tapArea);
 
   skillArmature = engine::Armature::create("daojuchuxian");
@@ -179,6 +188,7 @@ void BubbleClear::gradeTip(engine::Vec2 point, float scaleX, float scaleY) {
       [clip = engine::weakOf(clip.get()), circle = engine::weakOf(circle.get())] {
         if (auto node = clip.lock()) node->removeFromParent();
         if (auto node = circle.lock()) node->removeFromParent();
+        openSkillCharge();
       },
       Feedback::None);
 

@@ -19,6 +19,7 @@
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
 #include "level/hud/hud_layout.h"
+#include "level/popups/shop/board_shop.h"
 
 namespace quintaro {
 namespace {
@@ -193,10 +194,8 @@ void BubbleClear::vineChange() {
 void BubbleClear::tapProp(size_t prop) {
   if (!canShoot || turnRunning) return;
   if (!onPropTutorial(prop) && kProps[prop].count.get() < 1) {
-    // The gift offer and the single prop's purchase under it belong to the shop; the count picks
-    // which of its two packs is offered.
     kGiftTimes.set(kGiftTimes.get() + 1);
-    ++giftOfferCount;
+    openPropOffer(*this, prop);
     return;
   }
   loadProp(prop);

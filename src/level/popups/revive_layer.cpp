@@ -1,32 +1,24 @@
 #include "level/popups/revive_layer.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "core/services/animation_pool.h"
-#include "core/services/common_tool.h"
-#include "core/services/sound.h"
 #include "core/services/stored_key.h"
 #include "core/shop/gifts/gifts_layer.h"
 #include "core/ui/reward_types.h"
-#include "core/ui/touch_blocker.h"
 #include "core/ui/video_offer.h"
-#include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/base/log.h"
-#include "engine/render/label.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "level/board/bubble_clear.h"
-#include "level/cell/pop_cell.h"
+#include "level/hud/extra_shots.h"
 #include "level/hud/props.h"
 #include "level/popups/lose_layer.h"
 #include "level/screen/game_scene.h"
@@ -68,15 +60,6 @@ constexpr int kSignZ = 2000000;
 constexpr std::string_view kVideoSignName = "add3_Ball";
 constexpr std::string_view kVideoSignPicture = "add3Ball.png";
 constexpr std::string_view kPaidSignFrame = "jia10.png";
-constexpr std::string_view kBurst = "Plists/jichuxiaolizi.plist";
-constexpr float kBurstSeconds = 1;
-constexpr float kSignGrowSeconds = 0.1f;
-constexpr float kSignHoldSeconds = 1.5f;
-constexpr float kSignFlySeconds = 0.5f;
-/// Where the sign flies: the shots counter beside the shooter.
-constexpr float kSignToRight = 150;
-constexpr float kSignToY = 221.5f;
-constexpr engine::Color3B kWhite{255, 255, 255};
 
 }  // namespace
 
@@ -228,62 +211,25 @@ void fuHuoLayer::grantShots(int shots) {
   auto board = AnimationPool::getInstance().liveBoard.lock();
   auto screen = AnimationPool::getInstance().liveGameScene.lock();
   if (!board || !screen) return;
-  if (board->currentBall) board->currentBall->setVisible(true);
-  if (board->nextBall) board->nextBall->setVisible(true);
-  if (board->thirdBall && CommonTool::getInstance()->preLevelPropSelected[0])
-    board->thirdBall->setVisible(true);
-  addTouchBlocker(*screen);
+  showWaitingBalls(*board);
 
   const bool video = shots == kVideoShots;
   engine::Ref<engine::Node> sign;
   if (video) {
     sign = screen->childByName(kVideoSignName);
-    if (!sign) {
-      sign = engine::Sprite::create(kVideoSignPicture);
-      screen->addChild(sign, kSignZ, kVideoSignName);
-    }
+    if (!sign) sign = engine::Sprite::create(kVideoSignPicture);
     sign->setVisible(true);
     engine::log::info("tenSteps_buy_game");
     SDKUtil::getInstance().addUserEvent("event", "ThreeSteps_Video_game");
   } else {
     sign = engine::Sprite::createWithFrameName(kPaidSignFrame);
-    screen->addChild(sign, kSignZ);
   }
-
-  engine::Size visible = engine::Director::instance().visibleSize();
-  engine::Vec2 middle{visible.width / 2, visible.height / 2};
-  sign->setPosition(middle);
-  sign->setScale(0);
-  auto weakScreen = engine::weakOf(screen.get());
-  auto burst = [weakScreen, middle] {
-    auto layer = weakScreen.lock();
-    if (!layer) return;
-    auto particles = engine::ParticleSystem::create(kBurst);
-    particles->setPosition(middle);
-    layer->addChild(particles, kSignZ);
-    particles->runAction(engine::sequence(engine::delay(kBurstSeconds), engine::removeSelf()));
-    playSound("Sounds/addten.mp3");
-  };
-  auto grant = [weakScreen, sign = engine::Weak<engine::Node>(sign), shots, video] {
-    auto live = AnimationPool::getInstance().liveBoard.lock();
-    auto layer = weakScreen.lock();
-    if (!live || !layer) return;
-    live->stepsLeft += shots;
-    if (live->stepsLabel) {
-      live->stepsLabel->setString(fmt::format("{}", live->stepsLeft));
-      live->stepsLabel->setColor(kWhite);
-      live->stepsLabel->stopAllActions();
-      live->stepsLabel->setVisible(true);
-    }
+  flyInShots(sign, 1, [shots, video](BubbleClear& live) {
+    live.stepsLeft += shots;
+    showShotsCount(live);
     if (video) engine::NotificationCenter::instance().post(kVideoRevived);
-    if (live->lowStepsBackground) live->lowStepsBackground->setVisible(false);
-    removeTouchBlocker(*layer);
-    if (auto shown = sign.lock()) shown->removeFromParent();
-  };
-  sign->runAction(engine::sequence(
-      engine::scaleTo(kSignGrowSeconds, 1), engine::call(burst), engine::delay(kSignHoldSeconds),
-      engine::moveTo(kSignFlySeconds, {visible.width / 2 + kSignToRight, kSignToY}),
-      engine::scaleTo(kSignGrowSeconds, 0), engine::call(grant)));
+    if (live.lowStepsBackground) live.lowStepsBackground->setVisible(false);
+  });
 }
 
 void fuHuoLayer::closeOffer() {

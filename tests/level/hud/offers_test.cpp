@@ -10,6 +10,7 @@
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "level/board/board_fixture.h"
+#include "level/popups/shop/buy_prop_layer.h"
 #include "level/screen/game_scene.h"
 #include "sdk/sdk_util.h"
 
@@ -110,6 +111,16 @@ TEST_F(OffersTest, TheVideoOfferShowsOnceAndATapAsksForTheThreeShotVideo) {
 
   tap(*b.tenBallButton);
   EXPECT_EQ(callsOf("game_diamonds_10_show"), 1u);
+  // The ten balls' purchase opened over the board; closed, the video offer is in reach again.
+  seconds(0.6f);
+  auto screen = AnimationPool::getInstance().liveGameScene.lock();
+  BuyPropLayer* purchase = nullptr;
+  for (const auto& child : screen->children()) {
+    if (auto* popup = dynamic_cast<BuyPropLayer*>(child.get())) purchase = popup;
+  }
+  ASSERT_NE(purchase, nullptr);
+  tap(*purchase->closeButton);
+  seconds(0.6f);
   SDKUtil::getInstance().videoRequester = 0;
   tap(*b.videoBallButton);
   EXPECT_EQ(SDKUtil::getInstance().videoRequester, VIDEO_REQ_THREE_STEPS);

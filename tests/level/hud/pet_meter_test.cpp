@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/stored_key.h"
 #include "engine/animation/armature.h"
@@ -18,6 +19,8 @@
 #include "level/board/bubble_clear.h"
 #include "level/cell/pop_cell.h"
 #include "level/hud/props.h"
+#include "level/popups/shop/buy_jineng_layer.h"
+#include "level/screen/game_scene.h"
 #include "level/support/level_test.h"
 
 namespace quintaro::testing {
@@ -140,10 +143,19 @@ TEST_F(PetMeterTest, TheSpotlightPointsAtTheMeterOncePerPetAndOnlyItsHoleTakesAT
   EXPECT_EQ(b.stepsLeft, shots);
   EXPECT_EQ(named("grade_clip"), 1);
 
-  // The hole's circle closes it.
+  // The hole's circle closes it and offers a charge, which is closed here.
   tap({75, 335});
   EXPECT_EQ(named("grade_clip"), 0);
   EXPECT_EQ(named("grade_cicle"), 0);
+  BuyJiNengLayer* charge = nullptr;
+  for (const auto& child : AnimationPool::getInstance().liveGameScene.lock()->children()) {
+    if (auto* popup = dynamic_cast<BuyJiNengLayer*>(child.get())) charge = popup;
+  }
+  ASSERT_NE(charge, nullptr);
+  seconds(0.6f);
+  engine::ui::Button& close = *charge->closeButton;
+  tap(close.toWorld({close.contentSize().width / 2, close.contentSize().height / 2}));
+  seconds(0.6f);
   EXPECT_NE(shootAngle(0), (board::Slot{-1, -1}));
 
   // Never again for the frog, whatever the level.

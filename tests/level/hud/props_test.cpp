@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <string>
 
+#include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gifts_layer.h"
+#include "core/ui/layout_child.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
 #include "level/board/board_fixture.h"
+#include "level/popups/shop/buy_prop_layer.h"
+#include "level/screen/game_scene.h"
 
 namespace quintaro::testing {
 namespace {
@@ -122,15 +127,39 @@ TEST_F(PropsTest, OnItsTutorialLevelThePropIsFreeAndCountsUnderTheInfinitySign) 
   EXPECT_FALSE(b.propArmed[1]);
 }
 
-TEST_F(PropsTest, AnEmptyPropCountsAGiftOfferAndLoadsNothing) {
+TEST_F(PropsTest, AnEmptyPropOffersTheTwoPacksInTurnWithItsOwnPurchaseHiddenUnderThem) {
   playWith(0);
   BubbleClear& b = board();
   EXPECT_EQ(b.bombCountLabel->string(), "+");
   engine::Ref<PopCell> ball = b.currentBall;
-  for (int tapNumber = 1; tapNumber <= 2; ++tapNumber) {
+  engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
+  for (GIFT_TYPE pack : {GIFT_LEVEL_PASS, GIFT_LUXURY}) {
+    const int tapNumber = pack == GIFT_LEVEL_PASS ? 1 : 2;
     tap(*b.bombButton);
     EXPECT_EQ(kGiftTimes.get(), tapNumber);
-    EXPECT_EQ(b.giftOfferCount, tapNumber) << "the level's offers alternate between two packs";
+    GiftsLayer* offer = nullptr;
+    for (const auto& child : screen->children()) {
+      if (auto* gifts = dynamic_cast<GiftsLayer*>(child.get())) offer = gifts;
+    }
+    ASSERT_NE(offer, nullptr) << tapNumber;
+    EXPECT_EQ(offer->giftType, pack) << "the level's offers alternate between two packs";
+    EXPECT_EQ(offer->gameLevel, 20);
+    EXPECT_EQ(offer->localZOrder(), GiftsLayer::kLevelZ);
+    auto* purchase = dynamic_cast<BuyPropLayer*>(screen->childByTag(BuyPropLayer::kHiddenTag).get());
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(purchase->kind, BUY_PROP_BOMB);
+    EXPECT_EQ(purchase->localZOrder(), BuyPropLayer::kZ);
+    EXPECT_FALSE(purchase->isVisible());
+
+    // Closing the pack shows the bomb's purchase, which is closed in turn.
+    seconds(1);
+    tap(*layoutChild<engine::ui::Button>(offer->layout(), "guanbi", offer->child("Panel_1").get()));
+    frames(2);
+    EXPECT_TRUE(purchase->isVisible());
+    seconds(0.6f);
+    tap(*purchase->closeButton);
+    seconds(0.6f);
+    EXPECT_EQ(screen->childByTag(BuyPropLayer::kHiddenTag), nullptr);
   }
   EXPECT_FALSE(b.propArmed[1]);
   EXPECT_EQ(b.currentBall, ball);
