@@ -2,12 +2,14 @@
 
 The road follows the path that the map's bird flies over the page when it is revealed, bent a
 little so that it runs through the first and last level buttons of the page. The 40 buttons sit
-on it at even steps. Page art draws the road with `road_line`; the game places its buttons at
+on it at even steps; on the first four pages, which the tilted camera sees narrowly near the
+screen's foot, the road bends in from the sides and the buttons keep off them. Page art draws the road with `road_line`; the game places its buttons at
 `button_points`, which tools/map/page_positions.py writes into the game's page table.
 """
 
 from __future__ import annotations
 
+import bisect
 import math
 
 Point = tuple[float, float]
@@ -45,6 +47,15 @@ ENDS: dict[int, tuple[Point, Point]] = {
 BUTTONS = 40
 # Buttons stay this far inside the page's sides.
 MIN_X, MAX_X = 64.0, 710.0
+# On the pages whose camera leans over the whole page, the road bends in from the sides towards
+# this band, by at most PULL_MOST, easing off near its first and last buttons, and the buttons
+# keep inside the band, so that each is seen whole over most of the screen's height.
+PULLED_PAGES = (1, 2, 3, 4)
+PULL_BAND = (210.0, 590.0)
+PULL_MOST = 80.0
+PULL_EASE = 260.0
+BUTTON_BAND = (172.0, 628.0)
+RELAX_ROUNDS = 60
 # Samples of the spline between two control points.
 SAMPLES = 240
 
@@ -102,29 +113,68 @@ def road_line(page: int) -> list[Point]:
     d0 = (first[0] - line[i0][0], first[1] - line[i0][1])
     d1 = (last[0] - line[i1][0], last[1] - line[i1][1])
     span = lengths[i1] - lengths[i0]
+    pulled = art_page(page) in PULLED_PAGES
     road = []
     for i, (x, y) in enumerate(line):
         u = min(max((lengths[i] - lengths[i0]) / span, 0.0), 1.0)
-        road.append((x + d0[0] + (d1[0] - d0[0]) * u, y + d0[1] + (d1[1] - d0[1]) * u))
+        x = x + d0[0] + (d1[0] - d0[0]) * u
+        if pulled:
+            ease = min(lengths[i] - lengths[i0], lengths[i1] - lengths[i], PULL_EASE) / PULL_EASE
+            x += _pull(x) * _smooth(max(ease, 0.0))
+        road.append((x, y + d0[1] + (d1[1] - d0[1]) * u))
     return road
 
 
+def _smooth(t: float) -> float:
+    return t * t * (3 - 2 * t)
+
+
+def _pull(x: float) -> float:
+    """How far the road moves in from a side at x: nothing inside the band, then more the
+    further out it runs, never more than PULL_MOST."""
+    low, high = PULL_BAND
+    out = low - x if x < low else x - high if x > high else 0.0
+    move = PULL_MOST * math.tanh(out / PULL_MOST)
+    return move if x < low else -move
+
+
+def _point_at(part: list[Point], lengths: list[float], goal: float) -> Point:
+    j = max(0, min(bisect.bisect_right(lengths, goal) - 1, len(part) - 2))
+    share = (goal - lengths[j]) / max(lengths[j + 1] - lengths[j], 1e-9)
+    return (part[j][0] + (part[j + 1][0] - part[j][0]) * share, part[j][1] + (part[j + 1][1] - part[j][1]) * share)
+
+
+def _even_gaps(part: list[Point], lengths: list[float], goals: list[float]) -> list[float]:
+    """Moves the places along the road until neighbouring buttons stand about equally far apart
+    in a straight line, so that none crowds the next where the road turns sharply."""
+    goals = goals[:]
+    for _ in range(RELAX_ROUNDS):
+        points = [_point_at(part, lengths, g) for g in goals]
+        for k in range(1, len(goals) - 1):
+            before, after = math.dist(points[k - 1], points[k]), math.dist(points[k], points[k + 1])
+            goals[k] = min(max(goals[k] + (after - before) * 0.25, goals[k - 1]), goals[k + 1])
+    return goals
+
+
 def button_points(page: int) -> list[Point]:
-    """The 40 buttons of the page, at even steps along the road from its first button to its last."""
+    """The 40 buttons of the page along the road from its first button to its last: at even steps,
+    or on the pages that keep their buttons inside a band, on the road held inside it and about
+    evenly apart."""
     road = road_line(page)
     first, last = ENDS[art_page(page)]
     i0 = _nearest(road, first)
     i1 = _nearest(road, last, i0 + 1)
     part = road[i0:i1 + 1]
+    pulled = art_page(page) in PULLED_PAGES
+    if pulled:
+        part = [(min(max(x, BUTTON_BAND[0]), BUTTON_BAND[1]), y) for x, y in part]
     lengths = _lengths(part)
-    points, j = [], 0
-    for k in range(BUTTONS):
-        goal = lengths[-1] * k / (BUTTONS - 1)
-        while j < len(part) - 2 and lengths[j + 1] < goal:
-            j += 1
-        share = (goal - lengths[j]) / max(lengths[j + 1] - lengths[j], 1e-9)
-        x = part[j][0] + (part[j + 1][0] - part[j][0]) * share
-        y = part[j][1] + (part[j + 1][1] - part[j][1]) * share
+    goals = [lengths[-1] * k / (BUTTONS - 1) for k in range(BUTTONS)]
+    if pulled:
+        goals = _even_gaps(part, lengths, goals)
+    points = []
+    for goal in goals:
+        x, y = _point_at(part, lengths, goal)
         points.append((min(max(x, MIN_X), MAX_X), y))
     points[0], points[-1] = first, last
     return [(round(x, 2), round(y, 2)) for x, y in points]

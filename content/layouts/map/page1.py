@@ -11,7 +11,7 @@ import math
 import random
 
 from layouts.kit import key, layout, node
-from layouts.map.page1_4_scenery import Ground, standing, sway
+from layouts.map.page1_4_scenery import Ground, near_free, seen_whole, standing, sway
 from pictures.map.page1_4_parts import GROUND, river_box, road_box
 from pictures.map.page1_plan import (BRIDGES, BROOK_1, BROOK_2, BROOK_WIDTH, DIR, ROAD_SPLIT, ROAD_TOP,
                                      ROAD_WIDTH)
@@ -23,6 +23,8 @@ SIZES = {"tree1": (238, 261), "tree3": (212, 234), "tree4": (330, 250), "tree5":
          "house1": (230, 226), "house2": (250, 226), "house3": (180, 290), "tai": (140, 40),
          "mogu1": (90, 56), "hua": (90, 74), "stone3": (140, 62), "stone5": (130, 44), "stone6": (100, 30)}
 LAND = Ground(PAGE, 20, ROAD_WIDTH, SIZES)
+# How wide a landmark shows, where more than its picture: the windmill's turning sails.
+SHOWN_WIDTH = {"house3": 250}
 
 
 def brook_gap(x: float, y: float) -> float:
@@ -51,11 +53,11 @@ def smoke(order: int):
                 frames=frames)
 
 
-# Landmarks, by hand: (picture, foot, flipped).
+# Landmarks, by hand: (picture, where it is wanted, flipped); each stands at the free spot nearest
+# to it where the player sees it whole.
 LANDMARKS = [
-    ("house1", (598, 95), False), ("house2", (150, 640), False), ("house3", (628, 1010), False),
-    ("house1", (110, 1950), True), ("house2", (640, 2240), False), ("house3", (110, 3080), False),
-    ("house2", (560, 3420), False),
+    ("house1", (350, 425), False), ("house3", (470, 900), False), ("house2", (270, 1380), False),
+    ("house3", (300, 3000), False), ("house1", (300, 3720), True), ("house2", (520, 3640), False),
 ]
 GROVE_ROWS = ("tree4", "tree1", "tree3", "tree5", "tree1", "tree4")
 
@@ -63,8 +65,9 @@ GROVE_ROWS = ("tree4", "tree1", "tree3", "tree5", "tree1", "tree4")
 def things():
     """The landmarks, then trees filling the meadow on either side of the road."""
     placed = []
-    for picture, (x, y), _ in LANDMARKS:
-        placed.append((picture, x, y))
+    for picture, spot, _ in LANDMARKS:
+        placed.append((picture, *near_free(spot, lambda x, y: seen_whole(SHOWN_WIDTH.get(picture, SIZES[picture][0]), x, y)
+                                           and free_spot(picture, x, y, placed))))
     rand = random.Random(7)
     trees = []
     for _ in range(2600):

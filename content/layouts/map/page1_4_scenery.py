@@ -12,6 +12,32 @@ from pictures.map.page1_4_parts import FOOT
 STAND = (0.5, FOOT / (1 + FOOT))
 
 
+# The tilted camera sees the page narrowly near the screen's foot, where the page's lowest stretch
+# always stands: a landmark keeps inside these sides, and the tighter ones down there, so that the
+# player sees it whole.
+SEEN = (130, 670)
+SEEN_LOW = (190, 610)
+LOW = 700
+
+
+def seen_whole(width: float, x: float, y: float) -> bool:
+    low, high = SEEN_LOW if y < LOW else SEEN
+    return low <= x - width / 2 and x + width / 2 <= high
+
+
+def near_free(spot, fits):
+    """The spot nearest to where a landmark is wanted, in rings around it, at which `fits` holds."""
+    x, y = spot
+    for ring in range(0, 600, 20):
+        count = max(1, ring // 10)
+        for step in range(count):
+            a = math.tau * step / count
+            p = (x + ring * math.cos(a), y + ring * math.sin(a))
+            if fits(*p):
+                return p
+    raise ValueError(f"no room near {spot}")
+
+
 class Ground:
     """The page's road and buttons, and the room that a standing thing of a given size needs."""
 

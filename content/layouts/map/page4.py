@@ -12,7 +12,7 @@ import math
 import random
 
 from layouts.kit import key, layout, node
-from layouts.map.page1_4_scenery import Ground, standing, sway
+from layouts.map.page1_4_scenery import Ground, near_free, seen_whole, standing, sway
 from pictures.map.page1_4_parts import GROUND, road_box
 from pictures.map.page4_plan import BEACH_HEIGHT, DIR, ROAD_SPLIT, ROAD_TOP, ROAD_WIDTH
 
@@ -22,8 +22,9 @@ LOOP = 480
 SIZES = {"11": (200, 345), "6": (300, 250), "5": (170, 100), "4": (230, 130), "3": (160, 240), "fans": (150, 172),
          "2": (150, 140), "1": (150, 90), "8": (120, 86)}
 LAND = Ground(PAGE, 40, ROAD_WIDTH, SIZES)
-# Landmarks, by hand: (picture, foot).
-LANDMARKS = [("11", (120, 150)), ("6", (620, 1640)), ("6", (520, 3380)), ("5", (110, 860)), ("5", (700, 2950))]
+# Landmarks, by hand: (picture, where it is wanted); each stands at the free spot nearest to it
+# where the player sees it whole.
+LANDMARKS = [("11", (310, 90)), ("6", (490, 2350)), ("6", (500, 3180)), ("5", (240, 1050)), ("5", (480, 1700))]
 # What fills the rest of the twenty-six, in the order they are tried.
 FILL = ["4", "3", "fans", "2", "3", "1", "4", "fans", "8", "3", "2", "fans", "4", "1", "3", "8", "2", "fans",
         "3", "4", "2"]
@@ -35,23 +36,12 @@ def free_spot(picture: str, x: float, y: float, placed) -> bool:
             and LAND.apart(picture, x, y, placed, 0.6))
 
 
-def near_free(picture: str, spot, placed):
-    """The free spot nearest to where a landmark is wanted, in rings around it."""
-    x, y = spot
-    for ring in range(0, 400, 20):
-        for step in range(max(1, ring // 10)):
-            a = math.tau * step / max(1, ring // 10)
-            p = (x + ring * math.cos(a), y + ring * math.sin(a))
-            if free_spot(picture, *p, placed):
-                return p
-    raise ValueError(f"no room for {picture} near {spot}")
-
-
 def sea_life():
     """The twenty-six standing things: the landmarks, then reefs spread up the page, one band each."""
     placed = []
     for picture, spot in LANDMARKS:
-        placed.append((picture, *near_free(picture, spot, placed)))
+        placed.append((picture, *near_free(spot, lambda x, y: seen_whole(SIZES[picture][0], x, y)
+                                           and free_spot(picture, x, y, placed))))
     rand = random.Random(17)
     band = (3950 - 500) / len(FILL)
     for i, picture in enumerate(FILL):

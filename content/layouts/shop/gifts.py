@@ -92,6 +92,7 @@ def panel(name: str, line, rewards):
 
 
 layout("CSBs/Libao-4daoju.csb", length=CLOSE[1], root=screen(
+    dim(OPEN, CLOSE),
     board("zhi", ART + "board.png", at=(400, 640), frames=motions.popup(open=OPEN, close=CLOSE), children=[
         *[panel(name, line, rewards) for name, line, rewards in PANELS],
         node("node", "caidai", *[node("sprite", name, picture=ART + f"title_{name}.png") for name in TITLES],
@@ -100,4 +101,4 @@ layout("CSBs/Libao-4daoju.csb", length=CLOSE[1], root=screen(
         countdown("jishi_1", (BOARD[0] / 2 + 20, 690)),
         button("Button_1", ART + "buy.png", at=BUY_AT,
                children=[node("sprite", name, picture=ART + f"price_{name}.png", at=(152, 64)) for name in PRICES]),
-    ])))
+    ]), shade=False))

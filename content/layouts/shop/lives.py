@@ -55,7 +55,7 @@ def video_button():
 
 layout("CSBs/Shangdiantili.csb", length=CLOSE[1], root=node("node", "root", dim(OPEN, CLOSE), node(
     "panel", "Panel_1",
-    board("Board_1", ART + "board.png", at=(400, 610)),
+    board("Board_1", ART + "board.png", at=(400, 595)),
     node("sprite", "Title_1", picture=ART + "title.png", at=(400, 1045), z=2),
     close_button("Button_1", ART + "close.png", at=(672, 1030), z=3),
     node("sprite", "guan", picture=ART + "rays.png", at=(400, HEART_Y), opacity=190),

@@ -358,17 +358,18 @@ def plan():
                 put("4.png", x, y - 6, 0.8 + 0.15 * (i % 3), i % 4 == 0, force=True)
     rand = random.Random(12)
     trees = ["1.png", "1.png", "3.png"]
-    # A grove along the page's top behind the pagoda, and groves down both sides.
-    for i in range(15):
-        put(trees[i % 3], -260 + i * 94 + rand.uniform(-20, 20), 3800 + rand.uniform(-40, 120), rand.uniform(1.1, 1.3),
+    # A grove along the page's top behind the pagoda, a row of trees down each side, and the rest
+    # strewn over the meadow where the player looks, so that no stretch of it lies bare.
+    for i in range(8):
+        put(trees[i % 3], -200 + i * 170 + rand.uniform(-20, 20), 3800 + rand.uniform(-40, 120), rand.uniform(1.1, 1.3),
             rand.random() < 0.5)
-    for y in range(40, 3760, 130):
-        for x in (-220, -80, 880, 1020):
-            put(rand.choice(trees), x + rand.uniform(-40, 40), y + rand.uniform(-40, 40), rand.uniform(1.0, 1.25),
+    for y in range(40, 3760, 320):
+        for x in (-90, 890):
+            put(rand.choice(trees), x + rand.uniform(-40, 40), y + rand.uniform(-50, 50), rand.uniform(1.0, 1.25),
                 rand.random() < 0.5)
-    for _ in range(900):
-        x, y = rand.uniform(LEFT + 60, RIGHT - 60), rand.uniform(0, 3900)
-        put(rand.choice(trees + ["11.png"]), x, y, rand.uniform(0.85, 1.1), rand.random() < 0.5)
+    for _ in range(6000):
+        x, y = rand.uniform(20, 780), rand.uniform(0, 3900)
+        put(rand.choice(trees + ["11.png", "11.png", "4.png"]), x, y, rand.uniform(0.9, 1.25), rand.random() < 0.5)
         if len(placed) >= 100:
             break
     return placed

@@ -10,7 +10,7 @@ SHOP = "CSBs/Shangdian/"
 PACK = (460, 104)
 WAITING_GREY = "#a3a9b3"
 
-picture(ART + "board.png", panel(600, 860))
+picture(ART + "board.png", panel(600, 890))
 picture(ART + "title.png", ribbon(540, "More Lives", "red"))
 picture(ART + "close.png", close_button(84))
 picture(ART + "heart.png", heart(180))

@@ -7,6 +7,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
 #include "core/shop/gifts/gifts_layer.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/layout.h"
@@ -57,6 +58,7 @@ constexpr float kFreeSignX = 395;
 
 /// The flying sign of the shots, over everything on the game screen.
 constexpr int kSignZ = 2000000;
+constexpr int kShopZ = 10000;
 constexpr std::string_view kVideoSignName = "add3_Ball";
 constexpr std::string_view kVideoSignPicture = "add3Ball.png";
 constexpr std::string_view kPaidSignFrame = "jia10.png";
@@ -155,6 +157,7 @@ void fuHuoLayer::payDiamonds() {
   if (diamonds < kDiamondPrice) {
     // Nothing is spent, and the offer stays; the shop opens on its diamonds.
     sdk.closeAd(2);
+    addChild(ShopLayer::createWithType(ShopLayer::kDiamondTab), kShopZ);
     return;
   }
   if (!choose()) return;

@@ -6,6 +6,7 @@
 
 #include "core/services/stored_key.h"
 #include "core/shop/gifts/gifts_layer.h"
+#include "core/shop/shop/shop_layer.h"
 #include "engine/render/label.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
@@ -74,6 +75,13 @@ TEST_F(ReviveTest, ThreeHundredDiamondsBuyTenShotsThatFlyInAndTwoHundredNinetyNi
   EXPECT_EQ(calls("closeAd(2)"), 1u) << "the shop's way is cleared";
   EXPECT_EQ(board().stepsLeft, 0);
   EXPECT_EQ(shown<fuHuoLayer>(), &offer) << "the offer stays";
+  ShopLayer* shop = nullptr;
+  for (const auto& child : offer.children()) {
+    if (auto* found = dynamic_cast<ShopLayer*>(child.get())) shop = found;
+  }
+  ASSERT_NE(shop, nullptr) << "the shop opens over the offer";
+  EXPECT_EQ(shop->currentTab, ShopLayer::kDiamondTab);
+  shop->removeFromParent();
 
   kDiamonds.set(300);
   board().stepsLabel->setColor({255, 0, 0});

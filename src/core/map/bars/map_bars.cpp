@@ -15,6 +15,7 @@
 #include "core/services/life_system.h"
 #include "core/shop/lives/diamond_video_layer.h"
 #include "core/shop/lives/life_layer.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/button.h"
 #include "core/ui/countdown.h"
 #include "core/ui/layout_child.h"
@@ -93,13 +94,23 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The shop, the achievements, the pet offer, the slot machine and the calendars answer with their
+  // The achievements, the pet offer, the slot machine and the calendars answer with their
   // feedback; the popups they open belong to screens of their own.
-  for (std::string_view name : {"Button_4_0", "Button_4", "Button_6", "Button_10", "Button_13"}) {
+  for (std::string_view name : {"Button_6", "Button_10", "Button_13"}) {
     onButton(*buttonNamed(name), [] {});
   }
   onButton(*buttonNamed("Button_5"),
            [&map] { map.addChild(LifeLayer::create(), LevelScene::kPopupZ, LevelScene::kShopTag); });
+  // The coins counter opens the shop on the deals down at the coin packs, the diamonds counter on
+  // the diamond packs.
+  onButton(*buttonNamed("Button_4_0"), [&map] {
+    map.addChild(ShopLayer::createWithType(ShopLayer::kDealsAtBottom), LevelScene::kPopupZ,
+                 LevelScene::kShopTag);
+  });
+  onButton(*buttonNamed("Button_4"), [&map] {
+    map.addChild(ShopLayer::createWithType(ShopLayer::kDiamondTab), LevelScene::kPopupZ,
+                 LevelScene::kShopTag);
+  });
   onButton(*buttonNamed("Button_2"), [&map] { map.openGifts(GIFT_LUXURY); });
   onButton(*map.giftButton, [&map] {
     map.openGifts(map.newcomerSmallOpen  ? GIFT_NEWCOMER_SMALL
