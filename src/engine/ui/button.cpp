@@ -145,6 +145,18 @@ const Node* Button::shownPicture() const {
   return normal_.node.get();
 }
 
+bool Button::roundAreaContains(Vec2 local) const {
+  const DrawnPixels* pixels =
+      normal_.source == PictureSource::File && !normal_.name.empty() && !insets_ && !ownSize_
+          ? drawnPixels(normal_.name)
+          : nullptr;
+  if (!pixels) return Widget::roundAreaContains(local);
+  // The picture stands at its own size in the middle of the box.
+  Size box = contentSize();
+  return pixels->at({local.x - (box.width - static_cast<float>(pixels->width)) / 2,
+                     local.y - (box.height - static_cast<float>(pixels->height)) / 2});
+}
+
 void Button::refresh() {
   const Node* shown = shownPicture();
   for (const Picture* picture : {&normal_, &pressed_, &disabled_}) {

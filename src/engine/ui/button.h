@@ -60,6 +60,9 @@ class Button : public Widget {
   Node& face() const { return *face_; }
   /// The picture now shown (a sprite, or a nine-slice).
   const Node* shownPicture() const;
+  /// Where the normal picture is drawn, when it is a file shown at its own size; else the ellipse
+  /// of the box.
+  bool roundAreaContains(Vec2 local) const override;
 
  protected:
   void highlightChanged() override;

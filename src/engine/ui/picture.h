@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 
@@ -18,5 +19,18 @@ void showPicture(Sprite& sprite, std::string_view name, PictureSource source);
 
 /// Centres `picture` in a box of `size` and, with `stretch`, scales it to fill the box.
 void fitPicture(Sprite& picture, Size size, bool stretch);
+
+/// Which pixels of a picture file are drawn (not wholly transparent).
+struct DrawnPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> drawn;  // rows top first
+
+  /// Whether the picture is drawn at a point of its own space (y up, one point a pixel).
+  bool at(Vec2 point) const;
+};
+
+/// The drawn pixels of a picture file, read once; null when the file cannot be read.
+const DrawnPixels* drawnPixels(std::string_view file);
 
 }  // namespace engine::ui

@@ -30,7 +30,11 @@ bool Widget::boxContains(Vec2 world) const {
 bool Widget::hitAreaContains(Vec2 local) const {
   Size size = contentSize();
   if (!Rect{{0, 0}, size}.contains(local)) return false;
-  if (!roundHitArea_) return true;
+  return !roundHitArea_ || roundAreaContains(local);
+}
+
+bool Widget::roundAreaContains(Vec2 local) const {
+  Size size = contentSize();
   float dx = (local.x / size.width) * 2 - 1, dy = (local.y / size.height) * 2 - 1;
   return dx * dx + dy * dy <= 1;
 }

@@ -53,9 +53,12 @@ class Widget : public Node {
   bool hitTest(const input::Touch& touch) const;
   /// Whether a world point is in the content box.
   bool boxContains(Vec2 world) const;
-  /// A round widget takes touches only inside the ellipse that fills its content box, so that
-  /// round faces whose boxes overlap are each hit where they are drawn.
+  /// A round widget takes touches only where it is drawn (`roundAreaContains`), so that round
+  /// faces whose boxes overlap are each hit where they are drawn.
   void setRoundHitArea(bool on) { roundHitArea_ = on; }
+  /// Whether a point of the widget's own space, in its content box, is in its round hit area: the
+  /// ellipse that fills the box, or where a widget with a picture draws it.
+  virtual bool roundAreaContains(Vec2 local) const;
 
   /// A touch began on the widget and has not ended or been cancelled.
   bool isPressed() const { return pressed_; }
