@@ -119,8 +119,8 @@ def deals():
 
 layout("CSBs/Shangdian.csb", length=CLOSE[1], root=screen(contents(
     sprite("Board_1", SHOP + "board.png", (400, 640)),
-    sprite("Title_1", SHOP + "title.png", (400, 1212), z=2),
-    close_button("Button_1", SHOP + "close.png", at=(728, 1190), z=3),
+    sprite("Title_1", SHOP + "title.png", (400, 1196), z=2),
+    close_button("Button_1", SHOP + "close.png", at=(730, 1172), z=3),
     balance("coinBar.png", "BitmapFontLabel_3", 250),
     balance("diamondBar.png", "BitmapFontLabel_3_0", 560),
     tab("libao", "libaoxuan", "tabPacks", 160),

@@ -278,7 +278,8 @@ void ShopLayer::drawDeal(size_t slot, const ShopGoods& goods) {
   if (forSale) {
     onTap(card, [this, slot, goods] { buyDeal(slot, goods); });
   } else {
-    onTap(card, {}, Feedback::None);
+    onTap(
+        card, [] {}, Feedback::None);
   }
 }
 
