@@ -104,6 +104,15 @@ class BakedPicturesTest(unittest.TestCase):
                         apart = a[2] < b[0] or b[2] < a[0] or a[3] < b[1] or b[3] < a[1]
                         self.assertTrue(apart, f"{a[4]} touches {b[4]}")
 
+    def test_no_frame_is_named_in_two_sheets(self):
+        # The frame cache keeps one frame for a name: the sheet loaded last would change the others.
+        owners: dict[str, list[str]] = {}
+        for path in sorted(ASSETS.rglob("*.plist")):
+            sheet = plistlib.loads(path.read_bytes())
+            for name in sheet.get("frames", {}) if isinstance(sheet, dict) else ():
+                owners.setdefault(name, []).append(str(path.relative_to(ASSETS)))
+        self.assertEqual({name: held for name, held in owners.items() if len(held) > 1}, {})
+
     def test_the_board_has_every_frame_and_picture_it_shows(self):
         for name, frames in BOARD_FRAMES.items():
             with self.subTest(name):

@@ -43,9 +43,9 @@ picture(ART + "coin.png", coin(46))
 picture(ART + "diamond.png", diamond(46))
 picture(ART + "strike.png", strike())
 
+# Ten shots and the colour ball share their descriptions with the in-level purchase, from the HUD's
+# sheet: a frame is named in one sheet only, or the sheet loaded last would change the other popup.
 sheet(ART + "inform.plist", {
     "threeBallInfom.png": description("Three balls in the launcher:", "swap to the one you need"),
     "littleBombInform.png": description("Start the level with", "a little bomb to shoot"),
-    "tenInform.png": description("Start the level with", "ten more shots"),
-    "colorInform.png": description("Start the level with a colour ball", "that matches any colour"),
 })
