@@ -3,14 +3,17 @@
 The road follows the path that the map's bird flies over the page when it is revealed, bent a
 little so that it runs through the first and last level buttons of the page. The 40 buttons sit
 on it at even steps; on the first four pages, which the tilted camera sees narrowly near the
-screen's foot, the road bends in from the sides and the buttons keep off them. Page art draws the road with `road_line`; the game places its buttons at
-`button_points`, which tools/map/page_positions.py writes into the game's page table.
+screen's foot, the road bends in from the sides and the buttons keep off them; on the others it
+also winds about that path and keeps clear of the page's sides, and the buttons are spaced as the
+camera shows them (`LAYS`). Page art draws the road with `road_line`; the game places its buttons
+at `button_points`, which tools/map/page_positions.py writes into the game's page table.
 """
 
 from __future__ import annotations
 
 import bisect
 import math
+from typing import NamedTuple
 
 Point = tuple[float, float]
 
@@ -42,6 +45,33 @@ ENDS: dict[int, tuple[Point, Point]] = {
     6: ((270.58, 249.08), (415.89, 3344.97)),
     7: ((366.69, 376.84), (300.89, 3444.97)),
     8: ((562.16, 248.90), (449.05, 3248.51)),
+}
+
+class Lay(NamedTuple):
+    """How freely a page's road is laid about the bird's path, and its buttons along it."""
+
+    # The road keeps within these x, so that its buttons stay in sight where the tilted camera
+    # sees least of the page's width; None lets it go where the flight goes.
+    within: tuple[float, float] | None = None
+    # It swings `swing` points to either side of the flight, a full swing every `wave` points.
+    swing: float = 0.0
+    wave: float = 600.0
+    # The buttons stand as far apart as the camera shows them, each from the two before it, rather
+    # than at even steps along the road, so that none crowds another in a tight bend. The camera
+    # shortens what runs up the page, so a step up counts `upright` of one across; and the top of
+    # a page is only ever seen in the upper part of the screen, where everything is smaller, so
+    # from `far_from` up the page (fully 600 points higher) a step counts `far` of itself.
+    upright: float = 1.0
+    far_from: float = 4000.0
+    far: float = 1.0
+
+
+# The pages whose buttons are spaced as the camera shows them; the others stand at even steps.
+LAYS: dict[int, Lay] = {
+    5: Lay(within=(150, 650), upright=0.85, far_from=2900, far=0.9),
+    6: Lay(within=(170, 630), swing=90, wave=550, upright=0.85, far_from=2900, far=0.9),
+    7: Lay(within=(160, 620), upright=0.85, far_from=2800, far=0.8),
+    8: Lay(within=(180, 620), swing=50, wave=800, upright=0.85, far_from=2900, far=0.9),
 }
 
 BUTTONS = 40
@@ -97,23 +127,52 @@ def _lengths(line: list[Point]) -> list[float]:
     return lengths
 
 
+def _seen(a: Point, b: Point, lay: Lay) -> float:
+    """How far apart two points of the page look (see `Lay`)."""
+    far = min(max(((a[1] + b[1]) / 2 - lay.far_from) / 600, 0.0), 1.0)
+    return math.hypot(b[0] - a[0], (b[1] - a[1]) * lay.upright) * (1 + (lay.far - 1) * far)
+
+
+def _kept(line: list[Point], within: tuple[float, float], give: float = 60.0) -> list[Point]:
+    """The line kept within x `within`: untouched more than `give` inside the limits, and eased
+    towards them beyond that, so that a bend that would pass them turns short of them instead."""
+    lo, hi = within
+
+    def kept(x: float) -> float:
+        if x > hi - give:
+            return hi - give * math.exp(-(x - hi + give) / give)
+        if x < lo + give:
+            return lo + give * math.exp(-(lo + give - x) / give)
+        return x
+    return [(kept(x), y) for x, y in line]
+
+
+def _swung(line: list[Point], swing: float, wave: float) -> list[Point]:
+    """The line swung from side to side, `swing` points each way, a full swing every `wave`
+    points along it."""
+    lengths = _lengths(line)
+    swung = []
+    for i, (x, y) in enumerate(line):
+        (ax, ay), (bx, by) = line[max(i - 1, 0)], line[min(i + 1, len(line) - 1)]
+        run = math.hypot(bx - ax, by - ay) or 1.0
+        side = swing * math.sin(2 * math.pi * lengths[i] / wave)
+        swung.append((x + side * (by - ay) / run, y - side * (bx - ax) / run))
+    return swung
+
+
 def _nearest(line: list[Point], target: Point, start: int = 0) -> int:
     return min(range(start, len(line)), key=lambda i: math.dist(line[i], target))
 
 
-def road_line(page: int) -> list[Point]:
-    """The road's centre line, from the bottom of the page to the end of the bird's flight: the
-    flight moved towards the first button below it and towards the last above it, blended
-    along the way between them, so that the road meets both buttons."""
-    line = bird_line(page)
-    first, last = ENDS[art_page(page)]
+def _through(line: list[Point], first: Point, last: Point, pulled: bool) -> list[Point]:
+    """The line moved towards `first` below it and towards `last` above it, blended along the way
+    between them, so that it meets both; `pulled`, bent in from the sides (`_pull`)."""
     i0 = _nearest(line, first)
     i1 = _nearest(line, last, i0 + 1)
     lengths = _lengths(line)
     d0 = (first[0] - line[i0][0], first[1] - line[i0][1])
     d1 = (last[0] - line[i1][0], last[1] - line[i1][1])
     span = lengths[i1] - lengths[i0]
-    pulled = art_page(page) in PULLED_PAGES
     road = []
     for i, (x, y) in enumerate(line):
         u = min(max((lengths[i] - lengths[i0]) / span, 0.0), 1.0)
@@ -123,6 +182,18 @@ def road_line(page: int) -> list[Point]:
             x += _pull(x) * _smooth(max(ease, 0.0))
         road.append((x, y + d0[1] + (d1[1] - d0[1]) * u))
     return road
+
+
+def road_line(page: int) -> list[Point]:
+    """The road's centre line, from the bottom of the page to the end of the bird's flight: the
+    flight brought through the first and the last button, and laid as the page's `LAYS` say."""
+    first, last = ENDS[art_page(page)]
+    lay = LAYS.get(art_page(page), Lay())
+    line = bird_line(page)
+    if lay.swing:
+        line = _swung(line, lay.swing, lay.wave)
+    road = _through(line, first, last, art_page(page) in PULLED_PAGES)
+    return _kept(road, lay.within) if lay.within else road
 
 
 def _smooth(t: float) -> float:
@@ -156,15 +227,40 @@ def _even_gaps(part: list[Point], lengths: list[float], goals: list[float]) -> l
     return goals
 
 
+def _spaced(part: list[Point], lay: Lay, step: float) -> list[Point]:
+    """Points of the road from its start, each the first at least `step` (as seen) from the one
+    before it, one and a half steps from the one before that, and a step short of the road's end."""
+    points = [part[0]]
+    for point in part:
+        if (_seen(points[-1], point, lay) >= step and _seen(point, part[-1], lay) >= step
+                and (len(points) < 2 or _seen(points[-2], point, lay) >= 1.5 * step)):
+            points.append(point)
+    return points
+
+
+def _widest(part: list[Point], lay: Lay) -> list[Point]:
+    """The buttons as far apart as they can stand (`_spaced`) with the last at the road's end."""
+    low, high = 1.0, 400.0
+    for _ in range(40):
+        step = (low + high) / 2
+        low, high = (step, high) if len(_spaced(part, lay, step)) >= BUTTONS - 1 else (low, step)
+    return _spaced(part, lay, low)[:BUTTONS - 1] + [part[-1]]
+
+
 def button_points(page: int) -> list[Point]:
     """The 40 buttons of the page along the road from its first button to its last: at even steps,
     or on the pages that keep their buttons inside a band, on the road held inside it and about
-    evenly apart."""
+    evenly apart, or as the page's `LAYS` space them."""
     road = road_line(page)
     first, last = ENDS[art_page(page)]
     i0 = _nearest(road, first)
     i1 = _nearest(road, last, i0 + 1)
     part = road[i0:i1 + 1]
+    lay = LAYS.get(art_page(page))
+    if lay:
+        points = [(min(max(x, MIN_X), MAX_X), y) for x, y in _widest(part, lay)]
+        points[0], points[-1] = first, last
+        return [(round(x, 2), round(y, 2)) for x, y in points]
     pulled = art_page(page) in PULLED_PAGES
     if pulled:
         part = [(min(max(x, BUTTON_BAND[0]), BUTTON_BAND[1]), y) for x, y in part]

@@ -77,11 +77,12 @@ TEST_F(LevelSceneTest, EachEntryShowsItsLevelsPageAtItsPlaceAndOpensTheLevelsPop
 }
 
 TEST_F(LevelSceneTest, TheCurrentLevelIsHitWhereItIsDrawnAtTheTopAndBottomAndADragFromItOpensNothing) {
-  // Level 220 stands half way up its page.
-  LevelScene& shown = enter(LEVEL_TYPE_RETRY, 220, 219);
+  // Level 215 stands a third of the way up its page, near the middle of the road's width, where
+  // the bars' side buttons leave it in sight at the foot of the screen too.
+  LevelScene& shown = enter(LEVEL_TYPE_RETRY, 215, 214);
   seconds(1.2f);
   back();  // the pre-level popup the entry opened
-  map::LevelsButton* current = LevelScene::buttonOf(*shown.currentPage, 220);
+  map::LevelsButton* current = LevelScene::buttonOf(*shown.currentPage, 215);
   ASSERT_NE(current, nullptr);
   EXPECT_TRUE(current->hadCurrentLook());
   engine::ui::Widget& face = *current->faceButton();
@@ -104,7 +105,7 @@ TEST_F(LevelSceneTest, TheCurrentLevelIsHitWhereItIsDrawnAtTheTopAndBottomAndADr
     tapAt(onScreen(face));
     frames(2);
     ASSERT_NE(startLayer(), nullptr);
-    EXPECT_EQ(startLayer()->level, 220);
+    EXPECT_EQ(startLayer()->level, 215);
     back();
     EXPECT_EQ(startLayer(), nullptr);
   }

@@ -68,6 +68,8 @@ TEST_F(MapPagingTest, APullPastTheTopAsksForTheNextPageOnlyOnceItsFirstLevelIsOp
   EXPECT_EQ(map().pageIndex, 6);
   seconds(1);
   EXPECT_EQ(map().texturesLoaded, 0) << "pictures that come in afterwards count for nothing";
+  EXPECT_EQ(map().topLoaderLabel->string(), "0") << "at rest the count is a bare nought";
+  EXPECT_EQ(map().bottomLoaderLabel->string(), "0");
 }
 
 TEST_F(MapPagingTest, AHeldPullLoadsTheNextPageSlidesItInAndFreesTheOldOnesPictures) {

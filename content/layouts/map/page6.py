@@ -25,15 +25,15 @@ SIZES = {"3.png": (226, 299), "fang.png": (224, 260), "cao.png": (77, 154), "hua
 
 # Picture, foot, scale, flipped.
 SCENERY = [
-    ("3.png", (10, 140), 1.0, False), ("huanghua.png", (120, 330), 1.0, False), ("cao.png", (330, 90), 0.9, False),
-    ("huanghua.png", (560, 240), 1.0, True), ("3.png", (730, 330), 1.1, True), ("fang.png", (620, 700), 1.0, False),
+    ("3.png", (10, 140), 1.0, False), ("huanghua.png", (120, 330), 1.0, False), ("cao.png", (270, 90), 0.9, False),
+    ("huanghua.png", (560, 240), 1.0, True), ("3.png", (730, 330), 1.1, True), ("fang.png", (640, 700), 1.0, False),
     ("cao.png", (-40, 420), 1.0, False), ("cao.png", (110, 440), 0.85, True), ("huanghua.png", (720, 880), 0.9, False),
     ("3.png", (760, 1080), 1.0, False), ("cao.png", (590, 1500), 1.0, False), ("cao.png", (800, 1350), 0.9, True),
     ("3.png", (-60, 1240), 1.0, True), ("huanghua.png", (330, 1640), 1.0, False), ("fang.png", (520, 1700), 0.9, True),
     ("3.png", (-20, 1900), 0.9, False), ("cao.png", (360, 2020), 0.9, False), ("cao.png", (560, 1930), 1.0, True),
-    ("huanghua.png", (30, 2250), 1.0, True), ("3.png", (60, 2620), 1.0, False), ("cao.png", (390, 2640), 0.9, True),
+    ("huanghua.png", (30, 2250), 1.0, True), ("3.png", (60, 2640), 1.0, False), ("cao.png", (390, 2640), 0.9, True),
     ("fang.png", (660, 2720), 1.0, False), ("huanghua.png", (940, 2700), 1.0, False), ("3.png", (-40, 3020), 1.1, True),
-    ("huanghua.png", (240, 3050), 0.9, False), ("3.png", (760, 3380), 1.0, False), ("fang.png", (250, 3420), 1.3, False),
+    ("huanghua.png", (163, 3071), 0.9, False), ("3.png", (760, 3380), 1.0, False), ("fang.png", (280, 3472), 1.3, False),
     ("cao.png", (180, 3400), 1.0, False), ("huanghua.png", (560, 3560), 1.0, True), ("3.png", (60, 3800), 1.0, True),
     ("cao.png", (900, 1900), 1.0, False), ("3.png", (1000, 2900), 1.0, True), ("huanghua.png", (860, 1700), 1.0, False),
     ("3.png", (560, 3860), 1.1, False), ("fang.png", (880, 3720), 0.9, True), ("cao.png", (420, 3700), 1.0, False),
@@ -44,9 +44,9 @@ WINDOW = (140, 140)  # the lit window, in the hut picture's points
 
 # Where each firefly wanders: centre and reach.
 FIREFLIES = [(90, 620, 40), (180, 900, 30), (-40, 760, 50), (620, 1000, 40), (700, 1250, 30), (560, 1560, 30),
-             (240, 1320, 25), (40, 1450, 40), (280, 1800, 30), (480, 2150, 40), (720, 2200, 50), (900, 2400, 40),
+             (160, 1320, 25), (40, 1450, 40), (280, 1800, 30), (480, 2150, 40), (720, 2200, 50), (900, 2400, 40),
              (420, 2420, 30), (40, 2060, 30), (120, 2860, 40), (620, 2950, 40), (760, 3050, 30), (250, 3260, 30),
-             (560, 3420, 30), (800, 3700, 40), (660, 540, 40), (500, 380, 30), (20, 1650, 25), (980, 1200, 50)]
+             (600, 3420, 30), (800, 3700, 40), (660, 540, 40), (500, 380, 30), (20, 1650, 25), (980, 1200, 50)]
 
 
 def check_placement() -> None:
@@ -100,10 +100,19 @@ def flat(name: str, picture: str, corner, z: int, scale: float = HALF_SCALE):
     return node("sprite", name, picture=ART + picture, at=corner, anchor=(0, 0), scale=scale, z=z)
 
 
-def mist(n: int, at, drift: float):
+def mist(n: int, at, drift: float, opacity: int, scale: float):
+    """A thin layer of a bank of mist, drifting to and fro; a bank is a few of them laid over
+    each other, each drifting its own way."""
     x, y = at
-    return node("sprite", f"Mist_{n}", picture=ART + "6.png", at=at, scale=(1.6, 0.7), opacity=110, z=4,
-                frames={"position": loop_keys((x, y), (x + drift, y + 10), (x + drift * 0.4, y - 6))})
+    return node("sprite", f"Mist_{n}", picture=ART + "6.png", at=at, scale=(scale, scale * 0.4), opacity=opacity, z=4,
+                frames={"position": loop_keys((x, y), (x + drift, y + 10), (x + drift * 0.4, y - 6)),
+                        "opacity": loop_keys(opacity, round(opacity * 0.6), opacity)})
+
+
+# The mist over the water, two banks of three layers: where each layer lies, how far it drifts, its
+# opacity and its size.
+MIST = [((60, 1180), 120, 70, 1.6), ((150, 1230), -80, 50, 1.2), ((-40, 1130), 60, 40, 1.9),
+        ((760, 2470), -140, 70, 1.6), ((660, 2420), 90, 50, 1.2), ((860, 2520), -60, 40, 1.9)]
 
 
 def cloud(n: int, at, flipped: bool):
@@ -120,7 +129,7 @@ layout("CSBs/Map6.csb", length=LOOP, root=node(
     flat("Bank_1", "shui1-1.png", (-300, 380), 2),
     flat("Bank_2", "shui2-2.png", (300, 1960), 2),
     flat("Road_1", "6-7.png", (40, -100), 3, scale=1),
-    mist(1, (60, 1180), 120), mist(2, (760, 2470), -140),
+    *(mist(i + 1, *layer) for i, layer in enumerate(MIST)),
     *(standing(i, picture, at, scale, flipped) for i, (picture, at, scale, flipped) in enumerate(SCENERY, start=1)),
     cloud(1, (400, 3300), False), cloud(2, (400, 3360), True), cloud(3, (400, 560), False), cloud(4, (400, 620), True),
     *(firefly(i, x, y, reach) for i, (x, y, reach) in enumerate(FIREFLIES))))

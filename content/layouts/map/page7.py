@@ -53,7 +53,7 @@ WALLS = [(-170, 380, 1.0, False, None), (980, 560, 1.1, True, "#fff1dc"), (-200,
          (-190, 2550, 1.2, True, "#e4ecff"), (1010, 2650, 1.05, False, "#fff1dc"), (-160, 3150, 1.1, False, None),
          (990, 3250, 1.15, True, "#e4ecff")]
 # Pieces placed by hand: (picture, foot, scale, flipped).
-LANDMARKS = [("11.png", (120, 760), 1.0, False), ("11.png", (230, 700), 1.0, True),
+LANDMARKS = [("11.png", (120, 760), 1.0, False), ("11.png", (230, 738), 1.0, True),
              ("15.png", (490, 320), 1.0, False), ("14.png", (60, 930), 1.0, False),
              ("yan.png", (575, 2140), 1.1, False), ("15.png", (545, 3320), 1.0, True),
              ("yan.png", (120, 3520), 1.2, True), ("yan.png", (700, 3520), 1.0, False)]

@@ -48,17 +48,17 @@ HILLS = [(-190, 420, 0.95, False, None), (1000, 700, 1.1, True, "#fff0c0"), (-21
          (-200, 2900, 1.2, True, None), (1000, 3150, 1.0, False, "#e6dcff"), (-160, 3600, 1.0, False, "#fff0c0"),
          (1010, 3700, 1.1, True, None)]
 LANDMARKS = [("18.png", (330, 170), 1.0, False), ("20.png", (710, 420), 1.0, False), ("20.png", (120, 2600), 1.0, True),
-             ("4.png", (80, 1200), 1.2, False), ("22.png", (380, 2050), 1.1, False), ("18.png", (500, 3030), 1.0, True),
+             ("4.png", (63, 1210), 1.2, False), ("22.png", (380, 2050), 1.1, False), ("18.png", (520, 3030), 1.0, True),
              ("20.png", (600, 3420), 1.0, False), ("20.png", (330, 3560), 1.0, True)]
 
 standing = [stand.put("24.png", (x, y), scale, flip, check=False, **({"color": tint} if tint else {}))
             for x, y, scale, flip, tint in HILLS]
 standing.append(stand.put("25.png", (470, 3600), check=False))
 standing += [stand.put("3.png", (170, 420), 1.25), circus_tent((560, 960)), ferris_wheel((250, 1760)),
-             stand.put("19.png", (640, 2880), 1.15)]
+             stand.put("19.png", (680, 2880), 1.15)]
 standing += [stand.put(name, at, scale, flip) for name, at, scale, flip in LANDMARKS]
 taken = [point for name, at, scale in (("3.png", (170, 420), 1.25), ("7.png", (560, 960), 1.2),
-                                      ("9.png", (250, 1760), 1.1), ("19.png", (640, 2880), 1.15),
+                                      ("9.png", (250, 1760), 1.1), ("19.png", (680, 2880), 1.15),
                                       ("25.png", (470, 3600), 1.0))
          for point in keep_clear(at, ART[name], scale)] + [at for _, at, _, _ in LANDMARKS]
 

@@ -6,6 +6,7 @@ Every standing piece is drawn at the size it is shown, its foot at the bottom mi
 its height above the picture's lower edge (the layout anchors it there, at (0.5, 0.1)), with its
 soft shadow below."""
 
+from baker.stages.pictures.art import blur
 from kit import *
 from kit.palette import dark, deep, light, mix
 from kit.shapes import outlined
@@ -124,12 +125,15 @@ def marigolds(width: float) -> Art:
 
 
 def mist(width: float) -> Art:
-    """A bank of evening mist: soft, pale lilac, lit warm from below."""
+    """A bank of evening mist: pale lilac puffs, lit warm from below, blurred so that it has no edge
+    and thins to nothing at its rim."""
     r = width / 6
     puffs = [(-2.2, 0.3, 1.0), (-1.0, -0.2, 1.3), (0.4, -0.45, 1.5), (1.8, 0.1, 1.1), (0.2, 0.5, 1.2), (-1.6, 0.6, 0.8)]
-    shade = group(*(el("circle", cx=x * r, cy=y * r + r * 0.3, r=s * r, fill="#b9b0d8") for x, y, s in puffs))
-    top = group(*(el("circle", cx=x * r, cy=y * r, r=s * r, fill=linear("#fbf6ff", "#e9def7", "#ffd9bf")) for x, y, s in puffs))
-    return Art(group(shade, top), width * 1.08, r * 4.4, top=-r * 2.3)
+    fade = radial((0, "#fbf6ff", 0.9), (0.55, "#efe6fb", 0.7), (1, "#e2d6f3", 0))
+    shade = group(*(el("circle", cx=x * r, cy=y * r + r * 0.3, r=s * r, fill="#b9b0d8") for x, y, s in puffs), opacity=0.45)
+    top = group(*(el("circle", cx=x * r, cy=y * r, r=s * r, fill=fade) for x, y, s in puffs))
+    warm = el("ellipse", cx=0, cy=r * 0.9, rx=r * 2.6, ry=r * 0.5, fill="#ffd9bf", opacity=0.35)
+    return Art(group(shade, top, warm, filter=blur(r * 0.3)), width * 1.3, r * 5.6, top=-r * 2.9)
 
 
 def firefly(size: float) -> Art:

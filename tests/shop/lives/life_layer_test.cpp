@@ -9,6 +9,7 @@
 #include "core/services/day_keys.h"
 #include "core/services/global_schedule.h"
 #include "core/services/life_system.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
 #include "engine/render/label.h"
@@ -94,7 +95,7 @@ TEST_F(LifeLayerTest, APackPaidWithItsExactPriceGoesWhenItsRewardCloses) {
   }
 }
 
-TEST_F(LifeLayerTest, OneCoinShortSpendsNothingAndTheShopStaysOpen) {
+TEST_F(LifeLayerTest, OneCoinShortSpendsNothingAndOpensTheShopsDeals) {
   setLives(2);
   kCoinBalance.set(499);
   LifeLayer& popup = open();
@@ -104,6 +105,14 @@ TEST_F(LifeLayerTest, OneCoinShortSpendsNothingAndTheShopStaysOpen) {
   EXPECT_EQ(LifeSystem::getInstance()->getLife(), 2);
   EXPECT_EQ(reward(popup), nullptr);
   EXPECT_EQ(calls("closeAd(2)"), 1u);
+  ShopLayer* shop = nullptr;
+  for (const auto& child : popup.children()) {
+    if (auto* shown = dynamic_cast<ShopLayer*>(child.get())) shop = shown;
+  }
+  ASSERT_NE(shop, nullptr) << "the shop opens on the lives shop";
+  EXPECT_EQ(shop->currentTab, ShopLayer::kDealTab);
+  EXPECT_EQ(shop->localZOrder(), 10000);
+  shop->removeFromParent();
   EXPECT_TRUE(popup.closeButton->isTouchEnabled());
   tapNode(*popup.closeButton);
   seconds(0.6f);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/shop/pets/pet_type.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/reward_types.h"
 #include "engine/render/label.h"
@@ -21,9 +24,11 @@ struct PetSale {
   std::string_view priceLabel;
   int price;
   std::string_view event;
+  int shopTab;
 };
-const PetSale kRabbit{2, PET_RABBIT, kCoinBalance, "Coin_2", 10000, "pet_rabbit_buy"};
-const PetSale kChick{3, PET_CHICK, kDiamondBalance, "zuanshi_3", 800, "pet_chick_buy"};
+const PetSale kRabbit{2, PET_RABBIT, kCoinBalance, "Coin_2", 10000, "pet_rabbit_buy", ShopLayer::kDealTab};
+const PetSale kChick{3,   PET_CHICK,       kDiamondBalance,       "zuanshi_3",
+                     800, "pet_chick_buy", ShopLayer::kDiamondTab};
 
 TEST_F(PetShopTest, AnExactBalanceBuysThePetAndOneShortBuysNothing) {
   struct Case {
@@ -54,7 +59,11 @@ TEST_F(PetShopTest, AnExactBalanceBuysThePetAndOneShortBuysNothing) {
       EXPECT_EQ(c.sale.balance.get(), c.balance);
       EXPECT_FALSE(kPetUnlocked.get(petNumber(c.sale.pet)));
       EXPECT_EQ(calls("closeAd(2)"), 1u);
-      EXPECT_TRUE(posted.empty());
+      ShopLayer* shop = childOf<ShopLayer>(*offer);
+      ASSERT_NE(shop, nullptr) << "the shop opens above the offer";
+      EXPECT_EQ(shop->localZOrder(), 10000);
+      EXPECT_EQ(shop->currentTab, c.sale.shopTab);
+      EXPECT_EQ(std::count(posted.begin(), posted.end(), "Buy_Pet " + std::to_string(c.sale.pet)), 0);
       seconds(1);
       EXPECT_EQ(childOf<BuyPetLayer>(popup), offer) << "the offer stays";
       continue;

@@ -8,6 +8,7 @@
 
 #include "core/entry/pre_level_props.h"
 #include "core/services/prop_keys.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
 #include "engine/render/label.h"
@@ -40,6 +41,19 @@ class PropPurchaseTest : public StartLayerTest {
   }
   std::string text(const FuZhuDaoJuLayer& popup, std::string_view button, std::string_view label) const {
     return dynamic_cast<engine::Label&>(*popup.button(button)->findByName(label)).string();
+  }
+
+  /// The tab of the shop opened over `popup` (which takes it away again), or -1.
+  int shopTab(FuZhuDaoJuLayer& popup) const {
+    for (const auto& child : popup.children()) {
+      auto* shop = dynamic_cast<ShopLayer*>(child.get());
+      if (!shop) continue;
+      EXPECT_EQ(shop->localZOrder(), 10000);
+      int tab = shop->currentTab;
+      shop->removeFromParent();
+      return tab;
+    }
+    return -1;
   }
 
   StartLayer* start_ = nullptr;
@@ -92,7 +106,7 @@ TEST_F(PropPurchaseTest, AnExactBalanceBuysThePackAndTheSlotShowsItsCount) {
   EXPECT_EQ(kPropTenBalls.get(), 3);
 }
 
-TEST_F(PropPurchaseTest, OneShortSpendsNothingAndTheCloseButtonCloses) {
+TEST_F(PropPurchaseTest, OneShortSpendsNothingAndOpensTheShopOnTheCurrencysTab) {
   kCoinBalance.set(6299);  // one short of nine colour balls
   FuZhuDaoJuLayer& popup = openFor(3);
   engine::Weak<engine::Node> weak = popup.shared_from_this();
@@ -100,11 +114,18 @@ TEST_F(PropPurchaseTest, OneShortSpendsNothingAndTheCloseButtonCloses) {
   EXPECT_EQ(kCoinBalance.get(), 6299);
   EXPECT_EQ(kPropColorOut.get(), 0);
   EXPECT_EQ(calls("FirebaselogEvent(spend_virtual_currency"), 0u);
+  EXPECT_EQ(shopTab(popup), ShopLayer::kDealTab);
   tapNode(*popup.closeButton);
   seconds(0.3f);
   EXPECT_FALSE(weak.expired());
   seconds(0.3f);
-  EXPECT_TRUE(weak.expired());
+  EXPECT_TRUE(weak.expired()) << "closed";
+
+  kDiamondBalance.set(87);
+  FuZhuDaoJuLayer& tenShots = openFor(2);
+  tapNode(*tenShots.button("Button_2"));
+  EXPECT_EQ(kDiamondBalance.get(), 87);
+  EXPECT_EQ(shopTab(tenShots), ShopLayer::kDiamondTab) << "short of diamonds, the diamond packs";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -186,9 +187,8 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   void slide(engine::Node* node, engine::Node* companion, engine::Vec2 to);
   /// Drives the clouds, the loaders and the bars while the page is dragged past an end.
   void dragEffects(float y);
-  void setLoaderProgress(int percent, float seconds);
-  /// The labels show `shown` percent and the bars move to `percent` over `seconds`.
-  void setLoaderProgress(int shown, int percent, float seconds);
+  /// The labels show `text` and the bars move to `percent` over `seconds`.
+  void setLoaderProgress(const std::string& text, int percent, float seconds);
   void showLoaders(bool on);
 
   /// The flat camera (flag 2) and the tilted one, which the scene owns once it holds the map.

@@ -134,16 +134,12 @@ void LevelScene::dragEffects(float y) {
         fade(tagged(root, map::cloudTag(page, 4)), 0);
       }
     }
-    setLoaderProgress(0, kBarResetSeconds);
+    // At rest the labels read a bare nought; the count takes its sign once a picture is in.
+    setLoaderProgress("0", 0, kBarResetSeconds);
   }
 }
 
-void LevelScene::setLoaderProgress(int percent, float seconds) {
-  setLoaderProgress(percent, percent, seconds);
-}
-
-void LevelScene::setLoaderProgress(int shown, int percent, float seconds) {
-  std::string text = fmt::format("{}%", shown);
+void LevelScene::setLoaderProgress(const std::string& text, int percent, float seconds) {
   for (engine::Label* label : {topLoaderLabel.get(), bottomLoaderLabel.get()}) label->setString(text);
   for (engine::ProgressBar* bar : {topLoaderBar.get(), bottomLoaderBar.get()}) {
     bar->stopAllActions();
@@ -176,7 +172,7 @@ void LevelScene::loadingCallBack(const engine::Ref<engine::Texture>& /*texture*/
   ++texturesLoaded;
   // The label runs one ahead of the bar, so that the first texture already shows, and stops at 100%.
   int percent = texturesLoaded * 100 / count;
-  setLoaderProgress(std::min(percent + 1, 100), percent, kBarFollowSeconds);
+  setLoaderProgress(fmt::format("{}%", std::min(percent + 1, 100)), percent, kBarFollowSeconds);
   if (texturesLoaded < count) return;
   requestsIssued = 0;
   texturesLoaded = 0;

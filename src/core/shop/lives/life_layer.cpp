@@ -7,6 +7,7 @@
 #include "core/services/global_schedule.h"
 #include "core/services/life_system.h"
 #include "core/shop/currency.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/countdown.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/video_offer.h"
@@ -26,6 +27,7 @@ constexpr FrameRange kCloseFrames{60, 82};
 constexpr float kCloseSeconds = 0.5f;
 constexpr int kPackRewardZ = 100;
 constexpr int kVideoRewardZ = 1000;
+constexpr int kShopZ = 10000;
 /// The advertisement kind the purchase popups close before they open the shop.
 constexpr int kShopAdKind = 2;
 
@@ -105,7 +107,7 @@ void LifeLayer::lifeJump() {
 
 void LifeLayer::buy(const LifePack& pack) {
   if (!spend(Currency::Coins, pack.coins)) {
-    // Short of coins nothing is spent.
+    addChild(ShopLayer::createWithType(shopTabFor(Currency::Coins)), kShopZ);
     SDKUtil::getInstance().closeAd(kShopAdKind);
     return;
   }

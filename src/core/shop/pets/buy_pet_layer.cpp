@@ -7,6 +7,7 @@
 #include "core/shop/currency.h"
 #include "core/shop/pets/pet_guide.h"
 #include "core/shop/pets/pet_stage.h"
+#include "core/shop/shop/shop_layer.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,7 @@ constexpr std::array<std::string_view, 2> kPriceLabels{"Coin_2", "zuanshi_3"};
 constexpr float kPetScale = 1.4f;
 constexpr float kPetRaise = 100;
 constexpr engine::Vec2 kInfoFromPet{100, 100};
+constexpr int kShopZ = 10000;
 constexpr int kClosesShopAd = 2;
 
 /// What the popup asks for each pet it sells.
@@ -98,6 +100,7 @@ void BuyPetLayer::buy() {
   if (!price) return;
   if (!spend(price->currency, price->price)) {
     SDKUtil::getInstance().closeAd(kClosesShopAd);
+    addChild(ShopLayer::createWithType(shopTabFor(price->currency)), kShopZ);
     return;
   }
   buyButton->setTouchEnabled(false);

@@ -95,8 +95,9 @@ void EstelSaleLayer::placeRoot() {
 }
 
 bool EstelSaleLayer::buySuccessCallBack(int, int ok) {
-  // A second answer, for a second request made while the first was under way, grants nothing more.
-  if (ok != 1 || !choose()) return false;
+  if (ok != 1) return false;
+  // Bought: the close button and the buy button are done with. Each paid answer still grants.
+  choose();
   addChild(
       GetRewardLayers::createWithType(goodsGrant(goods::kPetSale, GoodsSeller::PetSale), REWARD_SHOW_CORNER),
       kRewardZ);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/shop/currency.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/timeline.h"
@@ -21,6 +22,7 @@ constexpr FrameRange kOpenFrames{0, 30};
 constexpr FrameRange kCloseFrames{60, 82};
 constexpr float kCloseSeconds = 0.5f;
 constexpr int kRewardZ = 100;
+constexpr int kShopZ = 10000;
 constexpr int kPicturesZ = 99;
 
 /// How each pre-level prop shows and is reported: its icon and description frames, and the stem
@@ -133,8 +135,10 @@ void FuZhuDaoJuLayer::initUi() {
 void FuZhuDaoJuLayer::buy(int option) {
   const PropPack& pack = kPropPacks.at(static_cast<size_t>(option));
   Currency currency = goods.paidInCoins ? Currency::Coins : Currency::Diamonds;
-  // Short of the price nothing is spent.
-  if (!spend(currency, packPrice(pack, unitPrice()))) return;
+  if (!spend(currency, packPrice(pack, unitPrice()))) {
+    addChild(ShopLayer::createWithType(shopTabFor(currency)), kShopZ);
+    return;
+  }
   choose();
   timeline().play(kCloseFrames.from, kCloseFrames.to, false);
   closeButton->setTouchEnabled(false);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/shop/currency.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -24,6 +25,8 @@ constexpr std::string_view kLayout = "CSBs/ShangdianMaijineng.csb";
 constexpr FrameRange kOpenFrames{0, 30};
 constexpr FrameRange kCloseFrames{60, 82};
 constexpr float kCloseSeconds = 0.5f;
+/// The shop opens inside the popup, above its board.
+constexpr int kShopZ = 10000;
 constexpr float kChargeSeconds = 0.4f;
 constexpr std::string_view kBuySkill = "Buy_Skill";
 constexpr std::string_view kCoinChange = "coinChange";
@@ -124,8 +127,10 @@ void BuyJiNengLayer::payCoins() {
   SDKUtil& sdk = SDKUtil::getInstance();
   sdk.FirebaselogEvent("Buy_pet_skill_click", "type", label(), "");
   if (balanceOf(Currency::Coins).get() < kCoinPrice) {
-    // Nothing is spent and the popup stays, to pay once the coins are topped up.
+    // Nothing is spent and the popup stays, to pay once the coins are topped up in
+    // the shop above it.
     sdk.closeAd(2);
+    addChild(ShopLayer::createWithType(shopTabFor(Currency::Coins)), kShopZ);
     return;
   }
   if (!choose()) return;

@@ -6,6 +6,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
 #include "core/shop/currency.h"
+#include "core/shop/shop/shop_layer.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -27,6 +28,8 @@ constexpr std::string_view kLayout = "CSBs/ShangdianRMB.csb";
 constexpr FrameRange kOpenFrames{0, 30};
 constexpr FrameRange kCloseFrames{60, 82};
 constexpr float kLeaveSeconds = 0.5f;
+/// The shop opens inside the popup, above its board.
+constexpr int kShopZ = 10000;
 constexpr int kOnPanelZ = 100;
 /// The description lies this far below the prop's picture.
 constexpr float kDescriptionBelow = 150;
@@ -92,8 +95,10 @@ void BuyPropLayer::buy() {
   SDKUtil& sdk = SDKUtil::getInstance();
   if (kind == BUY_PROP_TEN_STEPS) sdk.addUserEvent("event", "game_diamonds_10_click");
   if (balanceOf(Currency::Diamonds).get() < sale().price) {
-    // Nothing is spent and the popup stays, to buy once the diamonds are topped up.
+    // Nothing is spent and the popup stays, to buy once the diamonds are topped up in
+    // the shop above it.
     sdk.closeAd(2);
+    addChild(ShopLayer::createWithType(shopTabFor(Currency::Diamonds)), kShopZ);
     return;
   }
   if (!choose()) return;

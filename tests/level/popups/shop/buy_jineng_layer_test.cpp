@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/services/common_tool.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/reward_types.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/label.h"
@@ -105,8 +106,16 @@ TEST_F(SkillChargeTest, ExactlyTwoThousandCoinsBuyAChargeAndOneShortBuysNothing)
   kCoinBalance.set(1999);
   tapNode(*popup->buyButton);
   EXPECT_EQ(kCoinBalance.get(), 1999);
-  EXPECT_TRUE(coinsSeen.empty());
   EXPECT_EQ(shown<BuyJiNengLayer>(), popup) << "the popup stays";
+  ShopLayer* shop = nullptr;
+  for (const auto& child : popup->children()) {
+    if (auto* found = dynamic_cast<ShopLayer*>(child.get())) shop = found;
+  }
+  ASSERT_NE(shop, nullptr) << "the shop opens above the popup";
+  EXPECT_EQ(shop->currentTab, ShopLayer::kDealTab);
+  EXPECT_EQ(shop->localZOrder(), 10000);
+  shop->removeFromParent();
+  coinsSeen.clear();  // the shop's own, as it opened
 
   kCoinBalance.set(2000);
   tapNode(*popup->buyButton);

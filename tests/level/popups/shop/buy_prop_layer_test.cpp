@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/services/prop_keys.h"
+#include "core/shop/shop/shop_layer.h"
 #include "core/ui/reward_types.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/render/label.h"
@@ -45,6 +46,19 @@ class BuyPropTest : public LevelPopupTest {
     seconds(0.6f);  // opened
     return *popup;
   }
+  /// A balance short of the price opened the shop on its diamonds, inside the popup.
+  void expectShopOnDiamonds(const BuyPropLayer& popup) {
+    ShopLayer* shop = nullptr;
+    for (const auto& child : popup.children()) {
+      if (auto* found = dynamic_cast<ShopLayer*>(child.get())) shop = found;
+    }
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->currentTab, ShopLayer::kDiamondTab);
+    EXPECT_EQ(shop->localZOrder(), 10000);
+    EXPECT_EQ(calls("closeAd(2"), 1u);
+    javaCalls.clear();
+    shop->removeFromParent();
+  }
   std::string price(const BuyPropLayer& popup) const {
     auto cheap = popup.child<engine::Label>("zuanshi_3_0");
     auto dear = popup.child<engine::Label>("zuanshi_3_0_0");
@@ -71,6 +85,7 @@ TEST_F(BuyPropTest, TenShotsFromTheOfferCostThreeHundredDiamondsAndArriveAfterTh
   EXPECT_EQ(calls("UMUserAgent(event, game_diamonds_10_click"), 1u);
   EXPECT_EQ(calls("UMUserAgent(event, game_diamonds_10_suceess"), 0u);
   EXPECT_EQ(shown<BuyPropLayer>(), popup) << "the popup stays";
+  expectShopOnDiamonds(*popup);
 
   kDiamondBalance.set(300);
   int balanceSeen = -1;
@@ -80,7 +95,7 @@ TEST_F(BuyPropTest, TenShotsFromTheOfferCostThreeHundredDiamondsAndArriveAfterTh
   engine::NotificationCenter::instance().remove(this, "coinChange");
   EXPECT_EQ(kDiamondBalance.get(), 0) << "an exact balance buys";
   EXPECT_EQ(balanceSeen, 0) << "\"coinChange\" follows the payment";
-  EXPECT_EQ(calls("UMUserAgent(event, game_diamonds_10_click"), 2u);
+  EXPECT_EQ(calls("UMUserAgent(event, game_diamonds_10_click"), 1u);
   EXPECT_EQ(calls("UMUserAgent(event, game_diamonds_10_suceess"), 1u);
   EXPECT_FALSE(board().tenBallButton->isVisible()) << "shots are left: the offers go";
   EXPECT_FALSE(board().videoBallButton->isVisible());
@@ -135,6 +150,7 @@ TEST_F(BuyPropTest, APropBoughtAtItsExactPriceIsLoadedAtOnceAndOneShortBuysNothi
     kDiamondBalance.set(cost - 1);
     tapNode(*popup.buyButton);
     EXPECT_EQ(kDiamondBalance.get(), cost - 1);
+    expectShopOnDiamonds(popup);
     EXPECT_FALSE(board().propArmed[c.prop]);
 
     kDiamondBalance.set(cost);
