@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/shop/pets/pet_type.h"
 #include "core/shop/shop/shop_layer.h"
@@ -59,6 +60,12 @@ TEST_F(PetShopTest, AnExactBalanceBuysThePetAndOneShortBuysNothing) {
       EXPECT_EQ(c.sale.balance.get(), c.balance);
       EXPECT_FALSE(kPetUnlocked.get(petNumber(c.sale.pet)));
       EXPECT_EQ(calls("closeAd(2)"), 1u);
+      auto shown = std::find_if(javaCalls.begin(), javaCalls.end(), [](const std::string& call) {
+        return call.starts_with("FirebaselogEvent(shop_show");
+      });
+      auto closed = std::find_if(javaCalls.begin(), javaCalls.end(),
+                                 [](const std::string& call) { return call.starts_with("closeAd(2)"); });
+      EXPECT_LT(shown, closed) << "the shop is made before the shop advertisement is closed";
       ShopLayer* shop = childOf<ShopLayer>(*offer);
       ASSERT_NE(shop, nullptr) << "the shop opens above the offer";
       EXPECT_EQ(shop->localZOrder(), 10000);

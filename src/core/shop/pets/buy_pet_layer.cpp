@@ -99,8 +99,10 @@ void BuyPetLayer::buy() {
   const PetPrice* price = priceOf(kind);
   if (!price) return;
   if (!spend(price->currency, price->price)) {
+    // The shop is made first, then the shop advertisement closed, then the shop shown.
+    auto shop = ShopLayer::createWithType(shopTabFor(price->currency));
     SDKUtil::getInstance().closeAd(kClosesShopAd);
-    addChild(ShopLayer::createWithType(shopTabFor(price->currency)), kShopZ);
+    addChild(shop, kShopZ);
     return;
   }
   buyButton->setTouchEnabled(false);
