@@ -32,7 +32,7 @@ DEAL_ROW_HEIGHT = 300
 
 def contents(*children):
     width, height = DESIGN
-    return node("node", "Shop_1", *children, size=DESIGN, anchor=(0.5, 0.5), at=CENTRE,
+    return node("node", "Panel_1", *children, size=DESIGN, anchor=(0.5, 0.5), at=CENTRE,
                 frames=motions.popup(open=OPEN, close=CLOSE))
 
 

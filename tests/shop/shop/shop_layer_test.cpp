@@ -48,6 +48,11 @@ TEST_F(ShopTabs, EachCounterOpensItsTabAndTheTabButtonsSwitchBetweenTheLists) {
     }
     EXPECT_TRUE(visible(opened, c.face));
     EXPECT_EQ(visible(opened, "shuaxin"), c.refreshShown);
+    const engine::Node& panel = in(opened, "Panel_1");
+    for (const char* name : {"Button_1", "libao", "daoju", "zuan", "ScrollView_1", "ScrollView_2",
+                             "ScrollView_3", "shua", "shuaxin", "BitmapFontLabel_3", "BitmapFontLabel_3_0"}) {
+      EXPECT_NO_THROW(in(opened, name, &panel)) << name << " is not under the panel";
+    }
     EXPECT_EQ(opened.currentTab, c.refreshShown ? ShopLayer::kDealTab : ShopLayer::kDiamondTab);
   }
 
