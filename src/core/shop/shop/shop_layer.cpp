@@ -173,7 +173,7 @@ void ShopLayer::setUpButtons() {
     auto pack = child(kDiamondPacks[k]);
     auto buy = layoutChild<engine::ui::Button>(layout(), "Button_5", pack.get());
     int event = kDiamondPackEventBase + static_cast<int>(k);
-    onTap(*buy, [this, buy, event] { buyPack(buy->tag(), event); });
+    onTap(*buy, [this, product = buy->tag(), event] { buyPack(product, event); });
     if (!storeOn) {
       // Without a store every pack is free: its price gives way to the claim sign.
       auto price = layoutChild<engine::Node>(layout(), "6yuan", buy.get());
@@ -187,7 +187,7 @@ void ShopLayer::setUpButtons() {
     auto pack = child(kGiftPacks[k]);
     auto buy = layoutChild<engine::ui::Button>(layout(), "Button_3_0", pack.get());
     int event = kGiftPackEventBase + static_cast<int>(k);
-    onTap(*buy, [this, buy, event] { buyPack(buy->tag(), event); });
+    onTap(*buy, [this, product = buy->tag(), event] { buyPack(product, event); });
   }
 }
 
