@@ -17,6 +17,7 @@
 #include "core/shop/prelevel/prop_purchase_layer.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/loading_layers.h"
+#include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
@@ -143,7 +144,7 @@ void StartLayer::buildPopup() {
   buildCarousel();
 
   auto& notices = engine::NotificationCenter::instance();
-  notices.observe(this, "propChange", [this](std::string_view) { propChange(); });
+  notices.observe(this, std::string(kPropChange), [this](std::string_view) { propChange(); });
   notices.observe(this, "Buy_Pet", [this](std::string_view payload) { buyPet(payload); });
   notices.observe(this, std::string(kVideoCallback), [this](std::string_view) { videoResult(); });
   scheduleUpdate();
@@ -324,7 +325,7 @@ void StartLayer::commitStart() {
 
 void StartLayer::onExit() {
   auto& notices = engine::NotificationCenter::instance();
-  notices.remove(this, "propChange");
+  notices.remove(this, std::string(kPropChange));
   notices.remove(this, "Buy_Pet");
   notices.remove(this, kVideoCallback);
   SDKUtil::getInstance().hideBanner(BANNER_BOTTOM);

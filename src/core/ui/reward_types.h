@@ -61,6 +61,10 @@ inline constexpr StoredInt kDiamondBalance{"Zuan", 0};
 
 inline constexpr std::string_view kLibaoClose = "libao_close";
 inline constexpr std::string_view kCoinReward = "_coin_reward";
+/// Posted after coins or diamonds are spent or bought: the balances shown refresh.
+inline constexpr std::string_view kCoinChange = "coinChange";
+/// Posted after props are bought before a level: the pre-level popup refreshes its counts.
+inline constexpr std::string_view kPropChange = "propChange";
 inline constexpr std::string_view kRewardSound = "Sounds/reward.mp3";
 inline constexpr std::string_view kRewardFont = "fonts/guanka.fnt";
 

@@ -50,7 +50,6 @@ constexpr std::array<GIFT_TYPE, 5> kGiftPacks{GIFT_LIMITED_1, GIFT_LIMITED_2, GI
                                               GIFT_LIMITED_DIAMONDS};
 /// Levels started, counted by the pre-level popup.
 constexpr StoredInt kPlayTimes{"playTimes", 0};
-constexpr std::string_view kCoinChange = "coinChange";
 constexpr std::string_view kVideoRevived = "video_fuhuo";
 
 constexpr float kDesignMiddleX = 400;

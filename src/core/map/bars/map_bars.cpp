@@ -66,7 +66,6 @@ constexpr int kStarsPerMilestone = 40;
 constexpr float kSettingsPanelFromRight = 154;
 constexpr float kSettingsPanelY = 30;
 
-constexpr std::string_view kCoinChange = "coinChange";
 constexpr std::string_view kNewcomerBought = "6YUAN_BUY";
 
 engine::Ref<engine::FiniteAction> packPulse() {

@@ -10,6 +10,7 @@
 #include "core/shop/shop/shop_layer.h"
 #include "core/ui/countdown.h"
 #include "core/ui/get_reward_layers.h"
+#include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/timeline.h"
 #include "engine/render/label.h"
@@ -35,9 +36,6 @@ constexpr int kShopAdKind = 2;
 constexpr int kVideoCooldown = 180;
 constexpr std::string_view kVideoPicture = "CSBs/Shangdian/shipintilijia3.png";
 constexpr std::string_view kVideoWaitPicture = "CSBs/Shangdian/shipintilijia3hui.png";
-
-constexpr std::string_view kCoinChange = "coinChange";
-constexpr std::string_view kPropChange = "propChange";
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/shop/pets/pet_guide.h"
 #include "core/shop/pets/pet_stage.h"
 #include "core/shop/shop/shop_layer.h"
+#include "core/ui/reward_types.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/notifications.h"
 #include "engine/ui/button.h"
@@ -107,7 +108,7 @@ void BuyPetLayer::buy() {
   }
   buyButton->setTouchEnabled(false);
   buySuccessCallBack(price->purchaseCode, 1);
-  engine::NotificationCenter::instance().post("coinChange");
+  engine::NotificationCenter::instance().post(std::string(kCoinChange));
 }
 
 bool BuyPetLayer::buySuccessCallBack(int purchaseCode, int ok) {

@@ -6,6 +6,7 @@
 #include "core/shop/currency.h"
 #include "core/shop/shop/shop_layer.h"
 #include "core/ui/get_reward_layers.h"
+#include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/timeline.h"
 #include "engine/render/label.h"
@@ -49,9 +50,6 @@ constexpr std::array<engine::Vec2, 3> kPackIconsAt{engine::Vec2{200, 645}, engin
 /// whatever was charged.
 constexpr std::array<int, 3> kReportedCoins{1000, 3000, 9000};
 constexpr std::array<int, 3> kReportedDiamonds{88, 264, 792};
-
-constexpr std::string_view kCoinChange = "coinChange";
-constexpr std::string_view kPropChange = "propChange";
 
 /// The purchases that the analytics report: the coin props for coins, ten shots for diamonds.
 bool reported(const ShopGoods& goods) {

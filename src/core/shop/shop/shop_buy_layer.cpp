@@ -31,7 +31,6 @@ constexpr int kRewardZ = 100;
 /// Slots 0 and 1 sell packs of this many coins a unit.
 constexpr int kCoinPack = 10000;
 constexpr int kCoinSlots = 2;
-constexpr std::string_view kCoinChange = "coinChange";
 
 void setNumber(engine::Label& label, int value) {
   label.setString(fmt::format("{}", value));

@@ -14,6 +14,7 @@
 #include "core/shop/goods_catalogue.h"
 #include "core/shop/shop/shop_buy_layer.h"
 #include "core/ui/get_reward_layers.h"
+#include "core/ui/reward_types.h"
 #include "engine/animation/layout.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -56,7 +57,6 @@ constexpr std::string_view kVideoReady = "CSBs/Shangdian/linzuanshi5.png";
 constexpr std::string_view kVideoWaiting = "buttondiamonCD.png";
 constexpr std::string_view kFreePicture = "CSBs/Chengjiu/lin.png";
 constexpr std::string_view kCloseShopLayer = "closeShopLayer";
-constexpr std::string_view kCoinChange = "coinChange";
 
 constexpr std::array<std::string_view, kDealSlots.size()> kDealNodes{
     "dikuai_1_0_0", "dikuai_0_1_0_0", "dikuai_0_0_0_0", "dikuai_1",

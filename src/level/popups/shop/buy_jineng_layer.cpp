@@ -7,6 +7,7 @@
 
 #include "core/shop/currency.h"
 #include "core/shop/shop/shop_layer.h"
+#include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -29,7 +30,6 @@ constexpr float kCloseSeconds = 0.5f;
 constexpr int kShopZ = 10000;
 constexpr float kChargeSeconds = 0.4f;
 constexpr std::string_view kBuySkill = "Buy_Skill";
-constexpr std::string_view kCoinChange = "coinChange";
 constexpr std::array<std::string_view, 4> kVideoDecorations{"3", "guang", "vedio", "btn_guang_2"};
 
 /// Each pet's pictures: its skill ball in "k", the skill's name on "ShopBan_16_1" and what it does.

@@ -7,6 +7,7 @@
 #include "core/services/sound.h"
 #include "core/shop/currency.h"
 #include "core/shop/shop/shop_layer.h"
+#include "core/ui/reward_types.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -35,7 +36,6 @@ constexpr int kOnPanelZ = 100;
 constexpr float kDescriptionBelow = 150;
 constexpr float kRaysScale = 1.5f;
 constexpr float kRaysTurnSeconds = 1;
-constexpr std::string_view kCoinChange = "coinChange";
 constexpr std::string_view kTenShotsTitle = "tenBallTitle.png";
 constexpr float kTenShotsSignScale = 1;
 constexpr int kTenShots = 10;
