@@ -290,6 +290,10 @@ void LevelScene::lifeJump(float /*dt*/) {
   reflashTishi();
 }
 
+void LevelScene::hideSpinCountdown() {
+  showPair(*spinCountdownIcon, *spinCountdownLabel, false);
+}
+
 void LevelScene::reflashTishi() {
   AchievementSystem& achievements = *AchievementSystem::getInstance();
   int waiting = 0;

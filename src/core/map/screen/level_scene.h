@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rewards/map_hooks.h"
 #include "core/shop/gifts/gift_type.h"
 #include "core/ui/screen_routes.h"
 #include "engine/base/geometry.h"
@@ -37,7 +38,7 @@ class LevelsButton;
 /// with the bars on top. Dragging past either end of a page loads the next or the previous page and
 /// slides it in. It is entered from the title screen, after a level and after a win, and left for a
 /// level through the pre-level popup or, with the back key, for the title screen.
-class LevelScene : public engine::Layer, public engine::ScreenClass {
+class LevelScene : public engine::Layer, public engine::ScreenClass, public MapHooks {
  public:
   /// Tags of the popups the map opens on itself, as the back key looks for them.
   static constexpr int kShopTag = 0;
@@ -141,7 +142,9 @@ class LevelScene : public engine::Layer, public engine::ScreenClass {
   /// The one-second refresh: lives, the free spin, the newcomer pack and the badges.
   void lifeJump(float dt);
   /// The badges: star milestones waiting, the thirty-day reward ready.
-  void reflashTishi();
+  void reflashTishi() override;
+  void setBackKeyLocked(bool locked) override { backKeyLocked = locked; }
+  void hideSpinCountdown() override;
   void coinChange();
   /// A newcomer pack was bought: the pack button offers the level pass.
   void gift6Change();
