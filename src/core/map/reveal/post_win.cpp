@@ -6,6 +6,7 @@
 #include "core/map/reveal/reveal_keys.h"
 #include "core/map/reveal/reveal_parts.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
 #include "core/services/global_schedule.h"
@@ -33,7 +34,7 @@ constexpr int kPetSaleFrom = 29;
 constexpr int kSpinFrom = 7;
 constexpr int kFirstSpinFrom = 13;
 constexpr int kFreeSpinSeconds = 1200;
-constexpr int kStarsPerMilestone = 40;
+constexpr int kStarsPerMilestone = ChengJiuDaoJuLayer::kStarsPerMilestone;
 constexpr int kRateFrom = 9;
 
 }  // namespace
@@ -94,7 +95,13 @@ void LevelScene::runPopupChain(int won) {
     if (firstSpinStep) GlobalSchedule::setPlayTimes(kFreeSpinSeconds);
     return;
   }
-  if (page.star / kStarsPerMilestone > page.starHaveGet) return;
+  if (page.star / kStarsPerMilestone > page.starHaveGet) {
+    if (auto milestones = ChengJiuDaoJuLayer::createWithType(pageIndex, page)) {
+      addChild(milestones, ChengJiuDaoJuLayer::kZ);
+      milestones->wonLevel = won;
+    }
+    return;
+  }
   if (won >= kRateFrom && won % 10 == 9 && !kHasRated.get()) {
     kRateTimes.set(0);
     return;
