@@ -10,7 +10,7 @@ from kit.type import words
 
 ART = "CSBs/chengjiuxingxing/"
 CLAIM = (190, 92)
-ROW = (590, 150)
+ROW = (590, 160)
 WAITING_GREY = "#a3a9b3"
 CLAIMED_GREEN = "#3fbf3a"
 
@@ -49,7 +49,7 @@ def page_name(text: str) -> Art:
     return Art(words(text, 34, y=12), 300, 56)
 
 
-picture(ART + "board.png", panel(640, 920))
+picture(ART + "board.png", panel(640, 860))
 picture(ART + "title.png", ribbon(560, "Star Rewards", "red"))
 picture(ART + "close.png", close_button(84))
 picture(ART + "plate.png", plate(330, 62, "#f2c98a"))
