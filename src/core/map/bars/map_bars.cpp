@@ -8,6 +8,7 @@
 
 #include "core/map/bars/bar_keys.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
@@ -93,7 +94,7 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The achievements, the pet offer, the slot machine and the calendars answer with their
+  // The achievements and the calendars answer with their
   // feedback; the popups they open belong to screens of their own.
   for (std::string_view name : {"Button_6", "Button_10", "Button_13"}) {
     onButton(*buttonNamed(name), [] {});
@@ -125,7 +126,7 @@ void setUpBarButtons(LevelScene& map) {
     map.openPetSale();
   });
   onButton(
-      *map.spinButton, [] {}, Feedback::None);
+      *map.spinButton, [&map] { openSpinLayer(map); }, Feedback::None);
   onButton(*buttonNamed("Button_1"), [&map] {
     engine::Size visible = engine::Director::instance().visibleSize();
     auto settings = SetLayer::create(SetLayer::kOnMap);
