@@ -68,13 +68,14 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup, the gift and the pet sale are screens of
-  // their own; each step still keeps its own counts, so the chain moves on as it would.
+  // The popups of the chain other than the pre-level popup, the gift, the sign-in and the pet sale are
+  // screens of their own; each step still keeps its own counts, so the chain moves on as it would.
   if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
     openGifts(GIFT_ADVENTURE_FREE);
     return;
   }
   if (won == kDailyGuideLevel && kDailyGuide.get() && CommonTool::isDailyReady()) {
+    openDaily();
     kRateTimes.set(kRateTimes.get() + 1);
     return;
   }
