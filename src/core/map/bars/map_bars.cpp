@@ -96,9 +96,10 @@ void setUpBarButtons(LevelScene& map) {
 
   // The achievements and the calendars answer with their
   // feedback; the popups they open belong to screens of their own.
-  for (std::string_view name : {"Button_6", "Button_10", "Button_13"}) {
+  for (std::string_view name : {"Button_6", "Button_10"}) {
     onButton(*buttonNamed(name), [] {});
   }
+  onButton(*buttonNamed("Button_13"), [&map] { map.openDaily(); });
   onButton(*buttonNamed("Button_5"),
            [&map] { map.addChild(LifeLayer::create(), LevelScene::kPopupZ, LevelScene::kShopTag); });
   // The coins counter opens the shop on the deals down at the coin packs, the diamonds counter on

@@ -70,13 +70,13 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup, the gift, the pet sale and the slot machine are
-  // screens of their own; each step still keeps its own counts, so the chain moves on as it would.
+  // Exactly one popup follows: that of the first step whose condition holds.
   if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
     openGifts(GIFT_ADVENTURE_FREE);
     return;
   }
   if (won == kDailyGuideLevel && kDailyGuide.get() && CommonTool::isDailyReady()) {
+    openDaily();
     kRateTimes.set(kRateTimes.get() + 1);
     return;
   }
