@@ -8,6 +8,7 @@
 
 #include "core/map/bars/bar_keys.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/daily30/daily30_layer.h"
 #include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
@@ -94,12 +95,11 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The achievements and the calendars answer with their
-  // feedback; the popups they open belong to screens of their own.
-  for (std::string_view name : {"Button_6", "Button_10"}) {
-    onButton(*buttonNamed(name), [] {});
-  }
+  // The achievements answer with their feedback; their screen belongs to a screen of its own.
+  onButton(*buttonNamed("Button_6"), [] {});
   onButton(*buttonNamed("Button_13"), [&map] { map.openDaily(); });
+  onButton(*map.thirtyDayButton,
+           [&map] { map.addChild(Daily30Layer::create(), LevelScene::kPopupZ, LevelScene::kDailyTag); });
   onButton(*buttonNamed("Button_5"),
            [&map] { map.addChild(LifeLayer::create(), LevelScene::kPopupZ, LevelScene::kShopTag); });
   // The coins counter opens the shop on the deals down at the coin packs, the diamonds counter on
