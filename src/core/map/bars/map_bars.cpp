@@ -8,6 +8,7 @@
 
 #include "core/map/bars/bar_keys.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/achievements/guan_qia_chengjiu.h"
 #include "core/rewards/daily30/daily30_layer.h"
 #include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
@@ -95,8 +96,9 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The achievements answer with their feedback; their screen belongs to a screen of its own.
-  onButton(*buttonNamed("Button_6"), [] {});
+  onButton(*map.achievementsButton, [&map] {
+    map.addChild(GuanQiaChengJiu::create(), GuanQiaChengJiu::kZ, LevelScene::kAchievementsTag);
+  });
   onButton(*buttonNamed("Button_13"), [&map] { map.openDaily(); });
   onButton(*map.thirtyDayButton,
            [&map] { map.addChild(Daily30Layer::create(), LevelScene::kPopupZ, LevelScene::kDailyTag); });
