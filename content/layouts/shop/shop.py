@@ -26,7 +26,8 @@ DEAL_NAMES = ("dikuai_1_0_0", "dikuai_0_1_0_0", "dikuai_0_0_0_0", "dikuai_1", "d
               "dikuai_1_0", "dikuai_0_1_0")
 VIDEO_SLOT = "dikuai_0_1_0_0_0"
 DEAL_ROWS = ((VIDEO_SLOT, 2, 3), (4, 5, 6), (7, 0, 1))
-DEAL_COLUMNS = (138, 398, 658)
+DEAL_COLUMNS = (156, 398, 640)
+CARD_MIDDLE = 116  # of a deal card's picture, 232 wide
 DEAL_ROW_HEIGHT = 300
 
 
@@ -81,28 +82,29 @@ def diamond_packs():
 
 def deal_card(slot, at):
     """A deal: the goods, the discount tag, the old and the new price with the currency, and the
-    sold-out stamp. The game shows the marks that apply."""
+    sold-out stamp. The game shows the marks that apply, and puts the price at x 175 under the old
+    one, or at x 120 when there is no discount."""
     badge = node("node", "dazhetiao", *[sprite(f"{off}zhe", SHOP + f"{off}zhe.png", (0, 0)) for off in range(6, 10)],
                  at=(56, 258), z=3)
     return button(DEAL_NAMES[slot], SHOP + "dikuai.png", at=at, tag=slot, children=[
-        sprite("Goods_1", PIC + f"shopProp{slot + 1}.png", (107, 178), scale=0.8),
+        sprite("Goods_1", PIC + f"shopProp{slot + 1}.png", (CARD_MIDDLE, 180), scale=0.8),
         badge,
-        node("bitmapText", "BitmapFontLabel_1_0_0", font=OLD_PRICE_FONT, text="0", align="center", at=(130, 92),
+        node("bitmapText", "BitmapFontLabel_1_0_0", font=OLD_PRICE_FONT, text="0", align="center", at=(175, 92),
              scale=0.8),
-        sprite("huaxian", SHOP + "huaxian.png", (130, 92), z=2),
+        sprite("huaxian", SHOP + "huaxian.png", (175, 92), z=2),
         sprite("jinbi1_0", SHOP + "jinbi.png", (36, 45), visible=False),
         sprite("zuanshi", SHOP + "zuan.png", (36, 45), visible=False),
         node("bitmapText", "BitmapFontLabel_1_0", font=PRICE_FONT, text="0", align="center", at=(175, 45),
              scale=0.44),
-        sprite("quehuo", SHOP + "quehuo.png", (107, 160), z=5, visible=False),
+        sprite("quehuo", SHOP + "quehuo.png", (CARD_MIDDLE, 160), z=5, visible=False),
     ])
 
 
 def video_card(at):
     return button(VIDEO_SLOT, SHOP + "dikuai.png", at=at, children=[
-        sprite("xin", SHOP + "linzuanshi5.png", (107, 150)),
-        sprite("daojishi", SHOP + "daojishi.png", (107, 45), visible=False),
-        node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="03:00", align="center", at=(107, 45),
+        sprite("xin", SHOP + "linzuanshi5.png", (CARD_MIDDLE, 150)),
+        sprite("daojishi", SHOP + "daojishi.png", (CARD_MIDDLE, 45), visible=False),
+        node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="03:00", align="center", at=(CARD_MIDDLE, 45),
              scale=0.5, visible=False),
     ])
 

@@ -13,7 +13,7 @@ PIC = "shopPic/"
 
 BOARD = (790, 1150)
 TAB = (236, 92)
-DEAL_CARD = (214, 290)
+DEAL_CARD = (232, 290)
 PACK_ROW = (700, 118)
 GIFT_CARD = (700, 186)
 PRICE_BUTTON = (200, 88)
@@ -55,16 +55,17 @@ def amount(text: str, size: float = 40, colour: str = "#ffd92e") -> Art:
 
 
 def prop_with_count(goods: str, count: int, size: float = 110) -> Art:
-    """A prop (or a coin pile) with its count under it."""
+    """A prop (or a coin pile) with its count under it, clear of what the prop carries at its foot
+    (the ten shots' "+10")."""
     if goods == "coins":
-        pile = group(coin(size * 0.7).at(-size * 0.18, size * 0.08), coin(size * 0.7).at(size * 0.18, size * 0.08),
-                     coin(size * 0.78).at(0, -size * 0.1))
+        pile = group(coin(size * 0.7).at(-size * 0.18, size * 0.02), coin(size * 0.7).at(size * 0.18, size * 0.02),
+                     coin(size * 0.78).at(0, -size * 0.16))
         label = f"{count * 10000:,}"
     else:
-        pile = PROPS[goods](size).at()
+        pile = PROPS[goods](size).at(0, -size * 0.08)
         label = f"x{count}"
     text = caption(label, size * 0.34)
-    return Art(pile + text.at(0, size * 0.55), size * 1.5, size * 1.35, top=-size * 0.6)
+    return Art(pile + text.at(0, size * 0.62), size * 1.5, size * 1.48, top=-size * 0.62)
 
 
 def diamond_pile(diamonds: int, size: float = 96) -> Art:
