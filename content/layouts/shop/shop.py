@@ -91,7 +91,7 @@ def deal_card(slot, at):
     badge = node("node", "dazhetiao", *[sprite(f"{off}zhe", SHOP + f"{off}zhe.png", (0, 0)) for off in range(6, 10)],
                  at=(56, 264), z=3)
     return button(DEAL_NAMES[slot], SHOP + "dikuai.png", at=at, tag=slot, children=[
-        sprite("Goods_1", PIC + f"shopProp{slot + 1}.png", (CARD_MIDDLE, 184), scale=0.95),
+        sprite("Goods_1", PIC + f"shopProp{slot + 1}.png", (CARD_MIDDLE, 188), scale=0.9),
         badge,
         node("bitmapText", "BitmapFontLabel_1_0_0", font=OLD_PRICE_FONT, text="0", align="center", at=(175, 92),
              scale=0.8),
