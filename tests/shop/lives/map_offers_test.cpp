@@ -25,6 +25,8 @@ class MapOffers : public MapScreenTest {
     MapScreenTest::SetUp();
     sdk_keys::kHighestLevel.set(30);
     enterMap(LEVEL_TYPE_FROM_MENU, 30);
+    // The day's sign-in opens on entry; it is put away.
+    map->removeChildByTag(LevelScene::kDailyTag);
     seconds(2.2f);
   }
   engine::ui::Button& barButton(std::string_view name) const {

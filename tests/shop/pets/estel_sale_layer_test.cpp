@@ -140,6 +140,8 @@ class PetSaleOnTheMap : public MapTest {
   }
   LevelScene& mapWithOffer() {
     LevelScene& screen = enter(LEVEL_TYPE_FROM_MENU, 40, 40);
+    // The day's sign-in opens on entry; it is put away.
+    screen.removeChildByTag(LevelScene::kDailyTag);
     seconds(1.2f);
     return screen;
   }
