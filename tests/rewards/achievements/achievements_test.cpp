@@ -44,7 +44,7 @@ class Achievements : public MapScreenTest {
 
   /// The map, and the screen opened with a tap on its achievements button.
   GuanQiaChengJiu& open() {
-    enterMap(LEVEL_TYPE_FROM_MENU, 30);
+    enterFromTitleBare(30);
     seconds(2.2f);
     tapNode(*map->achievementsButton);
     auto screen = std::dynamic_pointer_cast<GuanQiaChengJiu>(map->childByTag(LevelScene::kAchievementsTag));
