@@ -36,6 +36,7 @@ constexpr float kLoopAfter = 0.25f;
 constexpr std::string_view kNoGiftLayout = "CSBs/no_gift.csb";
 constexpr FrameRange kNoGiftFrames{0, 37};
 constexpr float kNoGiftWidth = 720;
+constexpr float kDesignHeight = 1280;
 constexpr int kNoGiftZ = 200;
 constexpr float kGlowTurnSeconds = 7;
 constexpr int kRewardZ = 1000;
@@ -210,7 +211,6 @@ void SpinLayer::spin() {
   heldPrize_ = prize ? holdGrant([this, p = *prize] { payPrize(p); }) : -1;
 
   if (map) map->setBackKeyLocked(true);
-  lockingBackKey_ = true;
   schedule("wrapIcons", [this](float) { wrapIcons(); });
   for (int reel = 0; reel < kReels; ++reel) runReel(reel);
 }
@@ -244,7 +244,6 @@ void SpinLayer::runReel(int reel) {
 
 void SpinLayer::reelsStopped() {
   if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(false);
-  lockingBackKey_ = false;
   closeButton->setTouchEnabled(true);
   getReward();
 }
@@ -252,10 +251,8 @@ void SpinLayer::reelsStopped() {
 void SpinLayer::getReward() {
   if (spinPrize(reelResults)) {
     if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(true);
-    lockingBackKey_ = true;
     after(kPrizeBackKeySeconds, [this] {
       if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(false);
-      lockingBackKey_ = false;
     });
     makeGrant(heldPrize_);
     return;
@@ -279,7 +276,9 @@ void SpinLayer::payPrize(const SpinPrize& prize) {
 
 void SpinLayer::showNoGift() {
   noGiftPanel_ = engine::layouts::createNode(kNoGiftLayout);
-  noGiftPanel_->setPositionX((engine::Director::instance().visibleSize().width - kNoGiftWidth) / 2);
+  // Its board stands in the middle of the visible height, as the machine's does.
+  engine::Size visible = engine::Director::instance().visibleSize();
+  noGiftPanel_->setPosition((visible.width - kNoGiftWidth) / 2, (visible.height - kDesignHeight) / 2);
   addChild(noGiftPanel_, kNoGiftZ);
   auto motion = engine::layouts::createTimeline(kNoGiftLayout);
   noGiftPanel_->runAction(motion);
@@ -335,11 +334,6 @@ void SpinLayer::closeNow() {
 void SpinLayer::onExit() {
   leaving_ = true;
   engine::NotificationCenter::instance().remove(this, kVideoCallback);
-  // A back key locked by this popup is the map's again once it goes.
-  if (lockingBackKey_) {
-    if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(false);
-    lockingBackKey_ = false;
-  }
   BaseLayer::onExit();
 }
 
