@@ -65,6 +65,7 @@ constexpr std::array<int, 3> kRespinResults{2, 0, 2};
 constexpr float kSpeedUpDistance = 1000;
 constexpr float kRunPerReel = 2000;
 constexpr float kSlowDownDistance = 1000;
+constexpr float kSlowDownPerSecond = 1000;
 constexpr float kEaseRate = 2;
 constexpr int kRestBase = 4000;
 constexpr float kRestLift = 160;
@@ -235,7 +236,9 @@ void SpinLayer::runReel(int reel) {
     std::vector<engine::Ref<engine::FiniteAction>> moves{
         engine::ease::in(engine::moveBy(1, {0, -kSpeedUpDistance}), kEaseRate),
         engine::moveBy(run, {0, -kRunPerReel * run}),
-        engine::ease::out(engine::moveBy(rest / 1000 + 1, {0, -(kSlowDownDistance + rest)}), kEaseRate)};
+        engine::ease::out(
+            engine::moveBy((kSlowDownDistance + rest) / kSlowDownPerSecond, {0, -(kSlowDownDistance + rest)}),
+            kEaseRate)};
     if (reel == kReels - 1 && j == kIconsPerReel - 1)
       moves.push_back(engine::call([this] { reelsStopped(); }));
     reelIcons[first + static_cast<size_t>(j)]->runAction(engine::sequence(std::move(moves)));
