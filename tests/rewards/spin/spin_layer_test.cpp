@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -114,8 +115,7 @@ class SpinMachine : public MapScreenTest {
   static std::string onTheLine(const SpinLayer& popup, int reel) {
     for (int j = 0; j < SpinLayer::kIconsPerReel; ++j) {
       const engine::Sprite& icon = *popup.reelIcons[static_cast<size_t>(reel * SpinLayer::kIconsPerReel + j)];
-      float y = std::fmod(icon.positionY() + 2 * SpinLayer::kStripPeriod, SpinLayer::kStripPeriod);
-      if (std::abs(y - SpinLayer::kResultLineY) < 0.5f) return icon.spriteFrame()->name;
+      if (std::abs(icon.positionY() - SpinLayer::kResultLineY) < 0.5f) return icon.spriteFrame()->name;
     }
     return "";
   }
