@@ -80,7 +80,7 @@ class SpinMachine : public MapScreenTest {
     MapScreenTest::SetUp();
     sdk_keys::kHighestLevel.set(30);
     bar_keys::kSpinButtonVisible.set(true);
-    enterMap(LEVEL_TYPE_FROM_MENU, 30);
+    enterFromTitleBare(30);
     seconds(2.2f);
   }
 

@@ -6,6 +6,7 @@
 #include "core/map/reveal/reveal_keys.h"
 #include "core/map/reveal/reveal_parts.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
 #include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
@@ -34,7 +35,7 @@ constexpr int kPetSaleFrom = 29;
 constexpr int kSpinFrom = 7;
 constexpr int kFirstSpinFrom = 13;
 constexpr int kFreeSpinSeconds = 1200;
-constexpr int kStarsPerMilestone = 40;
+constexpr int kStarsPerMilestone = ChengJiuDaoJuLayer::kStarsPerMilestone;
 constexpr int kRateFrom = 9;
 
 }  // namespace
@@ -69,13 +70,13 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup, the gift, the pet sale and the slot machine are
-  // screens of their own; each step still keeps its own counts, so the chain moves on as it would.
+  // Exactly one popup follows: that of the first step whose condition holds.
   if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
     openGifts(GIFT_ADVENTURE_FREE);
     return;
   }
   if (won == kDailyGuideLevel && kDailyGuide.get() && CommonTool::isDailyReady()) {
+    openDaily();
     kRateTimes.set(kRateTimes.get() + 1);
     return;
   }
@@ -96,7 +97,13 @@ void LevelScene::runPopupChain(int won) {
     kFirstSpin.set(false);
     return;
   }
-  if (page.star / kStarsPerMilestone > page.starHaveGet) return;
+  if (page.star / kStarsPerMilestone > page.starHaveGet) {
+    if (auto milestones = ChengJiuDaoJuLayer::createWithType(pageIndex, page)) {
+      addChild(milestones, ChengJiuDaoJuLayer::kZ);
+      milestones->wonLevel = won;
+    }
+    return;
+  }
   if (won >= kRateFrom && won % 10 == 9 && !kHasRated.get()) {
     kRateTimes.set(0);
     return;
