@@ -6,6 +6,7 @@
 #include "core/map/reveal/reveal_keys.h"
 #include "core/map/reveal/reveal_parts.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/prompts/rate_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
 #include "core/services/global_schedule.h"
@@ -96,6 +97,7 @@ void LevelScene::runPopupChain(int won) {
   }
   if (page.star / kStarsPerMilestone > page.starHaveGet) return;
   if (won >= kRateFrom && won % 10 == 9 && !kHasRated.get()) {
+    addChild(RateLayer::create(), RateLayer::kZ);
     kRateTimes.set(0);
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rewards/prompts/prompt_keys.h"
 #include "core/services/stored_key.h"
 #include "core/shop/gifts/gift_keys.h"
 
@@ -7,13 +8,13 @@
 namespace quintaro::reveal_keys {
 
 using gift_keys::kAdventureGiftTaken;
+using prompt_keys::kHasRated;
 /// Remote setting: the seven-day sign-in may open by itself after level 5.
 inline constexpr StoredBool kDailyGuide{"dailyGuide", true};
 /// The pet offer has not yet opened by itself.
 inline constexpr StoredBool kPetSaleUnshown{"EstelSaleLayer_show", true};
 /// The slot machine has not yet opened by itself.
 inline constexpr StoredBool kFirstSpin{"firstSpin", true};
-inline constexpr StoredBool kHasRated{"hasRate", false};
 /// Chains ended in a popup since the rating prompt last opened.
 inline constexpr StoredInt kRateTimes{"rateTimes", 0};
 /// The pet the pre-level popup shows first.
