@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/animation_pool.h"
+#include "core/services/day_keys.h"
 #include "map/map_test.h"
 
 namespace quintaro::testing {
@@ -20,6 +21,16 @@ class MapScreenTest : public MapTest {
     map = nullptr;
     enter(type, level, sdk_keys::kHighestLevel.get(), stars);
     map = AnimationPool::getInstance().liveLevelScene.lock();
+    return *map;
+  }
+
+  /// The map entered from the title with nothing open over its bars: the day's sign-in is taken
+  /// first, and the offer or the pre-level popup that the entry opens is put away.
+  LevelScene& enterFromTitleBare(int level) {
+    keys::kSevenDaySignIn.claim();
+    enterMap(LEVEL_TYPE_FROM_MENU, level);
+    for (int tag : {LevelScene::kGiftsTag, LevelScene::kStartTag}) map->removeChildByTag(tag);
+    frames(1);
     return *map;
   }
 

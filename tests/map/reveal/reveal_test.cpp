@@ -7,6 +7,7 @@
 
 #include "core/entry/start_layer.h"
 #include "core/map/buttons/levels_button.h"
+#include "core/rewards/spin/spin_layer.h"
 #include "core/services/global_schedule.h"
 #include "core/shop/pets/estel_sale_layer.h"
 #include "engine/scene/notifications.h"
@@ -126,6 +127,9 @@ TEST_F(Reveal, TheSlotMachineAndThePetOfferOpenByThemselvesOnlyOnce) {
   EXPECT_FALSE(store().getBool("firstSpin", true));
   EXPECT_TRUE(map->spinButton->isVisible());
   EXPECT_GE(GlobalSchedule::getPlayTimes(), 1200) << "the first spin is free";
+  auto spin = std::dynamic_pointer_cast<SpinLayer>(map->childByTag(SpinLayer::kTag));
+  ASSERT_NE(spin, nullptr) << "the slot machine opens";
+  EXPECT_TRUE(spin->spinButton->isEnabled()) << "with its free spin ready";
   EXPECT_EQ(opened<StartLayer>(), 0);
 
   store().setBool("EstelSaleLayer_show", true);

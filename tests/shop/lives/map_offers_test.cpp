@@ -24,7 +24,7 @@ class MapOffers : public MapScreenTest {
   void SetUp() override {
     MapScreenTest::SetUp();
     sdk_keys::kHighestLevel.set(30);
-    enterMap(LEVEL_TYPE_FROM_MENU, 30);
+    enterFromTitleBare(30);
     seconds(2.2f);
   }
   engine::ui::Button& barButton(std::string_view name) const {

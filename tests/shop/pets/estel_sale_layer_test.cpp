@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/services/day_keys.h"
 #include "core/shop/goods_catalogue.h"
 #include "core/shop/pets/pet_type.h"
 #include "core/ui/get_reward_layers.h"
@@ -139,7 +140,11 @@ class PetSaleOnTheMap : public MapTest {
     MapTest::TearDown();
   }
   LevelScene& mapWithOffer() {
+    // The day's sign-in is taken and the popup the entry opens put away: nothing stands over the
+    // bars.
+    keys::kSevenDaySignIn.claim();
     LevelScene& screen = enter(LEVEL_TYPE_FROM_MENU, 40, 40);
+    for (int tag : {LevelScene::kGiftsTag, LevelScene::kStartTag}) screen.removeChildByTag(tag);
     seconds(1.2f);
     return screen;
   }

@@ -8,6 +8,9 @@
 
 #include "core/map/bars/bar_keys.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/achievements/guan_qia_chengjiu.h"
+#include "core/rewards/daily30/daily30_layer.h"
+#include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
@@ -93,11 +96,12 @@ void setUpBarButtons(LevelScene& map) {
   int highest = sdk_keys::kHighestLevel.get();
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
-  // The achievements, the pet offer, the slot machine and the calendars answer with their
-  // feedback; the popups they open belong to screens of their own.
-  for (std::string_view name : {"Button_6", "Button_10", "Button_13"}) {
-    onButton(*buttonNamed(name), [] {});
-  }
+  onButton(*map.achievementsButton, [&map] {
+    map.addChild(GuanQiaChengJiu::create(), GuanQiaChengJiu::kZ, LevelScene::kAchievementsTag);
+  });
+  onButton(*buttonNamed("Button_13"), [&map] { map.openDaily(); });
+  onButton(*map.thirtyDayButton,
+           [&map] { map.addChild(Daily30Layer::create(), LevelScene::kPopupZ, LevelScene::kDailyTag); });
   onButton(*buttonNamed("Button_5"),
            [&map] { map.addChild(LifeLayer::create(), LevelScene::kPopupZ, LevelScene::kShopTag); });
   // The coins counter opens the shop on the deals down at the coin packs, the diamonds counter on
@@ -125,7 +129,7 @@ void setUpBarButtons(LevelScene& map) {
     map.openPetSale();
   });
   onButton(
-      *map.spinButton, [] {}, Feedback::None);
+      *map.spinButton, [&map] { openSpinLayer(map); }, Feedback::None);
   onButton(*buttonNamed("Button_1"), [&map] {
     engine::Size visible = engine::Director::instance().visibleSize();
     auto settings = SetLayer::create(SetLayer::kOnMap);

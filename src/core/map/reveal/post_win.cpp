@@ -6,7 +6,9 @@
 #include "core/map/reveal/reveal_keys.h"
 #include "core/map/reveal/reveal_parts.h"
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
 #include "core/rewards/prompts/rate_layer.h"
+#include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
 #include "core/services/global_schedule.h"
@@ -34,7 +36,7 @@ constexpr int kPetSaleFrom = 29;
 constexpr int kSpinFrom = 7;
 constexpr int kFirstSpinFrom = 13;
 constexpr int kFreeSpinSeconds = 1200;
-constexpr int kStarsPerMilestone = 40;
+constexpr int kStarsPerMilestone = ChengJiuDaoJuLayer::kStarsPerMilestone;
 constexpr int kRateFrom = 9;
 
 }  // namespace
@@ -69,13 +71,13 @@ void LevelScene::showLevelAction() {
 }
 
 void LevelScene::runPopupChain(int won) {
-  // The popups of the chain other than the pre-level popup, the gift and the pet sale are screens of
-  // their own; each step still keeps its own counts, so the chain moves on as it would.
+  // Exactly one popup follows: that of the first step whose condition holds.
   if (won >= kAdventureGiftFrom && !kAdventureGiftTaken.get()) {
     openGifts(GIFT_ADVENTURE_FREE);
     return;
   }
   if (won == kDailyGuideLevel && kDailyGuide.get() && CommonTool::isDailyReady()) {
+    openDaily();
     kRateTimes.set(kRateTimes.get() + 1);
     return;
   }
@@ -88,14 +90,21 @@ void LevelScene::runPopupChain(int won) {
   bool spinStep = won >= kSpinFrom && spinReady;
   bool firstSpinStep = !spinStep && kFirstSpin.get() && won >= kFirstSpinFrom;
   if (spinStep || firstSpinStep) {
+    // The slot machine's first spin is free.
+    if (firstSpinStep) GlobalSchedule::setPlayTimes(kFreeSpinSeconds);
+    openSpinLayer(*this);
     bar_keys::kSpinButtonVisible.set(true);
     spinButton->setVisible(true);
     kFirstSpin.set(false);
-    // The slot machine's first spin is free.
-    if (firstSpinStep) GlobalSchedule::setPlayTimes(kFreeSpinSeconds);
     return;
   }
-  if (page.star / kStarsPerMilestone > page.starHaveGet) return;
+  if (page.star / kStarsPerMilestone > page.starHaveGet) {
+    if (auto milestones = ChengJiuDaoJuLayer::createWithType(pageIndex, page)) {
+      addChild(milestones, ChengJiuDaoJuLayer::kZ);
+      milestones->wonLevel = won;
+    }
+    return;
+  }
   if (won >= kRateFrom && won % 10 == 9 && !kHasRated.get()) {
     addChild(RateLayer::create(), RateLayer::kZ);
     kRateTimes.set(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rewards/milestones/milestone_keys.h"
 #include "core/rewards/prompts/prompt_keys.h"
 #include "core/services/stored_key.h"
 #include "core/shop/gifts/gift_keys.h"
@@ -15,8 +16,7 @@ inline constexpr StoredBool kDailyGuide{"dailyGuide", true};
 inline constexpr StoredBool kPetSaleUnshown{"EstelSaleLayer_show", true};
 /// The slot machine has not yet opened by itself.
 inline constexpr StoredBool kFirstSpin{"firstSpin", true};
-/// Chains ended in a popup since the rating prompt last opened.
-inline constexpr StoredInt kRateTimes{"rateTimes", 0};
+using milestone_keys::kRateTimes;
 /// The pet the pre-level popup shows first.
 inline constexpr StoredInt kNextChosenPet{"NextChoosePet", 0};
 

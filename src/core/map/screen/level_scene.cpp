@@ -8,6 +8,7 @@
 #include "core/map/pages/page_table.h"
 #include "core/map/screen/map_geometry.h"
 #include "core/map/screen/map_keys.h"
+#include "core/rewards/daily/daily_layer.h"
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
@@ -247,8 +248,10 @@ void LevelScene::enterStep() {
   if (entryType != LEVEL_TYPE_FROM_MENU && entryType != LEVEL_TYPE_RETRY) return;
   int sinceFirstPlay = CommonTool::getTimeDisparity(keys::kFirstPlayTime);
   bool fromMenu = entryType == LEVEL_TYPE_FROM_MENU;
-  // The seven-day sign-in opens from a later screen; while it is due the map opens nothing else.
-  if (CommonTool::isDailyReady() && sdk_keys::kHighestLevel.get() >= kDailyFromLevel && fromMenu) return;
+  if (CommonTool::isDailyReady() && sdk_keys::kHighestLevel.get() >= kDailyFromLevel && fromMenu) {
+    openDaily();
+    return;
+  }
   if (fromMenu && sinceFirstPlay >= kNewcomerFreeFrom && sinceFirstPlay <= kNewcomerFreeTo &&
       !kNewcomerFreeTaken.get()) {
     openGifts(GIFT_NEWCOMER_FREE);
@@ -268,6 +271,10 @@ void LevelScene::enterStep() {
 
 void LevelScene::openGifts(GIFT_TYPE kind) {
   if (engine::Ref<GiftsLayer> gifts = GiftsLayer::createWithType(kind)) addChild(gifts, kPopupZ, kGiftsTag);
+}
+
+void LevelScene::openDaily() {
+  if (engine::Ref<DailyLayer> daily = DailyLayer::create()) addChild(daily, kPopupZ, kDailyTag);
 }
 
 map::LevelsButton* LevelScene::buttonOf(engine::Node& page, int level) {

@@ -70,6 +70,8 @@ class LevelScene : public engine::Layer, public engine::ScreenClass, public MapH
   void openStartLayer(int level);
   /// The gift popup of `kind`, at z 10000 with tag 9.
   void openGifts(GIFT_TYPE kind);
+  /// The seven-day sign-in, at z 10000 with tag 4.
+  void openDaily();
   /// Makes `button` of `page` the current level's: its look, and a tap that opens the pre-level
   /// popup.
   void markCurrentLevel(map::LevelsButton& button, engine::Node& page, int level);
