@@ -19,7 +19,7 @@ ART = "CJ/"
 FONT = "fonts/COCON.OTF"
 COUNTER_FONT = "CSBs/CommonRecouse/fonttt.fnt"
 INK = "#4a2512"
-OPEN, CLOSE = (0, 60), (60, 85)
+CLOSE = (60, 85)
 POP = (0, 30)
 LIST_BOTTOM = 24
 
@@ -36,7 +36,7 @@ def words(name: str, text: str, at, size, font_size=34, color=INK, align="center
                 size=size, color=color, at=at)
 
 
-layout("CSBs/ChengjiuBG.csb", sheets=["GameUI.plist"], length=CLOSE[1], root=node("node", "root", node(
+layout("CSBs/ChengjiuBG.csb", length=CLOSE[1], root=node("node", "root", node(
     "panel", "Panel_1",
     board("Board_1", ART + "board.png", at=(400, 636)),
     node("sprite", "Title_1", picture=ART + "title.png", at=(400, 1196), z=3),

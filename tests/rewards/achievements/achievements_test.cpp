@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/rewards/achievements/guan_qia_chengjiu.h"
+#include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
@@ -256,6 +257,42 @@ TEST_F(Achievements, TheListFollowsARowThatOpensAndCloses) {
   EXPECT_FLOAT_EQ(list.offset().y, 0) << "scrolled to 100 %";
   EXPECT_EQ(last.runningActionCount(), 0u);
   EXPECT_FLOAT_EQ(last.positionY(), seventh.positionY() - opened);
+}
+
+TEST_F(Achievements, TheChestOpensThePagesStarMilestonesReadyOrNotAndAClaimThereShowsInTheRow) {
+  store(2, {.stars = 85, .starsClaimed = 1});
+  GuanQiaChengJiu& screen = open();
+  for (int page : {2, 5}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    GuanQiaCell& row = *screen.cells[page - 1];
+    tapNode(*row.milestoneButton);
+    ChengJiuDaoJuLayer* popup = nullptr;
+    for (const auto& child : screen.children()) {
+      if (auto* shown = dynamic_cast<ChengJiuDaoJuLayer*>(child.get())) popup = shown;
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->localZOrder(), 10000);
+    EXPECT_EQ(popup->pageIndex, page - 1);
+    EXPECT_EQ(popup->pageProgress.star, page == 2 ? 85 : 0);
+    EXPECT_EQ(popup->pageProgress.starHaveGet, page == 2 ? 1 : 0);
+    EXPECT_EQ(popup->wonLevel, 0);
+    popup->removeFromParent();
+  }
+
+  // A claim there shows in the row at once.
+  GuanQiaCell& row = *screen.cells[1];
+  ASSERT_EQ(row.milestoneCount->string(), "1");
+  tapNode(*row.milestoneButton);
+  seconds(0.6f);
+  ChengJiuDaoJuLayer* popup = nullptr;
+  for (const auto& child : screen.children()) {
+    if (auto* shown = dynamic_cast<ChengJiuDaoJuLayer*>(child.get())) popup = shown;
+  }
+  ASSERT_NE(popup, nullptr);
+  tapNode(*popup->child("k_0")->findByName("Button_2"));
+  EXPECT_EQ(kPageStarsClaimed.get(2), 2);
+  EXPECT_FALSE(row.milestoneBadge->isVisible());
+  EXPECT_FALSE(row.milestoneReady->isVisible());
 }
 
 TEST_F(Achievements, ClosingHasTheMapCountItsMilestoneBadgeAgain) {

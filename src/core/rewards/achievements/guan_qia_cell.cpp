@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rewards/achievements/guan_qia_chengjiu.h"
+#include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
 #include "core/ui/button.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/layout_child.h"
@@ -193,7 +194,13 @@ void GuanQiaCell::claimGoal(int k) {
   for (int i = 0; i < static_cast<int>(kLevelGoals.size()); ++i) showGoal(i);
 }
 
-void GuanQiaCell::openMilestones() {}
+void GuanQiaCell::openMilestones() {
+  // Ready or not: the milestones popup shows the page's states either way.
+  GuanQiaChengJiu* screen = screenOf(*this);
+  if (!screen) return;
+  if (auto popup = ChengJiuDaoJuLayer::createWithType(pageIndex, pageProgress))
+    screen->addChild(popup, kMilestoneZ);
+}
 
 void GuanQiaCell::holdTouches(float seconds) {
   collapseButton->setTouchEnabled(false);
