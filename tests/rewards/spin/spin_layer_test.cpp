@@ -226,6 +226,11 @@ TEST_F(SpinMachine, ALosingSpinOffersAVideoWhoseSpinAlwaysWinsAndCountsAgain) {
   SDKUtil::getInstance().getVideoResult(0);
   frames(2);
   EXPECT_EQ(slotTask(), 1) << "a failed video spins nothing";
+  SDKUtil::getInstance().videoRequester = VIDEO_REQ_LIVES;
+  engine::NotificationCenter::instance().post(kVideoCallback);
+  frames(2);
+  EXPECT_EQ(slotTask(), 1) << "another screen's video spins nothing";
+  SDKUtil::getInstance().videoRequester = VIDEO_REQ_SPIN;
 
   // The video's spin would lose again; it stops on a pair of coins instead.
   drawSecond_ = secondDrawing({3, 1, 0}, drawSecond_ + 1);
