@@ -46,5 +46,6 @@ bitmap_font("fonts/guideTitle.fnt", LETTERS + DIGITS + " !?'-,.", 58,
             Style(fill=CREAM, outline=(deep(BUBBLES["red"]), 6), depth=3, gloss=0.3))
 
 # The shop's deal prices, shown at 0.44, and the old price above them, shown at 0.8 and struck out.
-bitmap_font("CSBs/Shangdian/price.fnt", DIGITS, 88, Style(fill=CREAM, outline=(INK, 9), depth=4, gloss=0.3))
+# Four digits fit on a deal card beside the currency, at either of the price's two places.
+bitmap_font("CSBs/Shangdian/price.fnt", DIGITS, 84, Style(fill=CREAM, outline=(INK, 8), depth=4, gloss=0.3))
 bitmap_font("CSBs/Shangdian/oldPrice.fnt", DIGITS, 34, Style(fill=("#9b8b7c", "#7d6d60"), outline=("#fffaea", 3)))

@@ -218,6 +218,7 @@ Answer Driver::dispatch(const std::vector<std::string>& words, std::string_view 
   if (command == "level") return level(words);
   if (command == "shoot") return shoot(words);
   if (command == "state") return state();
+  if (command == "gift") return gift(words);
   throw Refusal{"no such command"};
 }
 

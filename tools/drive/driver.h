@@ -76,6 +76,8 @@ class Driver {
   Answer shoot(const std::vector<std::string>& words);
   Answer untilReady(double limit);
   Answer state();
+  // The popups no screen opens (popup_commands.cpp).
+  Answer gift(const std::vector<std::string>& words);
 
   Options options_;
   std::unique_ptr<host::GlWindow> window_;

@@ -30,8 +30,8 @@ def day_button(day: int):
     picture = CHESTS.get(day, DAYS + "Coin2.png")
     w, h = TILE
     number = node("text", "Day_1", text=f"Day {day}", font=FONT, font_size=22, align="center",
-                  vertical_align="center", size=(w, 30), color="#ffffff" if day in CHESTS else "#7e4b4d",
-                  at=(w / 2 + 3, h - 12))
+                  vertical_align="center", size=(w, 30), color="#6b3a12" if day in CHESTS else "#7e4b4d",
+                  at=(w / 2 + 3, 22))
     return node("button", f"Button_1_{day}", number, normal=picture, pressed=picture, at=day_at(day))
 
 

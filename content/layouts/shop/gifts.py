@@ -15,6 +15,7 @@ OPEN, CLOSE = (0, 30), (185, 205)
 PLATE = (568, 446)
 PLATE_AT = (BOARD[0] / 2, 432)
 BUY_AT = (BOARD[0] / 2, 130)
+ROW_SCALE = 1.15
 
 # Reward types, as the game numbers them.
 COLOUR, VINE, BOMB, LIFE, LIFE_TIME, DIAMONDS, LITTLE_BOMB, TEN_SHOTS, THREE_BALLS = 1, 2, 3, 4, 5, 7, 8, 9, 10
@@ -53,15 +54,15 @@ def places(n: int):
     w, h = PLATE
     if n == 4:
         return [(w / 2 + dx, h / 2 + dy) for dy in (75, -80) for dx in (-120, 120)]
-    gap = 170
+    gap = 172
     return [(w / 2 + (i - (n - 1) / 2) * gap, h / 2 - 10) for i in range(n)]
 
 
-def slot(index: int, kind: int, count: int, at):
+def slot(index: int, kind: int, count: int, at, scale: float = 1):
     return node("sprite", f"Item_{index + 1}",
                 node("bitmapText", "Count", font=COUNTER_FONT, text=count_text(kind, count), align="center",
-                     at=(104, 22), scale=0.75),
-                picture=ART + f"slot_{kind}.png", at=at, tag=kind)
+                     at=(104, 22), scale=0.75 / scale),
+                picture=ART + f"slot_{kind}.png", at=at, tag=kind, scale=scale)
 
 
 def countdown(name: str, at):
@@ -83,7 +84,10 @@ def panel(name: str, line, rewards):
                                                     align="center", at=(0, 0), scale=1.2),
                           at=(w / 2, 60), tag=DIAMONDS)]
     else:
-        children += [slot(i, kind, count, at) for i, ((kind, count), at) in enumerate(zip(rewards, places(len(rewards))))]
+        # A single row of slots sits larger, to fill the plate as two rows do; the counts keep their size.
+        scale = ROW_SCALE if len(rewards) < 4 else 1
+        children += [slot(i, kind, count, at, scale)
+                     for i, ((kind, count), at) in enumerate(zip(rewards, places(len(rewards))))]
     if name == "24xiaoshi":
         children.append(countdown("jishi", (w / 2 + 20, 34)))
     if name == "1yuan":

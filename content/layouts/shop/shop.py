@@ -18,7 +18,7 @@ OLD_PRICE_FONT = SHOP + "oldPrice.fnt"
 OPEN, CLOSE = (0, 30), (60, 85)
 
 LIST_AT, LIST_SIZE = (2, 100), (795, 790)
-TAB_FACE = (120, 51)  # the middle of a tab's picture
+TAB_FACE = (120, 45)  # the middle of a tab's picture
 BUY_FACE = (102, 50)  # the middle of a price button's picture
 
 # Deal slot i is named DEAL_NAMES[i]; the cards lie three to a row, the coin packs at the bottom.
@@ -26,7 +26,8 @@ DEAL_NAMES = ("dikuai_1_0_0", "dikuai_0_1_0_0", "dikuai_0_0_0_0", "dikuai_1", "d
               "dikuai_1_0", "dikuai_0_1_0")
 VIDEO_SLOT = "dikuai_0_1_0_0_0"
 DEAL_ROWS = ((VIDEO_SLOT, 2, 3), (4, 5, 6), (7, 0, 1))
-DEAL_COLUMNS = (138, 398, 658)
+DEAL_COLUMNS = (156, 398, 640)
+CARD_MIDDLE = 116  # of a deal card's picture, 232 wide
 DEAL_ROW_HEIGHT = 300
 
 
@@ -40,14 +41,18 @@ def sprite(name, picture, at, children=(), **fields):
     return node("sprite", name, *children, picture=picture, at=at, **fields)
 
 
+# The rows above the lists, each clear of the next even where a short screen squashes the shop.
+TITLE_Y, BALANCE_Y, TAB_Y, REFRESH_Y = 1210, 1114, 1024, 934
+
+
 def tab(name, face, picture, x):
-    return button(name, SHOP + picture + ".png", at=(x, 1010), children=[
+    return button(name, SHOP + picture + ".png", at=(x, TAB_Y), children=[
         sprite(face, SHOP + picture + "On.png", TAB_FACE, visible=False)])
 
 
-def balance(picture, label, x, y=1110):
+def balance(picture, label, x, y=BALANCE_Y):
     return sprite(label + "_bar", SHOP + picture, (x, y), children=[
-        node("bitmapText", label, font=COUNTER_FONT, text="0", align="center", at=(170, 36), scale=0.6)])
+        node("bitmapText", label, font=COUNTER_FONT, text="0", align="center", at=(170, 33), scale=0.6)])
 
 
 def scroll_list(name, inner_height, *children, scroll_bar=False):
@@ -81,28 +86,29 @@ def diamond_packs():
 
 def deal_card(slot, at):
     """A deal: the goods, the discount tag, the old and the new price with the currency, and the
-    sold-out stamp. The game shows the marks that apply."""
+    sold-out stamp. The game shows the marks that apply, and puts the price at x 175 under the old
+    one, or at x 120 when there is no discount."""
     badge = node("node", "dazhetiao", *[sprite(f"{off}zhe", SHOP + f"{off}zhe.png", (0, 0)) for off in range(6, 10)],
-                 at=(56, 258), z=3)
+                 at=(56, 264), z=3)
     return button(DEAL_NAMES[slot], SHOP + "dikuai.png", at=at, tag=slot, children=[
-        sprite("Goods_1", PIC + f"shopProp{slot + 1}.png", (107, 178), scale=0.8),
+        sprite("Goods_1", PIC + f"shopProp{slot + 1}.png", (CARD_MIDDLE, 188), scale=0.9),
         badge,
-        node("bitmapText", "BitmapFontLabel_1_0_0", font=OLD_PRICE_FONT, text="0", align="center", at=(130, 92),
+        node("bitmapText", "BitmapFontLabel_1_0_0", font=OLD_PRICE_FONT, text="0", align="center", at=(175, 92),
              scale=0.8),
-        sprite("huaxian", SHOP + "huaxian.png", (130, 92), z=2),
+        sprite("huaxian", SHOP + "huaxian.png", (175, 92), z=2),
         sprite("jinbi1_0", SHOP + "jinbi.png", (36, 45), visible=False),
         sprite("zuanshi", SHOP + "zuan.png", (36, 45), visible=False),
         node("bitmapText", "BitmapFontLabel_1_0", font=PRICE_FONT, text="0", align="center", at=(175, 45),
              scale=0.44),
-        sprite("quehuo", SHOP + "quehuo.png", (107, 160), z=5, visible=False),
+        sprite("quehuo", SHOP + "quehuo.png", (CARD_MIDDLE, 160), z=5, visible=False),
     ])
 
 
 def video_card(at):
     return button(VIDEO_SLOT, SHOP + "dikuai.png", at=at, children=[
-        sprite("xin", SHOP + "linzuanshi5.png", (107, 150)),
-        sprite("daojishi", SHOP + "daojishi.png", (107, 45), visible=False),
-        node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="03:00", align="center", at=(107, 45),
+        sprite("xin", SHOP + "linzuanshi5.png", (CARD_MIDDLE, 150)),
+        sprite("daojishi", SHOP + "daojishi.png", (CARD_MIDDLE, 45), visible=False),
+        node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="03:00", align="center", at=(CARD_MIDDLE, 45),
              scale=0.5, visible=False),
     ])
 
@@ -119,17 +125,18 @@ def deals():
 
 layout("CSBs/Shangdian.csb", length=CLOSE[1], root=screen(contents(
     sprite("Board_1", SHOP + "board.png", (400, 640)),
-    sprite("Title_1", SHOP + "title.png", (400, 1196), z=2),
-    close_button("Button_1", SHOP + "close.png", at=(730, 1172), z=3),
+    sprite("Display_1", SHOP + "display.png", (400, 826)),
+    sprite("Title_1", SHOP + "title.png", (400, TITLE_Y), z=2),
+    close_button("Button_1", SHOP + "close.png", at=(730, 1182), z=3),
     balance("coinBar.png", "BitmapFontLabel_3", 250),
     balance("diamondBar.png", "BitmapFontLabel_3_0", 560),
     tab("libao", "libaoxuan", "tabPacks", 160),
     tab("daoju", "daojuxuan", "tabDeals", 400),
     tab("zuan", "zuanshixuan", "tabDiamonds", 640),
-    sprite("shua", SHOP + "shua.png", (200, 928)),
-    node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="08:00:00", align="center", at=(400, 928),
+    sprite("shua", SHOP + "shua.png", (200, REFRESH_Y)),
+    node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="08:00:00", align="center", at=(400, REFRESH_Y),
          scale=0.6),
-    button("shuaxin", SHOP + "refresh.png", at=(610, 928)),
+    button("shuaxin", SHOP + "refresh.png", at=(620, REFRESH_Y)),
     gift_packs(),
     deals(),
     diamond_packs(),

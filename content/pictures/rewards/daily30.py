@@ -1,5 +1,5 @@
 """The thirty-day calendar: its board and ribbon, the claim and close buttons, the day tiles (a coin
-on cream for a day to come, the same under a green tick once claimed), the three big days' chests
+on cream for a day to come, the same under a green tick once claimed, each over the day's number), the three big days' chests
 on gold tiles, and the cream bubble of the day tooltip. The days' numbers are words of the layout
 (content/layouts/rewards/daily30.py), so that one tile serves every day."""
 
@@ -38,12 +38,12 @@ def _tick() -> str:
 
 
 def day_to_come() -> Art:
-    return _tile(placed(coin_body(), 0, 10, 0.5), "#fffaea", "#ffe2a8", "#e0a24f")
+    return _tile(placed(coin_body(), 0, -12, 0.5), "#fffaea", "#ffe2a8", "#e0a24f")
 
 
 def day_claimed() -> Art:
-    return _tile(group(placed(coin_body(), 0, 10, 0.46), el("circle", cy=10, r=24, fill="#fffaea", opacity=0.45),
-                       placed(_tick(), 22, 28)), "#e8f6d2", "#c4e5a2", "#7fb552")
+    return _tile(group(placed(coin_body(), 0, -12, 0.46), el("circle", cy=-12, r=24, fill="#fffaea", opacity=0.45),
+                       placed(_tick(), 22, 6)), "#e8f6d2", "#c4e5a2", "#7fb552")
 
 
 def chest(wood: str, band: str) -> str:
@@ -65,17 +65,19 @@ def chest(wood: str, band: str) -> str:
 
 def big_day(wood: str, band: str, glow_colour: str) -> Art:
     """A big day: its chest over a soft light, on a gold tile."""
-    light_behind = el("circle", cy=6, r=40, fill=radial(("0", glow_colour, 0.95), ("1", glow_colour, 0)))
-    return _tile(group(light_behind, placed(chest(wood, band), 0, 12, 0.95)), "#fff3a0", "#ffc94a", GOLD_EDGE)
+    light_behind = el("circle", cy=-10, r=40, fill=radial(("0", glow_colour, 0.95), ("1", glow_colour, 0)))
+    return _tile(group(light_behind, placed(chest(wood, band), 0, -6, 0.95)), "#fff3a0", "#ffc94a", GOLD_EDGE)
 
 
 def tooltip() -> Art:
-    """A cream bubble with a warm rim, for a nine-slice with 20-point corners."""
+    """A cream bubble with a warm rim and a soft drop below, for a nine-slice with 20-point
+    corners."""
     s = TIP_SIDE
     return Art(group(
+        el("rect", x=-s / 2 + 3, y=-s / 2 + 7, width=s - 6, height=s - 9, rx=12, fill="#2b1608", opacity=0.22),
         outlined("rect", linear("#fffdf4", "#ffeec8"), TIP_RIM, 5, x=-s / 2 + 3, y=-s / 2 + 3, width=s - 6,
-                 height=s - 6, rx=16),
-        el("rect", x=-s / 2 + 9, y=-s / 2 + 9, width=s - 18, height=s - 18, rx=11, fill="none", stroke=WHITE,
+                 height=s - 10, rx=12),
+        el("rect", x=-s / 2 + 9, y=-s / 2 + 9, width=s - 18, height=s - 22, rx=8, fill="none", stroke=WHITE,
            stroke_width=2, opacity=0.8)), s, s)
 
 

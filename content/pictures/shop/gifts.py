@@ -54,16 +54,22 @@ ICONS = {
 }
 
 
+# The ten shots carry their "+10" at their foot, where a slot's count sits: they sit smaller and
+# higher, so that the two stay apart. (scale, rise)
+ICON_FITS = {9: (0.84, 10)}
+
+
 def slot(kind: int) -> Art:
     """A reward in its round, lit slot."""
     r = SLOT / 2 - 4
+    fit, rise = ICON_FITS.get(kind, (1, 0))
     icon = ICONS[kind](SLOT * 0.66)
-    scale = SLOT * 0.66 / max(icon.width, icon.height)
+    scale = SLOT * 0.66 * fit / max(icon.width, icon.height)
     body = group(
         el("circle", cy=4, r=r, fill="#d9a15e"),
         outlined("circle", radial((0, "#fffaf0", 1), (0.7, "#ffeccc", 1), (1, "#f6d29a", 1)), "#c98a46", 4, r=r),
         glow(SLOT * 0.8, "#fff6c8").at(0, -4),
-        icon.at(-(icon.left + icon.width / 2) * scale, -(icon.top + icon.height / 2) * scale - 4, scale),
+        icon.at(-(icon.left + icon.width / 2) * scale, -(icon.top + icon.height / 2) * scale - 4 - rise, scale),
         gloss(r, 0.6))
     return Art(body, SLOT + 4, SLOT + 10, top=-SLOT / 2 - 2)
 

@@ -5,15 +5,15 @@ the cards the confirmation shows for each deal. The layouts are content/layouts/
 from kit import *
 from kit.goods import DEALS, DIAMOND_PACKS, GIFT_PACKS, HOUR
 from kit.palette import BUTTONS, GOLD, WHITE, dark, deep, light
-from kit.shapes import outlined
+from kit.shapes import outlined, placed
 from kit.type import words
 
 SHOP = "CSBs/Shangdian/"
 PIC = "shopPic/"
 
 BOARD = (790, 1150)
-TAB = (236, 92)
-DEAL_CARD = (214, 290)
+TAB = (236, 80)
+DEAL_CARD = (232, 290)
 PACK_ROW = (700, 118)
 GIFT_CARD = (700, 186)
 PRICE_BUTTON = (200, 88)
@@ -55,16 +55,17 @@ def amount(text: str, size: float = 40, colour: str = "#ffd92e") -> Art:
 
 
 def prop_with_count(goods: str, count: int, size: float = 110) -> Art:
-    """A prop (or a coin pile) with its count under it."""
+    """A prop (or a coin pile) with its count under it, clear of what the prop carries at its foot
+    (the ten shots' "+10")."""
     if goods == "coins":
-        pile = group(coin(size * 0.7).at(-size * 0.18, size * 0.08), coin(size * 0.7).at(size * 0.18, size * 0.08),
-                     coin(size * 0.78).at(0, -size * 0.1))
+        pile = group(coin(size * 0.7).at(-size * 0.18, size * 0.02), coin(size * 0.7).at(size * 0.18, size * 0.02),
+                     coin(size * 0.78).at(0, -size * 0.16))
         label = f"{count * 10000:,}"
     else:
-        pile = PROPS[goods](size).at()
+        pile = PROPS[goods](size).at(0, -size * 0.08)
         label = f"x{count}"
     text = caption(label, size * 0.34)
-    return Art(pile + text.at(0, size * 0.55), size * 1.5, size * 1.35, top=-size * 0.6)
+    return Art(pile + text.at(0, size * 0.62), size * 1.5, size * 1.48, top=-size * 0.62)
 
 
 def diamond_pile(diamonds: int, size: float = 96) -> Art:
@@ -97,8 +98,8 @@ def gift_pack_art(pack) -> Art:
     w, h = 470, GIFT_CARD[1] - 20
     title = words(pack.name, 34, "#b04ae8", y=-h / 2 + 40, outline=None)
     step = w / len(pack.contents)
-    goods = "".join(PROPS[prop](64).at(-w / 2 + step * (i + 0.5), 12) +
-                    caption(f"x{count}", 30).at(-w / 2 + step * (i + 0.5) + 22, 62)
+    goods = "".join(PROPS[prop](64).at(-w / 2 + step * (i + 0.5), 6) +
+                    caption(f"x{count}", 30).at(-w / 2 + step * (i + 0.5) + 22, 66)
                     for i, (prop, count) in enumerate(pack.contents))
     return Art(title + goods, w, h)
 
@@ -144,11 +145,25 @@ def video_diamonds(waiting: bool) -> Art:
 
 def balance_bar(icon: Art) -> Art:
     """A dark pill that a balance is written on, its currency's icon at its left end."""
-    w, h = 230, 58
+    w, h = 230, 54
     body = group(outlined("rect", linear("#7a4a22", "#5a3115"), "#3a1d0a", 4, x=-w / 2, y=-h / 2, width=w, height=h,
                           rx=h / 2),
                  icon.at(-w / 2 + 8, 0))
     return Art(body, w + 60, h + 12, left=-w / 2 - 40)
+
+
+def display() -> Art:
+    """What the shop shows off at the top of its lists, each heap within a column of deal cards: coins,
+    props and diamonds, each in a soft light."""
+    w, h = 716, 118
+    column = 242
+    coins = group(coin(66).at(-38, 16), coin(66).at(38, 16), coin(76).at(0, -8))
+    props = group(colour_ball(72).at(-64, 10), bomb(78).at(64, 6), little_bomb(84).at(0, -6))
+    heaps = [placed(coins, -column), props, diamond_pile(3200, 92).at(column, 0)]
+    lights = [glow(200, "#fff3b8").at(x, 4) for x in (-column, 0, column)]
+    sparkles = [star(size).at(x, y) for x, y, size in ((-column - 84, -30, 26), (-column + 88, -36, 20),
+                                                        (column - 90, -34, 22), (column + 86, -24, 26))]
+    return Art(group(*lights, *heaps, *sparkles), w, h)
 
 
 def description(goods: str, count: int) -> Art:
@@ -173,7 +188,9 @@ picture(SHOP + "tabDiamondsOn.png", tab("Gems", diamond(50), "green"))
 picture(SHOP + "coinBar.png", balance_bar(coin(70)))
 picture(SHOP + "diamondBar.png", balance_bar(diamond(70)))
 picture(SHOP + "shua.png", caption("New deals in", 30))
-picture(SHOP + "refresh.png", button("orange", (206, 80), str(REFRESH_DIAMONDS), icon=diamond(60)))
+picture(SHOP + "refresh.png", button("orange", (190, 60), str(REFRESH_DIAMONDS), icon=diamond(50)))
+# Under the lists' top: on tall screens the lists keep their proportions and leave this in view.
+picture(SHOP + "display.png", display())
 
 # Deal cards, their marks, and the video slot.
 picture(SHOP + "dikuai.png", card(*DEAL_CARD))

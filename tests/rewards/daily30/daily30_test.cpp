@@ -167,6 +167,7 @@ TEST_F(Daily30Test, DaysAreClaimedOneACalendarDayAcrossTheYearsEndWithTheNinthIn
     EXPECT_EQ(map->childByTag(LevelScene::kDailyTag), nullptr) << "the calendar goes after the reward";
     ASSERT_NE(startOpened(), nullptr) << "and the next level is offered";
     EXPECT_EQ(startOpened()->localZOrder(), StartLayer::kZ);
+    EXPECT_EQ(startOpened()->level, 31);
     map->removeChildByTag(StartLayer::kMapTag);
     frames(1);
 
@@ -229,10 +230,12 @@ TEST_F(Daily30Test, AChestLeftShutIsPaidWhenTheCalendarGoes) {
   }
   EXPECT_EQ(calls("showInterstitial"), 0u) << "neither was closed with its close button";
 
-  // Thirty claims made: the next is the first day again, 200 coins.
+  // Thirty claims made: the next is the first day again, 200 coins. With every level won, no
+  // level is offered after it.
   enterMap(LEVEL_TYPE_REPLAY_WIN, 30);
   seconds(2.2f);
   for (int tag : {LevelScene::kGiftsTag, LevelScene::kStartTag}) map->removeChildByTag(tag);
+  sdk_keys::kHighestLevel.set(400);
   keys::kLast30DailyDay.set(0);
   Balances before;
   Daily30Layer& calendar = open();
@@ -241,6 +244,9 @@ TEST_F(Daily30Test, AChestLeftShutIsPaidWhenTheCalendarGoes) {
   tapNode(*calendar.claimButton);
   EXPECT_EQ(Balances().coins, before.coins + 200);
   EXPECT_EQ(kContinue30Day.get(), 31);
+  seconds(5);
+  EXPECT_EQ(map->childByTag(LevelScene::kDailyTag), nullptr);
+  EXPECT_EQ(startOpened(), nullptr);
 }
 
 TEST_F(Daily30Test, HoldingADayShowsWhatItPaysAndWhenUntilItIsLetGo) {

@@ -3,6 +3,7 @@
 
 #include "core/services/shop_deals.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,6 +93,34 @@ TEST_F(ShopDeals, ADealShowsItsDiscountedPriceInItsCurrencyAndFullPriceDealsNoSt
   EXPECT_EQ(text(opened, "BitmapFontLabel_1_0", &coins), "300") << "coin packs cost diamonds";
   EXPECT_TRUE(visible(opened, "zuanshi", &coins));
   EXPECT_FALSE(visible(opened, "jinbi1_0", &coins));
+}
+
+TEST_F(ShopDeals, EveryPriceADealCanShowFitsOnItsCardClearOfItsCurrency) {
+  // Text boxes are the labels' advances; the outline reaches a few points past them.
+  constexpr float kMargin = 8;
+  ShopLayer& opened = openDeals();
+  for (int discount = kLowestDiscount; discount <= kUndiscounted; ++discount) {
+    for (bool inCoins : {true, false}) {
+      for (int slot = 0; slot < static_cast<int>(kDealSlots.size()); ++slot) offer(slot, discount, inCoins);
+      opened.freshDaojuView();
+      for (int slot = 0; slot < static_cast<int>(kDealSlots.size()); ++slot) {
+        engine::Node& deal = card(opened, slot);
+        SCOPED_TRACE(fmt::format("slot {}, discount {}, {}: {}", slot, discount,
+                                 inCoins ? "coins" : "diamonds", text(opened, "BitmapFontLabel_1_0", &deal)));
+        engine::Rect box = deal.worldBox();
+        engine::Rect price = in(opened, "BitmapFontLabel_1_0", &deal).worldBox();
+        EXPECT_GE(price.minX(), box.minX() + kMargin);
+        EXPECT_LE(price.maxX(), box.maxX() - kMargin);
+        engine::Rect currency =
+            in(opened, visible(opened, "jinbi1_0", &deal) ? "jinbi1_0" : "zuanshi", &deal).worldBox();
+        EXPECT_LE(currency.maxX() + kMargin, price.minX()) << "the price is clear of its currency";
+        if (!visible(opened, "BitmapFontLabel_1_0_0", &deal)) continue;
+        engine::Rect old = in(opened, "BitmapFontLabel_1_0_0", &deal).worldBox();
+        EXPECT_GE(old.minX(), box.minX() + kMargin);
+        EXPECT_LE(old.maxX(), box.maxX() - kMargin);
+      }
+    }
+  }
 }
 
 TEST_F(ShopDeals, AnExactBalanceBuysTheDealWhichIsSoldTheMomentItIsPaidEvenIfTheShopGoesAtOnce) {

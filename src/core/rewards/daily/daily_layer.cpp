@@ -1,5 +1,6 @@
 #include "core/rewards/daily/daily_layer.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "core/shop/gifts/gift_keys.h"
 #include "core/shop/gifts/gifts_layer.h"
 #include "core/ui/get_reward_layers.h"
+#include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -31,7 +33,8 @@ constexpr float kCloseSeconds = 0.4f;
 constexpr float kDesignWidth = 800;
 constexpr float kDesignHeight = 1280;
 constexpr int kDays = 7;
-/// The frame that shows the first `c` days stamped: the start of the next day's range.
+/// The frame that shows day 1 stamped, the start of day 2's range; each later day is a day's
+/// frames on.
 constexpr int kFirstStampedFrame = 140;
 constexpr int kFramesPerDay = 60;
 
@@ -40,14 +43,15 @@ constexpr int kNewcomerFreeFrom = 86400;
 constexpr int kNewcomerFreeTo = 172800;
 constexpr int kGiftZ = 10000;
 
-void event(std::string_view name) {
-  SDKUtil::getInstance().addUserEvent("event", name);
-}
+/// One day of the cycle: the stamp's range of the timeline and what the day gives.
+struct SignInDay {
+  FrameRange stamp;
+  RewardBundle reward;
+};
 
-}  // namespace
-
-const std::array<SignInDay, 7>& signInDays() {
-  static const std::array<SignInDay, 7> days{
+/// The days of the cycle, by claim index: the stamp's range and what the day gives.
+const std::array<SignInDay, kDays>& signInDays() {
+  static const std::array<SignInDay, kDays> days{
       SignInDay{{80, 120}, {{REWARD_COIN, 300}}},
       SignInDay{{140, 180}, {{REWARD_COIN, 500}}},
       SignInDay{{200, 240}, {{REWARD_PROP_COLOR, 1}}},
@@ -58,6 +62,12 @@ const std::array<SignInDay, 7>& signInDays() {
   };
   return days;
 }
+
+void event(std::string_view name) {
+  SDKUtil::getInstance().addUserEvent("event", name);
+}
+
+}  // namespace
 
 engine::Ref<DailyLayer> DailyLayer::create() {
   auto popup = engine::make<DailyLayer>();
@@ -92,7 +102,7 @@ bool DailyLayer::init() {
   } else {
     after(kClaimDelay, [this] {
       int claimed = daily_keys::kContinueDay.get();
-      // The remainder keeps the sign of the claims, so that none shows the first day unstamped.
+      // On the last day claimed; before any claim the remainder is -1 and the frame 80, unstamped.
       timeline().pauseAt((claimed - 1) % kDays * kFramesPerDay + kFirstStampedFrame);
     });
   }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-
 #include "core/ui/base_layer.h"
-#include "core/ui/reward_types.h"
 #include "engine/base/handle.h"
 #include "engine/scene/shown.h"
 
@@ -12,16 +9,6 @@ class Button;
 }
 
 namespace quintaro {
-
-/// One day of the seven-day cycle: the stamp's range of the timeline and what the day gives.
-struct SignInDay {
-  FrameRange stamp;
-  RewardBundle reward;
-};
-
-/// The seven days, the claim index first: 300 and 500 coins, a colour ball, a bomb, a vine, then a
-/// colour ball and a bomb each with 300 coins.
-const std::array<SignInDay, 7>& signInDays();
 
 /// The seven-day sign-in: once a calendar day it claims the next day of the cycle by itself, 1.5 s
 /// after it opens, stamps that day and grants its reward through the reward popup 1.5 s later. A
