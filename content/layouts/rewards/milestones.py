@@ -13,14 +13,14 @@ import motions
 ART = "CSBs/chengjiuxingxing/"
 COUNTER_FONT = "CSBs/CommonRecouse/fonttt.fnt"
 OPEN, CLOSE = (0, 30), (60, 82)
-ROW = (590, 150)
+ROW = (590, 160)
 BAR = (380, 44)
 
 # By reward index: the icon node and its picture, a GameUI frame or a prop's own picture.
 ICONS = (("jiangpin", "Coin.png", 1.0), ("jiangpin_0", "caiqiu.png", 1.0), ("jiangpin_1", "jia10.png", 1.0),
          ("jiangpin_2", "sanqiu.png", 1.0), ("jiangpin_3", "zha.png", 1.0), ("jiangpin_4", "Vine.png", 0.95),
          ("jiangpin_5", "Bomb.png", 0.95), ("jiangpin_6", "spinHeart.png", 1.0), ("jiangpin_7", "zuanshi.png", 1.0))
-MILESTONES = (("k", 760), ("k_0", 590), ("k_1", 420))
+MILESTONES = (("k", 740), ("k_0", 565), ("k_1", 390))
 PAGE_TITLES = ("guan", "guan_0", "guan_1", "guan_2", "guan_3", "guan_4", "guan_5")
 
 
@@ -32,9 +32,9 @@ def milestone(name: str, y: float):
         node("sprite", "Star_1", picture=ART + "smallStar.png", at=(64, middle + 22)),
         node("bitmapText", "BitmapFontLabel_2", font=COUNTER_FONT, text="0/40", align="center",
              at=(64, middle - 30), scale=0.7),
-        node("sprite", "Light_1", picture=ART + "light.png", at=(230, middle)),
-        *[node("sprite", icon, picture=picture, at=(230, middle + 4), scale=scale) for icon, picture, scale in ICONS],
-        node("bitmapText", "BitmapFontLabel_4", font=COUNTER_FONT, text="x0", align="left", at=(292, middle - 4),
+        node("sprite", "Light_1", picture=ART + "light.png", at=(205, middle)),
+        *[node("sprite", icon, picture=picture, at=(205, middle + 4), scale=scale) for icon, picture, scale in ICONS],
+        node("bitmapText", "BitmapFontLabel_4", font=COUNTER_FONT, text="x0", align="left", at=(282, middle - 4),
              scale=0.9),
         node("sprite", "hei", node("sprite", "Lock_1", picture="Lock.png", at=(w - 100, middle), scale=1.1),
              picture=ART + "veil.png", at=(w / 2, middle), z=5),
@@ -47,7 +47,7 @@ def milestone(name: str, y: float):
 layout("CSBs/chengjiuxingxing.csb", sheets=["GameUI.plist"], length=CLOSE[1],
        root=node("node", "root", dim(OPEN, CLOSE), node(
            "panel", "Panel_1",
-           board("Board_1", ART + "board.png", at=(400, 640)),
+           board("Board_1", ART + "board.png", at=(400, 660)),
            node("sprite", "Title_1", picture=ART + "title.png", at=(400, 1100), z=2),
            close_button("Button_1", ART + "close.png", at=(700, 1085), z=3),
            node("sprite", "ShopBan_16_1",

@@ -10,7 +10,7 @@ from kit.type import words
 
 ART = "CSBs/chengjiuxingxing/"
 CLAIM = (190, 92)
-ROW = (590, 150)
+ROW = (590, 160)
 WAITING_GREY = "#a3a9b3"
 CLAIMED_GREEN = "#3fbf3a"
 
@@ -44,15 +44,23 @@ def veil(width: float, height: float) -> Art:
     return Art(body, width, height)
 
 
+def name_plate(width: float = 330, height: float = 62) -> Art:
+    """The plate under the ribbon, a small star at each end; the page's name goes between them."""
+    base = plate(width, height, "#f2c98a")
+    end = star(34)
+    return Art(group(base.body, end.at(-width / 2 + 30, 0), end.at(width / 2 - 30, 0)), base.width, base.height,
+               base.left, base.top)
+
+
 def page_name(text: str) -> Art:
     """A page's name in white over an ink outline."""
-    return Art(words(text, 34, y=12), 300, 56)
+    return Art(words(text, 34, y=12), 250, 56)
 
 
-picture(ART + "board.png", panel(640, 920))
+picture(ART + "board.png", panel(640, 860))
 picture(ART + "title.png", ribbon(560, "Star Rewards", "red"))
 picture(ART + "close.png", close_button(84))
-picture(ART + "plate.png", plate(330, 62, "#f2c98a"))
+picture(ART + "plate.png", name_plate())
 picture(ART + "star.png", star(118))
 picture(ART + "rays.png", rays(230, 12, "#ffe07a"))
 picture(ART + "smallStar.png", star(44))

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/map/screen/level_scene.h"
+#include "core/rewards/prompts/new_version.h"
 #include "core/screens/title_keys.h"
 #include "core/services/achievement_system.h"
 #include "core/services/animation_pool.h"
@@ -201,8 +202,20 @@ void MainScene::startMusicAndButton() {
         if (!kMusicOn.get()) audio.pauseMusic();
       }),
       engine::delay(kButtonDelay),
-      engine::call([this] { playButton_->setTouchEnabled(true); }),
+      engine::call([this] {
+        showUpdatePrompt();
+        playButton_->setTouchEnabled(true);
+      }),
   }));
+}
+
+void MainScene::showUpdatePrompt() {
+  // Once a run: building the title screen again does not show it again.
+  SDKUtil& sdk = SDKUtil::getInstance();
+  if (!sdk.isUpDate() || !sdk.updatePromptPending) return;
+  sdk.updatePromptPending = false;
+  auto prompt = engine::make<NewVersion>();
+  if (prompt->init()) addChild(prompt, NewVersion::kZ);
 }
 
 void MainScene::recordLoginDay() {

@@ -18,7 +18,8 @@ namespace quintaro {
 /// first-run gifts, writes this build's switches, starts the daily tasks again on a new day, records
 /// the day's start and zeroes the count of wins that paces interstitials. Play closes the curtain;
 /// while no level has been won yet it costs five lives. The back key shows or hides the exit
-/// advertisement, and every key asks the Java side for its exit dialog.
+/// advertisement, and every key asks the Java side for its exit dialog. Two seconds in, it shows the
+/// update prompt, once a run, when the Java side reports an update.
 class MainScene : public engine::Layer, public engine::ScreenClass {
  public:
   static engine::Ref<engine::Scene> createScene();
@@ -35,6 +36,7 @@ class MainScene : public engine::Layer, public engine::ScreenClass {
   void placeLayout();
   void startTimeline();
   void startMusicAndButton();
+  void showUpdatePrompt();
   void recordLoginDay();
   void recordFirstDate();
   void play();

@@ -17,6 +17,7 @@
 #include "engine/java/bridge.h"
 #include "engine/render/texture_cache.h"
 #include "engine/store/store.h"
+#include "sdk/sdk_util.h"
 #include "support/java_recorder.h"
 
 namespace quintaro::testing {
@@ -33,6 +34,9 @@ class ScreensTest : public EffectAssetsTest {
     setLocal(2026, 6, 15);
     engine::clock::setSource([this] { return micros_; });
     static_cast<LifeClock&>(*LifeSystem::getInstance()) = LifeClock{};
+    // The recorded Java side reports an update; its prompt has its own tests, so here it is taken
+    // as shown earlier in the run.
+    SDKUtil::getInstance().updatePromptPending = false;
 
     loadSheet("ui/ui.plist", {"ui/button.png"});
     write("CSBs/Guochangyindao.csb", R"({"length": 20, "root": {"size": [800, 1280], "children": [

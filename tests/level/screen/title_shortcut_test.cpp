@@ -10,6 +10,7 @@
 #include "level/screen/game_loading_scene.h"
 #include "level/support/level_test.h"
 #include "sdk/sdk_keys.h"
+#include "sdk/sdk_util.h"
 
 namespace quintaro::testing {
 namespace {
@@ -25,6 +26,8 @@ TEST_F(TitleShortcutTest, BeforeAnyWinPlayTakesFiveLivesAndOpensLevelOneBehindTh
   play(plan);  // the tables of level 1
   keys::kLife.set(12);
   sdk_keys::kHighestLevel.set(0);
+  // The update prompt, which would cover the title, was shown earlier in the run.
+  SDKUtil::getInstance().updatePromptPending = false;
 
   engine::Ref<engine::Scene> title = MainScene::createScene();
   engine::Director::instance().replaceScene(title);

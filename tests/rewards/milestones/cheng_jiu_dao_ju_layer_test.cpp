@@ -232,7 +232,7 @@ TEST_F(MilestonesWithTable, AMissingOrBadEntryIsLoggedShowsNoRewardAndCannotBeCl
       "<key>reward_2</key><string>0</string><key>number2</key><string>lots</string>"
       "<key>reward_3</key><string>8</string></dict>"
       "<key>Levels_3</key><dict>"
-      "<key>reward_1</key><string>8</string><key>number1</key><string>7</string>"
+      "<key>reward_1</key><string>8</string><key>number1</key><string>07</string>"
       "<key>reward_2</key><string>0</string><key>number2</key><string>0</string>"
       "<key>reward_3</key><string>8</string><key>number3</key><string>-5</string></dict>");
   store().setInt("Coin", 0);
@@ -257,6 +257,7 @@ TEST_F(MilestonesWithTable, AMissingOrBadEntryIsLoggedShowsNoRewardAndCannotBeCl
   ChengJiuDaoJuLayer& third = open(2, 120, 0);
   EXPECT_EQ(state(third, 0), "ready");
   EXPECT_EQ(icons(third, 0), "jiangpin_7");
+  EXPECT_EQ(text(part(third, 0, "BitmapFontLabel_4")), "x07") << "the count as the table writes it";
   tapNode(claimButton(third, 0));
   EXPECT_EQ(store().getInt("Zuan", 0), 7);
   EXPECT_EQ(state(third, 1), "none");

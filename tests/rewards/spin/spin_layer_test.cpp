@@ -11,7 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/map/bars/bar_keys.h"
 #include "core/rewards/spin/spin_keys.h"
@@ -20,6 +24,7 @@
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
 #include "engine/base/clock.h"
+#include "engine/java/bridge.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
@@ -29,6 +34,7 @@
 #include "engine/ui/button.h"
 #include "map/map_screen_test.h"
 #include "sdk/sdk_util.h"
+#include "support/java_recorder.h"
 
 namespace quintaro::testing {
 namespace {
@@ -51,6 +57,22 @@ constexpr int64_t kSomeDay = 1'798'000'000;
 /// The picture each symbol pays with, on the stopped reel's middle line.
 constexpr std::array<std::string_view, 4> kSymbolPicture{"zuanshi.png", "zha.png", "Coin.png",
                                                          "spinHeart.png"};
+
+/// A Java side with no video to show, that records the calls as the usual one does.
+class NoVideoJava final : public engine::java::Bridge {
+ public:
+  explicit NoVideoJava(std::vector<std::string>& calls) : recorder_(calls) {}
+  using Bridge::callStatic;
+  engine::java::Result callStatic(std::string_view classPath, std::string_view name,
+                                  std::string_view signature,
+                                  std::span<const engine::java::Arg> args) override {
+    engine::java::Result answer = recorder_.callStatic(classPath, name, signature, args);
+    return name == "hasVideo" ? engine::java::Result::of(false) : answer;
+  }
+
+ private:
+  engine::testing::JavaRecorder recorder_;
+};
 
 class SpinMachine : public MapScreenTest {
  protected:
@@ -93,8 +115,7 @@ class SpinMachine : public MapScreenTest {
   static std::string onTheLine(const SpinLayer& popup, int reel) {
     for (int j = 0; j < SpinLayer::kIconsPerReel; ++j) {
       const engine::Sprite& icon = *popup.reelIcons[static_cast<size_t>(reel * SpinLayer::kIconsPerReel + j)];
-      float y = std::fmod(icon.positionY() + 2 * SpinLayer::kStripPeriod, SpinLayer::kStripPeriod);
-      if (std::abs(y - SpinLayer::kResultLineY) < 0.5f) return icon.spriteFrame()->name;
+      if (std::abs(icon.positionY() - SpinLayer::kResultLineY) < 0.5f) return icon.spriteFrame()->name;
     }
     return "";
   }
@@ -243,6 +264,18 @@ TEST_F(SpinMachine, TheNoPrizePanelsOtherButtonJustTakesItAway) {
   EXPECT_EQ(popup.findByName("Button_3"), nullptr);
   EXPECT_EQ(calls("showExcitationVideo"), 0u);
   EXPECT_FALSE(popup.spinButton->isEnabled()) << "the next free spin is 1200 s away";
+}
+
+TEST_F(SpinMachine, WithoutAVideoAtOpeningALosingSpinShowsNoPanel) {
+  engine::java::install(std::make_unique<NoVideoJava>(javaCalls));
+  SpinLayer& popup = open(SpinLayer::kFreeSpinSeconds);
+  EXPECT_FALSE(popup.videoReady);
+  spinTo(popup, {2, 3, 0});
+  ASSERT_TRUE(untilStopped(popup));
+  seconds(0.5f);
+  EXPECT_EQ(calls("UMUserAgent(event, spin_no_reward,"), 1u);
+  EXPECT_EQ(popup.findByName("Button_2"), nullptr);
+  EXPECT_EQ(rewardOf(popup), nullptr);
 }
 
 TEST_F(SpinMachine, OpenedBeforeTheFreeSpinItCountsDownAndThenLetsTheSpinGo) {

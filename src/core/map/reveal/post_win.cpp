@@ -7,6 +7,7 @@
 #include "core/map/reveal/reveal_parts.h"
 #include "core/map/screen/level_scene.h"
 #include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
+#include "core/rewards/prompts/rate_layer.h"
 #include "core/rewards/spin/spin_layer.h"
 #include "core/services/achievement_system.h"
 #include "core/services/common_tool.h"
@@ -105,6 +106,7 @@ void LevelScene::runPopupChain(int won) {
     return;
   }
   if (won >= kRateFrom && won % 10 == 9 && !kHasRated.get()) {
+    addChild(RateLayer::create(), RateLayer::kZ);
     kRateTimes.set(0);
     return;
   }

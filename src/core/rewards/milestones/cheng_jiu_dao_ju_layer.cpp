@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "core/entry/start_layer.h"
@@ -158,13 +159,15 @@ void ChengJiuDaoJuLayer::readRewards() {
     if (!entry.isMap()) continue;
     int m = k + 1;
     std::optional<int> reward = number(entry[fmt::format("reward_{}", m)].asString());
-    std::optional<int> count = number(entry[fmt::format("number{}", m)].asString());
+    const std::string& countText = entry[fmt::format("number{}", m)].asString();
+    std::optional<int> count = number(countText);
     if (!reward || *reward < 0 || *reward >= static_cast<int>(kRewardKinds.size()) || !count || *count <= 0) {
       engine::log::error("{}: page {} has no sound reward for milestone {}", kRewardsTable, page, m);
       continue;
     }
     milestone.reward = *reward;
     milestone.count = *count;
+    milestone.countText = countText;
   }
 }
 
@@ -176,7 +179,7 @@ void ChengJiuDaoJuLayer::showMilestone(int k) {
   int target = kStarsPerMilestone * (k + 1);
   bool paid = milestone.count > 0;
   layoutChild<engine::Label>(layout(), "BitmapFontLabel_4", node)
-      ->setString(paid ? fmt::format("x{}", milestone.count) : std::string());
+      ->setString(paid ? "x" + milestone.countText : std::string());
   layoutChild<engine::Label>(layout(), "BitmapFontLabel_2", node)
       ->setString(fmt::format("{}/{}", pageProgress.star, target));
 

@@ -47,6 +47,8 @@ class ChengJiuDaoJuLayer : public BaseLayer, public engine::PopupClass {
     engine::Ref<engine::ui::Button> claimButton;
     int reward = -1;
     int count = 0;
+    /// The count as the table writes it, which the milestone shows.
+    std::string countText;
   };
 
   void placeRoot();

@@ -36,6 +36,7 @@ constexpr float kLoopAfter = 0.25f;
 constexpr std::string_view kNoGiftLayout = "CSBs/no_gift.csb";
 constexpr FrameRange kNoGiftFrames{0, 37};
 constexpr float kNoGiftWidth = 720;
+constexpr float kDesignHeight = 1280;
 constexpr int kNoGiftZ = 200;
 constexpr float kGlowTurnSeconds = 7;
 constexpr int kRewardZ = 1000;
@@ -64,6 +65,7 @@ constexpr std::array<int, 3> kRespinResults{2, 0, 2};
 constexpr float kSpeedUpDistance = 1000;
 constexpr float kRunPerReel = 2000;
 constexpr float kSlowDownDistance = 1000;
+constexpr float kSlowDownPerSecond = 1000;
 constexpr float kEaseRate = 2;
 constexpr int kRestBase = 4000;
 constexpr float kRestLift = 160;
@@ -210,7 +212,6 @@ void SpinLayer::spin() {
   heldPrize_ = prize ? holdGrant([this, p = *prize] { payPrize(p); }) : -1;
 
   if (map) map->setBackKeyLocked(true);
-  lockingBackKey_ = true;
   schedule("wrapIcons", [this](float) { wrapIcons(); });
   for (int reel = 0; reel < kReels; ++reel) runReel(reel);
 }
@@ -235,7 +236,9 @@ void SpinLayer::runReel(int reel) {
     std::vector<engine::Ref<engine::FiniteAction>> moves{
         engine::ease::in(engine::moveBy(1, {0, -kSpeedUpDistance}), kEaseRate),
         engine::moveBy(run, {0, -kRunPerReel * run}),
-        engine::ease::out(engine::moveBy(rest / 1000 + 1, {0, -(kSlowDownDistance + rest)}), kEaseRate)};
+        engine::ease::out(
+            engine::moveBy((kSlowDownDistance + rest) / kSlowDownPerSecond, {0, -(kSlowDownDistance + rest)}),
+            kEaseRate)};
     if (reel == kReels - 1 && j == kIconsPerReel - 1)
       moves.push_back(engine::call([this] { reelsStopped(); }));
     reelIcons[first + static_cast<size_t>(j)]->runAction(engine::sequence(std::move(moves)));
@@ -244,7 +247,6 @@ void SpinLayer::runReel(int reel) {
 
 void SpinLayer::reelsStopped() {
   if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(false);
-  lockingBackKey_ = false;
   closeButton->setTouchEnabled(true);
   getReward();
 }
@@ -252,10 +254,8 @@ void SpinLayer::reelsStopped() {
 void SpinLayer::getReward() {
   if (spinPrize(reelResults)) {
     if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(true);
-    lockingBackKey_ = true;
     after(kPrizeBackKeySeconds, [this] {
       if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(false);
-      lockingBackKey_ = false;
     });
     makeGrant(heldPrize_);
     return;
@@ -279,7 +279,9 @@ void SpinLayer::payPrize(const SpinPrize& prize) {
 
 void SpinLayer::showNoGift() {
   noGiftPanel_ = engine::layouts::createNode(kNoGiftLayout);
-  noGiftPanel_->setPositionX((engine::Director::instance().visibleSize().width - kNoGiftWidth) / 2);
+  // Its board stands in the middle of the visible height, as the machine's does.
+  engine::Size visible = engine::Director::instance().visibleSize();
+  noGiftPanel_->setPosition((visible.width - kNoGiftWidth) / 2, (visible.height - kDesignHeight) / 2);
   addChild(noGiftPanel_, kNoGiftZ);
   auto motion = engine::layouts::createTimeline(kNoGiftLayout);
   noGiftPanel_->runAction(motion);
@@ -335,11 +337,6 @@ void SpinLayer::closeNow() {
 void SpinLayer::onExit() {
   leaving_ = true;
   engine::NotificationCenter::instance().remove(this, kVideoCallback);
-  // A back key locked by this popup is the map's again once it goes.
-  if (lockingBackKey_) {
-    if (MapHooks* map = mapUnder(*this)) map->setBackKeyLocked(false);
-    lockingBackKey_ = false;
-  }
   BaseLayer::onExit();
 }
 

@@ -104,7 +104,6 @@ class SpinLayer : public BaseLayer, public engine::PopupClass {
   /// A re-spin video was asked for and not yet answered: one answer gives one spin.
   bool videoAsked_ = false;
   bool leaving_ = false;
-  bool lockingBackKey_ = false;
 };
 
 }  // namespace quintaro
