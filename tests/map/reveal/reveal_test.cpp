@@ -69,8 +69,8 @@ TEST_F(Reveal, ThePostWinChainOpensOnePopupAndKeepsItsCounts) {
     bool startLayer;  // the chain ends in the pre-level popup for the next level
     int rateTimes;    // from 5
   };
-  // Every step but the last opens a screen of its own, left to later work; the counts it keeps
-  // and that nothing else opens are checked.
+  // The counts each step keeps, and that only the last step opens the pre-level popup; the
+  // popups the others open are walked in their order by the chain's own test.
   for (const Case& c : {
            Case{"the free adventure gift", 172, [] {}, false, 5},
            Case{"the pre-level popup", 172, pastTheFirstOffers, true, 6},

@@ -34,6 +34,8 @@ namespace {
 /// 12:00 UTC on 30, 31 December 2026 and 1 January 2027.
 constexpr int64_t kDec30 = 1798632000;
 constexpr int64_t kDay = 86400;
+constexpr std::string_view kShowEvent = "UMUserAgent(event, daily30_show,";
+constexpr std::string_view kClaimEvent = "UMUserAgent(event, 30daily_get,";
 
 class Daily30Test : public MapScreenTest {
  protected:
@@ -136,8 +138,11 @@ TEST_F(Daily30Test, DaysAreClaimedOneACalendarDayAcrossTheYearsEndWithTheNinthIn
     Balances before;
     int logins = kLoginAchievement.get();
     int day = kContinue30Day.get();
+    size_t shows = calls(kShowEvent);
+    size_t claims = calls(kClaimEvent);
 
     Daily30Layer& calendar = open();
+    EXPECT_EQ(calls(kShowEvent), shows + 1);
     EXPECT_TRUE(calendar.claimButton->isVisible());
     EXPECT_EQ(markedDays(calendar), claim.chest ? std::vector<int>{} : std::vector<int>{day})
         << "the marker stands on the day to claim, never on a big day";
@@ -146,6 +151,7 @@ TEST_F(Daily30Test, DaysAreClaimedOneACalendarDayAcrossTheYearsEndWithTheNinthIn
     EXPECT_EQ(keys::kLast30DailyDay.get(), claim.storedDay);
     EXPECT_FALSE(calendar.claimButton->isVisible());
     EXPECT_EQ(kLoginAchievement.get(), logins + 1) << "the day counts as a login";
+    EXPECT_EQ(calls(kClaimEvent), claims + 1);
     GetRewardLayers* reward = rewardOf(calendar);
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->displayMode, claim.chest ? REWARD_SHOW_CHEST : REWARD_SHOW_CORNER);
@@ -184,6 +190,7 @@ TEST_F(Daily30Test, DaysAreClaimedOneACalendarDayAcrossTheYearsEndWithTheNinthIn
     EXPECT_EQ(face(reopened, day), claim.chest ? "CSBs/qiandao30/chest9.png" : "CSBs/CommonRecouse/Coin.png");
     EXPECT_EQ(face(reopened, day + 1),
               isBigDay(day + 1) ? "CSBs/qiandao30/chest9.png" : "CSBs/CommonRecouse/Coin2.png");
+    EXPECT_EQ(calls(kClaimEvent), claims + 1) << "an opening without a claim reports none";
     tapNode(*reopened.closeButton);
     seconds(0.5f);
     EXPECT_EQ(map->childByTag(LevelScene::kDailyTag), nullptr);
