@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/entry/start_layer.h"
+#include "core/rewards/achievements/guan_qia_chengjiu.h"
 #include "core/rewards/milestones/milestone_keys.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
@@ -31,7 +32,6 @@ using milestone_keys::kStarRewardAds;
 
 constexpr std::string_view kLayout = "CSBs/chengjiuxingxing.csb";
 constexpr std::string_view kRewardsTable = "ChengJiuJiangli.plist";
-constexpr std::string_view kRefreshCells = "reflashChengjiuCell";
 constexpr FrameRange kOpenFrames{0, 30};
 constexpr FrameRange kCloseFrames{60, 82};
 constexpr float kCloseSeconds = 0.5f;
@@ -208,7 +208,7 @@ void ChengJiuDaoJuLayer::claim(int k) {
   showMilestone(k);
   if (k + 1 < kMilestones) showMilestone(k + 1);
   offerInterstitial();
-  engine::NotificationCenter::instance().post(kRefreshCells);
+  engine::NotificationCenter::instance().post(kReflashChengjiuCell);
 }
 
 void ChengJiuDaoJuLayer::offerInterstitial() {
