@@ -69,8 +69,8 @@ TEST_F(Reveal, ThePostWinChainOpensOnePopupAndKeepsItsCounts) {
     bool startLayer;  // the chain ends in the pre-level popup for the next level
     int rateTimes;    // from 5
   };
-  // Every step but the last opens a screen of its own, left to later work; the counts it keeps
-  // and that nothing else opens are checked.
+  // Every step but the last opens a popup of its own, whose class and tag the chain's own test
+  // checks; here it is the counts each step keeps and that the pre-level popup opens only last.
   for (const Case& c : {
            Case{"the free adventure gift", 172, [] {}, false, 5},
            Case{"the pre-level popup", 172, pastTheFirstOffers, true, 6},
