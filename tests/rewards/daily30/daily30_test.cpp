@@ -274,19 +274,20 @@ TEST_F(Daily30Test, HoldingADayShowsWhatItPaysAndWhenUntilItIsLetGo) {
     input.touchDown(at);
     frames(1);
     ASSERT_NE(calendar.dayTip, nullptr);
-    DailyTips& tip = *calendar.dayTip;
-    EXPECT_EQ(tip.rewards.size(), held.rewards);
-    EXPECT_EQ(tip.daysLeft, held.day - 5);
-    EXPECT_EQ(tip.daysLabel->isVisible(), !held.daysText.empty());
+    // Held here, so that it can be asked about once the calendar has let it go.
+    engine::Ref<DailyTips> tip = calendar.dayTip;
+    EXPECT_EQ(tip->rewards.size(), held.rewards);
+    EXPECT_EQ(tip->daysLeft, held.day - 5);
+    EXPECT_EQ(tip->daysLabel->isVisible(), !held.daysText.empty());
     if (!held.daysText.empty()) {
-      EXPECT_EQ(tip.daysLabel->string(), held.daysText);
+      EXPECT_EQ(tip->daysLabel->string(), held.daysText);
     }
     float below = held.day == 29 ? 500 : 0;
-    EXPECT_EQ(tip.position(), (day.position() - engine::Vec2(0, below)));
-    EXPECT_EQ(tip.parent(), day.parent());
+    EXPECT_EQ(tip->position(), (day.position() - engine::Vec2(0, below)));
+    EXPECT_EQ(tip->parent(), day.parent());
     lift(at);
     EXPECT_EQ(calendar.dayTip, nullptr);
-    EXPECT_EQ(tip.parent(), nullptr) << "let go, the tip goes";
+    EXPECT_EQ(tip->parent(), nullptr) << "let go, the tip goes";
   }
   EXPECT_EQ(dayRewards(8)[2].type, REWARD_PROP_BOMB_OUT);
   EXPECT_EQ(kContinue30Day.get(), 5) << "holding a day claims nothing";
