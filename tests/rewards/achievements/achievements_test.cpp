@@ -259,6 +259,34 @@ TEST_F(Achievements, TheListFollowsARowThatOpensAndCloses) {
   EXPECT_FLOAT_EQ(last.positionY(), seventh.positionY() - opened);
 }
 
+TEST_F(Achievements, RowsTappedInQuickSuccessionEndInTheirPlacesAndAnswerAgain) {
+  GuanQiaChengJiu& screen = open();
+  engine::ui::ScrollView& list = *screen.scrollView;
+  GuanQiaCell& second = *screen.cells[1];
+
+  // The second row opens, then the first while the second still unfolds, then the third while it
+  // still glides down: the second row's buttons come back when its own unfolding ends, and every
+  // row ends at its place in the last layout, not where an earlier change sent it.
+  tapNode(*second.expandButton);
+  frames(2);
+  tapNode(*screen.cells[0]->expandButton);
+  list.scrollToPercentVertical(40);
+  frames(2);
+  tapNode(*screen.cells[2]->expandButton);
+  seconds(1);
+  EXPECT_TRUE(second.collapseButton->isTouchEnabled());
+  EXPECT_TRUE(second.isTouchEnabled());
+  float opened = GuanQiaCell::expandedSize().height;
+  float closed = GuanQiaCell::collapsedSize().height;
+  float inner = list.innerContainerSize().height;
+  ASSERT_FLOAT_EQ(inner, 60 + 5 * closed + 3 * opened);
+  float above = 0;
+  for (int k = 0; k < GuanQiaChengJiu::kRows; ++k) {
+    EXPECT_FLOAT_EQ(screen.cells[k]->positionY(), inner - 60 - above) << "row " << k;
+    above += screen.cells[k]->rowSize.height;
+  }
+}
+
 TEST_F(Achievements, TheChestOpensThePagesStarMilestonesReadyOrNotAndAClaimThereShowsInTheRow) {
   store(2, {.stars = 85, .starsClaimed = 1});
   GuanQiaChengJiu& screen = open();

@@ -36,6 +36,9 @@ constexpr float kFollowDistance = 550;
 constexpr float kUnfoldSeconds = 25.0f / 60;
 constexpr float kFoldSeconds = 0.25f;
 
+/// The glide of a row that follows another; a row's own touch hold runs beside it untouched.
+constexpr int kFollowTag = 1;
+
 engine::Size visible() {
   return engine::Director::instance().visibleSize();
 }
@@ -46,6 +49,14 @@ int rowOf(std::string_view text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), row);
   if (error != std::errc() || end != text.data() + text.size()) return -1;
   return row;
+}
+
+/// Sets a row `offset` away from its place and has it glide back in `seconds`.
+void follow(GuanQiaCell& row, float offset, float seconds) {
+  row.stopActionByTag(kFollowTag);
+  engine::Vec2 place = row.position();
+  row.setPosition(place.x, place.y + offset);
+  row.runAction(engine::moveTo(seconds, place))->setTag(kFollowTag);
 }
 
 }  // namespace
@@ -133,6 +144,8 @@ float GuanQiaChengJiu::relayoutAround(int row) {
   float view = scrollView->contentSize().height;
   float before = cells[row]->positionY();
   float container = scrollView->innerContainer().positionY();
+  // A row still gliding to where the last change put it would end there, off the new layout.
+  for (const auto& cell : cells) cell->stopActionByTag(kFollowTag);
   reloadData();
   float after = cells[row]->positionY();
   float range = std::abs(scrollView->innerContainerSize().height - view);
@@ -149,13 +162,7 @@ void GuanQiaChengJiu::openItem(std::string_view text) {
   cells[row]->rowNode->setPosition(w / 2, w * kOpenRootY / kDesignWidth);
   if (fraction == 0) return;
   float rise = w * kFollowDistance / kDesignWidth;
-  for (int below = row + 1; below < kRows; ++below) {
-    GuanQiaCell& cell = *cells[below];
-    engine::Vec2 place = cell.position();
-    cell.stopAllActions();
-    cell.setPosition(place.x, place.y + rise);
-    cell.runAction(engine::moveTo(kUnfoldSeconds, place));
-  }
+  for (int below = row + 1; below < kRows; ++below) follow(*cells[below], rise, kUnfoldSeconds);
 }
 
 void GuanQiaChengJiu::closeItem(std::string_view text) {
@@ -165,13 +172,7 @@ void GuanQiaChengJiu::closeItem(std::string_view text) {
   relayoutAround(row);
   cells[row]->rowNode->setPosition(w / 2, w * kClosedRootY / kDesignWidth);
   float drop = w * kFollowDistance / kDesignWidth;
-  for (int below = row + 1; below < kRows; ++below) {
-    GuanQiaCell& cell = *cells[below];
-    engine::Vec2 place = cell.position();
-    cell.stopAllActions();
-    cell.setPosition(place.x, place.y - drop);
-    cell.runAction(engine::moveTo(kFoldSeconds, place));
-  }
+  for (int below = row + 1; below < kRows; ++below) follow(*cells[below], -drop, kFoldSeconds);
 }
 
 void GuanQiaChengJiu::reflashAllCell() {
