@@ -250,6 +250,14 @@ void LevelHarness::seconds(float s) {
   frames(static_cast<int>(std::lround(s / kStep)));
 }
 
+void LevelHarness::setWallClock(int64_t seconds) {
+  startMicros_ = seconds * 1'000'000 - static_cast<int64_t>(frames_) * kMicrosPerFrame;
+}
+
+int64_t LevelHarness::wallClock() const {
+  return (startMicros_ + static_cast<int64_t>(frames_) * kMicrosPerFrame) / 1'000'000;
+}
+
 bool LevelHarness::runUntil(const std::function<bool()>& done, float limit) {
   for (int run = static_cast<int>(std::lround(limit / kStep)); run > 0; --run) {
     if (done()) return true;

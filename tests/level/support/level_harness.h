@@ -68,6 +68,10 @@ class LevelHarness {
 
   void frames(int count);
   void seconds(float s);
+  /// Sets the wall clock to `seconds` since 1970, from where it goes on moving with the frames.
+  void setWallClock(int64_t seconds);
+  /// The wall clock, in whole seconds since 1970.
+  int64_t wallClock() const;
   /// Runs until a touch on the board would aim, at most `limit` seconds; false when it never does.
   bool untilReady(float limit = 30);
   /// Runs until the board is ready (or the level won) and what fell or flew has left the screen,

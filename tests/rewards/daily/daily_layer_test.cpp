@@ -55,7 +55,7 @@ TEST_F(SevenDaySignIn, EightDaysAcrossTheYearsEndGoRoundTheCycleOnceAndStartItAg
   };
   for (const Day& day : days) {
     SCOPED_TRACE("day " + std::to_string(day.daysAfterDec26) + " after 26 December");
-    useDate(kDec26Noon + day.daysAfterDec26 * kDay);
+    setWallClock(kDec26Noon + day.daysAfterDec26 * kDay);
     fromTitle();
     DailyLayer* popup = daily();
     ASSERT_NE(popup, nullptr) << "the sign-in opens on entry";
@@ -65,14 +65,14 @@ TEST_F(SevenDaySignIn, EightDaysAcrossTheYearsEndGoRoundTheCycleOnceAndStartItAg
     EXPECT_FALSE(popup->closeButton->isTouchEnabled()) << "no way out before the reward";
     Holdings before = holdings();
 
-    run(1.55f);
+    seconds(1.55f);
     EXPECT_EQ(daily_keys::kContinueDay.get(), day.shown);
     EXPECT_EQ(keys::kLastDailyDay.get(), day.lastDailyDay);
     EXPECT_TRUE(popup->claimedThisOpening);
     EXPECT_EQ(rewardPopupOf(*popup), nullptr) << "the stamp comes first";
     EXPECT_EQ(holdings(), before);
 
-    run(1.5f);
+    seconds(1.5f);
     GetRewardLayers* reward = rewardPopupOf(*popup);
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->localZOrder(), DailyLayer::kRewardZ);
@@ -83,7 +83,7 @@ TEST_F(SevenDaySignIn, EightDaysAcrossTheYearsEndGoRoundTheCycleOnceAndStartItAg
     javaCalls.clear();
     tapClose(*popup);
     EXPECT_EQ(callsOf("interstitial_daily7_request"), 1u) << "a claim was made in this opening";
-    run(0.45f);
+    seconds(0.45f);
     EXPECT_EQ(daily(), nullptr);
     EXPECT_TRUE(daily_keys::kClosedOnce.get());
     EXPECT_EQ(holdings() - before, day.gain) << "paid once";
@@ -96,13 +96,13 @@ TEST_F(SevenDaySignIn, EightDaysAcrossTheYearsEndGoRoundTheCycleOnceAndStartItAg
     EXPECT_EQ(marksShown(*popup), std::string(static_cast<size_t>(day.shown % 7), '1') +
                                       std::string(static_cast<size_t>(7 - day.shown % 7), '0'));
     EXPECT_TRUE(popup->closeButton->isTouchEnabled());
-    run(1.6f);
+    seconds(1.6f);
     EXPECT_EQ(popup->timeline().currentFrame(), (day.shown - 1) % 7 * 60 + 140);
     EXPECT_FALSE(popup->claimedThisOpening);
     EXPECT_EQ(daily_keys::kContinueDay.get(), day.shown);
     javaCalls.clear();
     tapClose(*popup);
-    run(0.45f);
+    seconds(0.45f);
     EXPECT_EQ(daily(), nullptr);
     EXPECT_EQ(callsOf("interstitial_daily7_request"), 0u);
     EXPECT_EQ(holdings() - before, day.gain);
@@ -119,11 +119,11 @@ TEST_F(SevenDaySignIn, TheMapOpensItFromTheTitleScreenOnlyWhenDueAndFromLevelFiv
   EXPECT_TRUE(map->hudNode->findByName("Button_13")->isVisible()) << "level 5 is playable";
   fromTitle(5);
   ASSERT_NE(daily(), nullptr);
-  run(3.2f);
+  seconds(3.2f);
   fromTitle(5);
   EXPECT_EQ(daily(), nullptr) << "claimed today";
   EXPECT_NE(map->childByTag(LevelScene::kStartTag), nullptr) << "the next level instead";
-  useDate(kDec26Noon + kDay);
+  setWallClock(kDec26Noon + kDay);
   enterMap(LEVEL_TYPE_RETRY, 5);
   EXPECT_EQ(daily(), nullptr) << "only from the title screen";
 }
@@ -131,12 +131,12 @@ TEST_F(SevenDaySignIn, TheMapOpensItFromTheTitleScreenOnlyWhenDueAndFromLevelFiv
 TEST_F(SevenDaySignIn, TheDayStoredIsPaidEvenWhenTheBackKeyTakesThePopupBeforeItsReward) {
   fromTitle();
   Holdings before = holdings();
-  run(1.55f);
+  seconds(1.55f);
   ASSERT_EQ(daily_keys::kContinueDay.get(), 1);
   back();
   EXPECT_EQ(daily(), nullptr);
   EXPECT_EQ(holdings() - before, (Holdings{300, 0, 0, 0})) << "the day's coins, as the popup goes";
-  run(3);
+  seconds(3);
   EXPECT_EQ(holdings() - before, (Holdings{300, 0, 0, 0})) << "once";
   EXPECT_FALSE(CommonTool::isDailyReady());
 }
@@ -145,10 +145,10 @@ TEST_F(SevenDaySignIn, TakenAwayBeforeTheClaimItStoresAndPaysNothingButTheLoginC
   int logins = kLoginAchievement.get();
   fromTitle();
   Holdings before = holdings();
-  run(1);
+  seconds(1);
   back();
   EXPECT_EQ(daily(), nullptr);
-  run(2);
+  seconds(2);
   EXPECT_EQ(daily_keys::kContinueDay.get(), 0);
   EXPECT_TRUE(CommonTool::isDailyReady());
   EXPECT_EQ(holdings(), before);
@@ -159,7 +159,7 @@ TEST_F(SevenDaySignIn, TheVideoPaysTenDiamondsOnceInEveryOpeningAlsoBeforeTheCla
   fromTitle();
   DailyLayer* popup = daily();
   ASSERT_NE(popup, nullptr);
-  run(0.6f);
+  seconds(0.6f);
   ASSERT_TRUE(popup->videoButton->isVisible());
   int diamonds = kDiamondBalance.get();
 
@@ -181,13 +181,13 @@ TEST_F(SevenDaySignIn, TheVideoPaysTenDiamondsOnceInEveryOpeningAlsoBeforeTheCla
   EXPECT_EQ(kDiamondBalance.get(), diamonds + DailyLayer::kVideoDiamonds) << "one video, one reward";
   EXPECT_EQ(daily_keys::kContinueDay.get(), 0) << "the day's claim is still to come";
 
-  run(6);
+  seconds(6);
   tapClose(*popup);
-  run(0.45f);
+  seconds(0.45f);
   tapNode(*map->hudNode->findByName("Button_13"));
   popup = daily();
   ASSERT_NE(popup, nullptr);
-  run(0.6f);
+  seconds(0.6f);
   EXPECT_TRUE(popup->videoButton->isVisible()) << "offered again in the next opening";
   tapNode(*popup->videoButton);
   notices.post(kVideoCallback);
@@ -206,7 +206,7 @@ TEST_F(SevenDaySignIn, ClosedOnTheSecondDayAfterTheFirstPlayItLeavesTheFreeNewco
         Case{"the last second", 2 * kDay, false, true}, Case{"a second late", 2 * kDay + 1, false, false},
         Case{"never played", -1, false, false}, Case{"already taken", kDay + 3600, true, false}}) {
     SCOPED_TRACE(c.what);
-    useDate(kDec26Noon);
+    setWallClock(kDec26Noon);
     keys::kSevenDaySignIn.claim();
     gift_keys::kNewcomerFreeTaken.set(c.taken);
     sdk_keys::kHighestLevel.set(10);
@@ -215,16 +215,16 @@ TEST_F(SevenDaySignIn, ClosedOnTheSecondDayAfterTheFirstPlayItLeavesTheFreeNewco
     tapNode(*map->hudNode->findByName("Button_13"));
     DailyLayer* popup = daily();
     ASSERT_NE(popup, nullptr);
-    run(0.6f);
+    seconds(0.6f);
     tapClose(*popup);
     // The window is measured as the popup goes, 0.4 s after the tap, within this second.
-    useDate(kDec26Noon);
+    setWallClock(kDec26Noon);
     if (c.sinceFirstPlay < 0) {
       engine::Store::current().erase(keys::kFirstPlayTime.name);
     } else {
       firstPlayedSecondsAgo(c.sinceFirstPlay);
     }
-    run(0.45f);
+    seconds(0.45f);
     EXPECT_EQ(daily(), nullptr);
     int gifts = opened<GiftsLayer>();
     EXPECT_EQ(gifts, c.chained ? 1 : 0);
@@ -246,7 +246,7 @@ TEST_F(SevenDaySignIn, AfterTheFirstWinOfLevelFiveTheChainOpensItWhenTheGuideIsO
   engine::Store::current().setInt("LEVEL_5_STAR", 2);
   int rateTimes = engine::Store::current().getInt("rateTimes", 0);
   enterMap(LEVEL_TYPE_FIRST_WIN, 5, 2);
-  run(3.6f);
+  seconds(3.6f);
   ASSERT_NE(daily(), nullptr);
   EXPECT_EQ(daily()->localZOrder(), LevelScene::kPopupZ);
   EXPECT_EQ(map->childByTag(LevelScene::kStartTag), nullptr) << "one popup of the chain";

@@ -19,7 +19,7 @@
 namespace quintaro::testing {
 
 /// The seven-day sign-in on the world map, with the calendar under the test's control: each day is
-/// set with `useDate`, and the clock moves with the frames that `run` steps.
+/// set with `setWallClock`, and the clock moves with the frames.
 class DailyTest : public MapScreenTest {
  protected:
   static constexpr int64_t kDay = 86400;
@@ -28,22 +28,10 @@ class DailyTest : public MapScreenTest {
 
   void SetUp() override {
     MapScreenTest::SetUp();
-    useDate(kDec26Noon);
+    setWallClock(kDec26Noon);
     firstPlayedSecondsAgo(30 * kDay);
   }
 
-  void useDate(int64_t seconds) {
-    clockStart_ = seconds * 1'000'000;
-    clockFrames_ = 0;
-    engine::clock::setSource([this] { return clockStart_ + clockFrames_ * 1'000'000 / 60; });
-  }
-  void run(float s) {
-    int steps = static_cast<int>(s * 60 + 0.5f);
-    for (int i = 0; i < steps; ++i) {
-      ++clockFrames_;
-      frames(1);
-    }
-  }
   static void firstPlayedSecondsAgo(int64_t seconds) {
     keys::kFirstPlayTime.set(CommonTool::getTime_t() - seconds);
   }
@@ -68,7 +56,7 @@ class DailyTest : public MapScreenTest {
 
   /// Runs until the reward popup of `popup` has gone, at most 10 s.
   void untilRewardGone(DailyLayer& popup) {
-    for (int i = 0; i < 20 && rewardPopupOf(popup); ++i) run(0.5f);
+    for (int i = 0; i < 20 && rewardPopupOf(popup); ++i) seconds(0.5f);
     EXPECT_EQ(rewardPopupOf(popup), nullptr);
   }
 
@@ -89,8 +77,6 @@ class DailyTest : public MapScreenTest {
   }
 
  private:
-  int64_t clockStart_ = 0;
-  int64_t clockFrames_ = 0;
 };
 
 }  // namespace quintaro::testing
