@@ -304,10 +304,13 @@ TEST_F(SpinMachine, TheCloseButtonAsksForAnInterstitialFromLevelSixWhenTheSettin
     int setting;
     bool asks;
   };
+  sdk_keys::kBannerControl.set(1);
   for (const Case& c : {Case{5, 1, false}, Case{6, 0, false}, Case{6, 1, true}}) {
     SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.setting));
     javaCalls.clear();
+    sdk_keys::kHighestLevel.set(30);
     SpinLayer& popup = open(0);
+    EXPECT_EQ(calls("showBanner"), 1u) << "the banner comes with the machine";
     sdk_keys::kHighestLevel.set(c.level);
     spin_keys::kCloseInterstitial.set(c.setting);
     tapNode(*popup.closeButton);
@@ -315,6 +318,8 @@ TEST_F(SpinMachine, TheCloseButtonAsksForAnInterstitialFromLevelSixWhenTheSettin
     EXPECT_EQ(calls("showInterstitial(minigame)"), c.asks ? 1u : 0u);
     EXPECT_EQ(calls("UMUserAgent(event, interstitial_spin_request,"), c.asks ? 1u : 0u);
     EXPECT_EQ(calls("UMUserAgent(event, interstitial_spin_show,"), c.asks ? 1u : 0u);
+    // Below level 6 the facade keeps the banner to itself.
+    EXPECT_EQ(calls("hideBanner"), c.level > 5 ? 1u : 0u) << "and goes with it";
   }
 }
 
