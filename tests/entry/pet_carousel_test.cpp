@@ -3,6 +3,7 @@
 #include "core/entry/entry_keys.h"
 #include "core/services/common_tool.h"
 #include "core/services/prop_keys.h"
+#include "core/shop/gifts/gift_keys.h"
 #include "core/shop/pets/buy_pet_layer.h"
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
@@ -60,7 +61,7 @@ TEST_F(StartLayerTest, TheFrogIsFreeAtLevelEightAndItsCelebrationTakesEveryTouch
   engine::Node* overlay = popup.childByTag(kOverlayTag).get();
   ASSERT_NE(overlay, nullptr);
   tapNode(*popup.playButton);
-  EXPECT_EQ(entry_keys::kPlayTimes.get(), 0) << "Play is under the overlay";
+  EXPECT_EQ(gift_keys::kPlayTimes.get(), 0) << "Play is under the overlay";
 
   engine::ui::Button* ok = lastButton(*overlay);
   ASSERT_NE(ok, nullptr);
@@ -126,7 +127,7 @@ TEST_F(StartLayerTest, ASlotOpeningForTheFirstTimeIsSpotlitOnceAndItsTapTakesThe
   size_t shown = popup.children().size();
   // Only the window over the slot answers: Play, elsewhere, is under the dark.
   tapNode(*popup.playButton);
-  EXPECT_EQ(entry_keys::kPlayTimes.get(), 0);
+  EXPECT_EQ(gift_keys::kPlayTimes.get(), 0);
   tapNode(slot);
   frames(2);
   EXPECT_TRUE(CommonTool::getInstance()->preLevelPropSelected[0]);

@@ -10,6 +10,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/life_system.h"
 #include "core/services/prop_keys.h"
+#include "core/shop/gifts/gift_keys.h"
 #include "core/shop/lives/life_layer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/notifications.h"
@@ -40,7 +41,7 @@ TEST_F(StartLayerTest, PlayTakesTheChosenPropsThePetAndFiveLives) {
   turnTo(popup, 2);  // the rabbit
   tapNode(*popup.playButton);
 
-  EXPECT_EQ(entry_keys::kPlayTimes.get(), 1);
+  EXPECT_EQ(gift_keys::kPlayTimes.get(), 1);
   EXPECT_EQ(kProp3BallChange.get(), 1);
   EXPECT_EQ(kPropTenBalls.get(), 1);
   EXPECT_EQ(CommonTool::getInstance()->selectedPet, 1);
@@ -73,8 +74,8 @@ TEST_F(StartLayerTest, FewerThanFiveLivesOpenTheLivesShopUnlessLivesAreUnlimited
       livesShop->removeFromParent();
     }
     EXPECT_EQ(LifeSystem::getInstance()->getLife(), c.starts ? std::max(0, c.lives - 5) : c.lives);
-    EXPECT_EQ(entry_keys::kPlayTimes.get() > 0, c.starts);
-    entry_keys::kPlayTimes.set(0);
+    EXPECT_EQ(gift_keys::kPlayTimes.get() > 0, c.starts);
+    gift_keys::kPlayTimes.set(0);
   }
 }
 

@@ -6,8 +6,6 @@
 /// The stored keys of the way into a level.
 namespace quintaro::entry_keys {
 
-/// Levels started from the pre-level popup, all told.
-inline constexpr StoredInt kPlayTimes{"playTimes", 0};
 /// "play_lv2" to "play_lv10": the level was started at least once.
 inline constexpr StoredBoolFamily kPlayedLevel{"play_lv", "", false};
 /// The pet last taken into a level, a pet type (0 to 3); the carousel opens on it.

@@ -13,6 +13,7 @@
 #include "core/services/level_tables.h"
 #include "core/services/life_system.h"
 #include "core/services/sound.h"
+#include "core/shop/gifts/gift_keys.h"
 #include "core/shop/lives/life_layer.h"
 #include "core/shop/prelevel/prop_purchase_layer.h"
 #include "core/ui/layout_child.h"
@@ -307,7 +308,7 @@ void StartLayer::playVideoCallBack() {
 }
 
 void StartLayer::commitStart() {
-  entry_keys::kPlayTimes.set(entry_keys::kPlayTimes.get() + 1);
+  gift_keys::kPlayTimes.set(gift_keys::kPlayTimes.get() + 1);
   CommonTool& tool = *CommonTool::getInstance();
   for (int index = 0; index < kPreLevelPropCount; ++index) {
     if (!tool.preLevelPropSelected[static_cast<size_t>(index)]) continue;

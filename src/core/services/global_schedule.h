@@ -5,13 +5,16 @@
 
 namespace quintaro {
 
+/// How long the lives shop and the shop wait between two of their videos.
+inline constexpr int kVideoCooldownSeconds = 180;
+
 namespace keys {
 /// Seconds since the last slot-machine spin; a free spin is due at the default.
 inline constexpr StoredInt kSpinSeconds{"Spin_Times", 1200};
 /// Seconds since the lives shop last asked for its video; it may ask again at the default.
-inline constexpr StoredInt kLifeVideoCooldown{"lifeCDTime", 180};
+inline constexpr StoredInt kLifeVideoCooldown{"lifeCDTime", kVideoCooldownSeconds};
 /// Seconds since the shop's diamond video was last rewarded; offered again at the default.
-inline constexpr StoredInt kDiamondVideoCooldown{"diamonCDTime", 180};
+inline constexpr StoredInt kDiamondVideoCooldown{"diamonCDTime", kVideoCooldownSeconds};
 }  // namespace keys
 
 /// Three stored counters of play time that the slot machine, the lives shop and the shop use as

@@ -6,6 +6,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gift_keys.h"
 #include "core/shop/gifts/gifts_layer.h"
 #include "core/shop/shop/shop_layer.h"
 #include "core/ui/reward_types.h"
@@ -48,8 +49,6 @@ constexpr float kGiftPackSeconds = 0.4f;
 /// The packs it closes into, in turn with every second level started.
 constexpr std::array<GIFT_TYPE, 5> kGiftPacks{GIFT_LIMITED_1, GIFT_LIMITED_2, GIFT_LIMITED_3, GIFT_LIMITED_4,
                                               GIFT_LIMITED_DIAMONDS};
-/// Levels started, counted by the pre-level popup.
-constexpr StoredInt kPlayTimes{"playTimes", 0};
 constexpr std::string_view kVideoRevived = "video_fuhuo";
 
 constexpr float kDesignMiddleX = 400;
@@ -262,7 +261,8 @@ void fuHuoLayer::afterClose() {
     after(kGiftPackSeconds, [this] {
       kGiftTimes.set(kGiftTimes.get() + 1);
       if (engine::Node* screen = parent()) {
-        auto gifts = GiftsLayer::createWithType(kGiftPacks[kPlayTimes.get() / 2 % kGiftPacks.size()]);
+        auto gifts =
+            GiftsLayer::createWithType(kGiftPacks[gift_keys::kPlayTimes.get() / 2 % kGiftPacks.size()]);
         screen->addChild(gifts, GiftsLayer::kLevelZ);
         gifts->gameLevel = level;
       }

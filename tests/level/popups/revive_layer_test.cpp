@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/services/stored_key.h"
+#include "core/shop/gifts/gift_keys.h"
 #include "core/shop/gifts/gifts_layer.h"
 #include "core/shop/shop/shop_layer.h"
 #include "engine/render/label.h"
@@ -179,7 +180,6 @@ TEST_F(ReviveTest, ClosingAsksForTheInterstitialFromLevelSevenWhileTheRemoteSwit
 
 TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPackInsteadOfTheLosePopup) {
   constexpr StoredInt kGiftTimes{"giftTimes", 0};
-  constexpr StoredInt kPlayTimes{"playTimes", 0};
   struct Case {
     int highest;
     int offersBefore;
@@ -194,7 +194,7 @@ TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPa
     SCOPED_TRACE(::testing::Message() << c.highest << " " << c.offersBefore);
     sdk_keys::kHighestLevel.set(c.highest);
     kGiftTimes.set(2);
-    kPlayTimes.set(5);
+    gift_keys::kPlayTimes.set(5);
     SDKUtil::getInstance().reviveOfferCount = c.offersBefore;
     fuHuoLayer& offer = outOfShots();
     engine::Weak<fuHuoLayer> held = engine::weakOf(&offer);

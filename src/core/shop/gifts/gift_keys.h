@@ -5,6 +5,8 @@
 /// Stored keys of the gift packs, which the world map reads too.
 namespace quintaro::gift_keys {
 
+/// Levels started from the pre-level popup, all told; the revive offer's gift pack follows it.
+inline constexpr StoredInt kPlayTimes{"playTimes", 0};
 /// The adventure gift was taken.
 inline constexpr StoredBool kAdventureGiftTaken{"libao_maoxian_haveget", false};
 /// The free newcomer gift of the second day was taken.

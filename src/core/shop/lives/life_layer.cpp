@@ -33,7 +33,6 @@ constexpr int kShopZ = 10000;
 constexpr int kShopAdKind = 2;
 
 /// Seconds between two of the video's requests.
-constexpr int kVideoCooldown = 180;
 constexpr std::string_view kVideoPicture = "CSBs/Shangdian/shipintilijia3.png";
 constexpr std::string_view kVideoWaitPicture = "CSBs/Shangdian/shipintilijia3hui.png";
 
@@ -93,14 +92,14 @@ void LifeLayer::lifeJump() {
 
   if (!videoButton->isVisible()) return;
   int waited = GlobalSchedule::getlifeCDTime();
-  bool waiting = waited < kVideoCooldown;
+  bool waiting = waited < kVideoCooldownSeconds;
   std::string_view face = waiting ? kVideoWaitPicture : kVideoPicture;
   videoButton->loadNormal(face);
   videoButton->loadPressed(face);
   videoButton->setTouchEnabled(!waiting);
   cooldownIcon_->setVisible(waiting);
   cooldownLabel_->setVisible(waiting);
-  if (waiting) cooldownLabel_->setString(minutesText(kVideoCooldown - waited));
+  if (waiting) cooldownLabel_->setString(minutesText(kVideoCooldownSeconds - waited));
 }
 
 void LifeLayer::buy(const LifePack& pack) {

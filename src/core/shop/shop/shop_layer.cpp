@@ -44,7 +44,6 @@ constexpr float kJumpSeconds = 1;
 constexpr int kRewardZ = 20000;
 constexpr int kVideoRewardZ = 1000;
 constexpr int kVideoFromLevel = 5;
-constexpr int kVideoCooldown = 180;
 constexpr int kDealEventBase = 21;
 constexpr int kGiftPackEventBase = 11;
 constexpr int kDiamondPackEventBase = 31;
@@ -336,12 +335,12 @@ void ShopLayer::shopJump() {
   auto plate = layoutChild<engine::Node>(root, "daojishi", videoSlot_.get());
   auto cooldown = layoutChild<engine::Label>(root, "BitmapFontLabel_2", videoSlot_.get());
   int watched = GlobalSchedule::getdiamonCDTime();
-  bool waiting = watched < kVideoCooldown;
+  bool waiting = watched < kVideoCooldownSeconds;
   plate->setVisible(waiting);
   cooldown->setVisible(waiting);
   videoSlot_->setTouchEnabled(!waiting);
   if (waiting) {
-    int remaining = kVideoCooldown - watched;
+    int remaining = kVideoCooldownSeconds - watched;
     face->setTexture(kVideoWaiting);
     cooldown->setString(fmt::format("{:02}:{:02}", remaining / 60, remaining % 60));
   } else {
