@@ -49,9 +49,6 @@ constexpr float kFirstRevealDelay = 0.5f;
 /// Levels in a chapter of the curtain's scenery.
 constexpr int kLevelsPerChapter = 40;
 constexpr int kLastLevel = 400;
-/// The free newcomer gift waits between one and two days after the first play.
-constexpr int kNewcomerFreeFrom = 86400;
-constexpr int kNewcomerFreeTo = 172800;
 /// The seven-day sign-in opens by itself once this many levels are won.
 constexpr int kDailyFromLevel = 5;
 
@@ -246,14 +243,12 @@ void LevelScene::enterStep() {
   });
 
   if (entryType != LEVEL_TYPE_FROM_MENU && entryType != LEVEL_TYPE_RETRY) return;
-  int sinceFirstPlay = CommonTool::getTimeDisparity(keys::kFirstPlayTime);
   bool fromMenu = entryType == LEVEL_TYPE_FROM_MENU;
   if (CommonTool::isDailyReady() && sdk_keys::kHighestLevel.get() >= kDailyFromLevel && fromMenu) {
     openDaily();
     return;
   }
-  if (fromMenu && sinceFirstPlay >= kNewcomerFreeFrom && sinceFirstPlay <= kNewcomerFreeTo &&
-      !kNewcomerFreeTaken.get()) {
+  if (fromMenu && newcomerFreeGiftDue()) {
     openGifts(GIFT_NEWCOMER_FREE);
     return;
   }

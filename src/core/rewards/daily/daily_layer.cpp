@@ -9,7 +9,6 @@
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
 #include "core/services/sound.h"
-#include "core/shop/gifts/gift_keys.h"
 #include "core/shop/gifts/gifts_layer.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
@@ -38,9 +37,6 @@ constexpr int kDays = 7;
 constexpr int kFirstStampedFrame = 140;
 constexpr int kFramesPerDay = 60;
 
-/// The newcomer free gift is offered on the second day after the first play.
-constexpr int kNewcomerFreeFrom = 86400;
-constexpr int kNewcomerFreeTo = 172800;
 constexpr int kGiftZ = 10000;
 
 /// One day of the cycle: the stamp's range of the timeline and what the day gives.
@@ -207,10 +203,8 @@ void DailyLayer::closeDaily() {
   }
   playSound(kPopupCloseSound);
   after(kCloseSeconds, [this] {
-    int sinceFirstPlay = CommonTool::getTimeDisparity(keys::kFirstPlayTime);
     engine::Node* opener = parent();
-    if (opener && sinceFirstPlay >= kNewcomerFreeFrom && sinceFirstPlay <= kNewcomerFreeTo &&
-        !gift_keys::kNewcomerFreeTaken.get()) {
+    if (opener && newcomerFreeGiftDue()) {
       opener->addChild(GiftsLayer::createWithType(GIFT_NEWCOMER_FREE), kGiftZ);
     }
     engine::Ref<engine::Node> keep = engine::refOf<engine::Node>(this);

@@ -341,4 +341,10 @@ void GiftsLayer::onExit() {
   BaseLayer::onExit();
 }
 
+bool newcomerFreeGiftDue() {
+  int sinceFirstPlay = CommonTool::getTimeDisparity(keys::kFirstPlayTime);
+  return sinceFirstPlay >= kSecondsPerDay && sinceFirstPlay <= kNewcomerFreeSeconds &&
+         !gift_keys::kNewcomerFreeTaken.get();
+}
+
 }  // namespace quintaro

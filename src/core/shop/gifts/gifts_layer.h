@@ -74,4 +74,7 @@ class GiftsLayer : public BaseLayer, public engine::PopupClass {
   bool leaving_ = false;
 };
 
+/// The free newcomer gift is on offer: in the second day after the first play, and not yet taken.
+bool newcomerFreeGiftDue();
+
 }  // namespace quintaro
