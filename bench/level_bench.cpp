@@ -148,7 +148,7 @@ void BM_AimRefreshOn200Rows(benchmark::State& state) {
 BENCHMARK(BM_AimRefreshOn200Rows)->Unit(benchmark::kMicrosecond);
 
 /// The careful bot's choice on the crowded level at rest: every aim of the cone, each landing
-/// reckoned for both balls.
+/// reckoned for both balls, and for the best few the shot after.
 void BM_BotChoiceOnCrowdedLevel(benchmark::State& state) {
   ReadyLevel level("bench_bot", crowdedLevel(20));
   bot::BoardView view = bot::viewOf(level.harness.board());

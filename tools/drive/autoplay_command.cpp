@@ -32,8 +32,11 @@ namespace {
 constexpr int kMostShots = 400;
 /// The longest the board may go without a turn ending or a popup to pass.
 constexpr int kStuckFrames = 60 * kFramesPerSecond;
-/// A popup waiting for a tap is tapped again this often, as a player would once it answers.
+/// A popup waiting for a tap is tapped again this often, as a player would once it answers; an
+/// aim that fired nothing is tried again as often.
 constexpr int kRetapFrames = kFramesPerSecond / 4;
+/// Aims in a row that fire nothing before the game is refused: fifteen seconds of trying.
+constexpr int kMostUnfired = 60;
 
 engine::Ref<quintaro::BubbleClear> liveBoard() {
   return quintaro::AnimationPool::getInstance().liveBoard.lock();
@@ -83,7 +86,8 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
   End end = End::none;
   bool turnToCheck = false;
   int stepsAtGoal = -1;  // the shots left when the goal was met, before the bonus balls
-  bool swapped = false;  // the balls were swapped for the coming shot
+  bool swapped = false;
+  int unfired = 0;  // aims in a row that fired nothing  // the balls were swapped for the coming shot
   while (end == End::none) {
     engine::Ref<quintaro::BubbleClear> board = liveBoard();
     if (!board) throw Refusal{"the level left the screen"};
@@ -119,8 +123,15 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
       int fired = board->playRecord.shotsFired;
       aimAndRelease(quintaro::bot::touchFor(board->currentBall->position(), move.degrees));
       if (board->playRecord.shotsFired == fired) {
-        throw Refusal{fmt::format("the aim at {:.2f} degrees fired nothing", move.degrees)};
+        // Something the rules of play do not count as a blocker took the touch (a hint that dims
+        // the screen a moment): a player simply aims again a little later.
+        if (++unfired > kMostUnfired) {
+          throw Refusal{fmt::format("the aim at {:.2f} degrees fired nothing", move.degrees)};
+        }
+        for (int wait = 0; wait < kRetapFrames; ++wait) frame();
+        continue;
       }
+      unfired = 0;
       ++shots;
       swapped = false;
       turnToCheck = true;

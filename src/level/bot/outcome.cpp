@@ -81,7 +81,28 @@ class Reckoning {
     for (int c = 0; c < board::kColumns; ++c) {
       if (topBefore_[c] && cell({0, c}).empty() && !view_.waterTaken[c]) ++out_.water;
     }
+    // A ball left in a top slot already counted takes its drop of water back.
+    if (slot_.row == 0 && view_.waterTaken[slot_.col] && !cell(slot_).empty()) out_.refills = 1;
     return out_;
+  }
+
+  /// The board once the shot's reckoning is done, for the ball after it.
+  BoardView after() const {
+    BoardView next = view_;
+    next.rowsInUse = 0;
+    for (int r = 0; r < board::kRows; ++r) {
+      for (int c = 0; c < board::kColumns; ++c) {
+        next.cells[r][c] = r < rows_ ? cells_[index({r, c})] : SeenCell{};
+        if (!next.cells[r][c].empty()) next.rowsInUse = r + 1;
+      }
+    }
+    next.goalCount += out_.goal(view_.gameType);
+    for (int c = 0; c < board::kColumns; ++c) {
+      if (topBefore_[c] && next.cells[0][c].empty()) next.waterTaken[c] = true;
+    }
+    next.current = view_.next;
+    next.next = '0';
+    return next;
   }
 
  private:
@@ -272,6 +293,13 @@ class Reckoning {
 
 Outcome outcomeOf(const BoardView& view, board::Slot slot, char ball) {
   return Reckoning(view, slot, ball).run();
+}
+
+Outcome outcomeOf(const BoardView& view, board::Slot slot, char ball, BoardView& after) {
+  Reckoning reckoning(view, slot, ball);
+  Outcome outcome = reckoning.run();
+  after = reckoning.after();
+  return outcome;
 }
 
 }  // namespace quintaro::bot

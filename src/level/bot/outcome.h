@@ -26,13 +26,17 @@ struct Outcome {
   bool eaten = false;
   /// Cells of the ball's colour beside the slot, when nothing matched: a pair to build on.
   int touching = 0;
+  /// Water levels: the ball stays in a top-row slot whose water was counted, and takes it back.
+  int refills = 0;
 
   /// The goal's progress, of whichever kind the level has.
-  int goal(int gameType) const { return gameType == 2 ? water : birds; }
+  int goal(int gameType) const { return gameType == 2 ? water - refills : birds; }
   bool clears() const { return cleared > 0 || blasted > 0; }
 };
 
 /// The outcome of the ball `ball` landing in `slot`.
 Outcome outcomeOf(const BoardView& view, board::Slot slot, char ball);
+/// The same, and the board it leaves for the ball after it (whose next ball is not known yet).
+Outcome outcomeOf(const BoardView& view, board::Slot slot, char ball, BoardView& after);
 
 }  // namespace quintaro::bot

@@ -17,6 +17,7 @@ enum class Style { careful, casual };
 /// A shot weighed: where it goes and what it is worth.
 struct Option {
   Aim aim;
+  char ball = '0';
   Outcome outcome;
   double value = 0;
 };
@@ -31,6 +32,9 @@ struct Move {
 
 /// Every reachable slot for `ball`, weighed, best first.
 std::vector<Option> optionsFor(const BoardView& view, const std::vector<Aim>& aims, char ball);
+/// Adds to the best few options what the ball `then` can do on the board each leaves, and sorts
+/// again: a shot that sets up the next one is worth more.
+void lookAhead(const BoardView& view, const std::vector<Aim>& aims, std::vector<Option>& options, char then);
 
 /// The bot. SEED seeds only its own choices; the same seed on the same boards plays the same.
 class Player {
