@@ -6,6 +6,7 @@ import unittest
 import levels_support  # noqa: F401
 import generate
 import grid
+import placing
 import plan
 import rules
 from tables import COLLECT_WATER
@@ -32,12 +33,18 @@ class GenerateTest(unittest.TestCase):
                 colours = {c for text in level.rows for c in text if c in "123456"}
                 self.assertLessEqual(len(colours), entry.colours)
                 self.assertIn(entry.motif, level.note)
+                self.assertTrue(all(isinstance(s, int) for s in level.stars), level.stars)
+                self.assertLess(level.stars[0], level.stars[1])
+                self.assertLess(level.stars[1], level.stars[2])
 
     def test_featured_elements_are_on_the_board(self):
         level = generate.level(142)  # the level after the ice card
         self.assertTrue(any(x.type == "ice" for x in level.extras))
         level = generate.level(62)  # the level after the turntable card
         self.assertIn("R", "".join(level.rows))
+        level = generate.level(222)  # a tall board after the rotating rocket's card: in view at once
+        rockets = [r for r, text in enumerate(level.rows) for c in text if c in "789a"]
+        self.assertGreaterEqual(min(rockets), len(level.rows) - 1 - placing.SCREEN_ROWS)
 
     def test_birds_are_spread_over_the_board(self):
         level = generate.level(396)

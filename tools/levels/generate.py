@@ -54,7 +54,7 @@ def _draw(entry: plan.Entry, rng: random.Random) -> tuple[dict, list, str, list]
         placing.cage_birds(cells, _bird_count(entry), pockets + under_necks[:2], rng)
     extras: list[tables.Extra] = []
     for element in entry.featured:
-        placing.place(element, cells, extras, placing.FEATURED_PAIRS, palette, rng)
+        placing.place(element, cells, extras, placing.FEATURED_PAIRS, palette, rng, in_view=True)
     for element in entry.returning:
         placing.place(element, cells, extras, placing.RETURNING_PAIRS, palette, rng)
     return cells, extras, scheme, pockets
@@ -81,7 +81,8 @@ def _scores(level: Level) -> None:
     bubbles = sum(1 for text in level.rows for code in text if code != grid.EMPTY)
     level.target = max(20, round(bubbles / 3.5) + 8 + 2 * level.hard)
     base = bubbles * SCORE_PER_BUBBLE
-    level.stars = (max(100, round(base * 0.25, -1)), round(base * 0.7, -1), round(base * 1.1, -1))
+    one, two, three = (int(round(base * share, -1)) for share in (0.25, 0.7, 1.1))
+    level.stars = (max(100, one), max(200, two), max(300, three))
 
 
 def level(number: int, variant: int = 0) -> Level:

@@ -12,6 +12,8 @@ from tables import Extra
 
 FEATURED_PAIRS = 2
 RETURNING_PAIRS = 1
+SCREEN_ROWS = 11
+"""About the rows on screen when a level opens: the lowest ones, where a featured element sits."""
 
 
 def exposed(cells: dict[Slot, str]) -> list[Slot]:
@@ -57,10 +59,15 @@ def _turntable_slots(cells: dict[Slot, str]) -> list[Slot]:
     return [s for s in cells if cells[s] in COLOURS and all(grid.is_real(n) for n in grid.ring(s))]
 
 
-def place(element: Element, cells, extras: list[Extra], pairs: int, palette: list[str], rng) -> list[Slot]:
-    """Puts `pairs` mirrored pairs of an element on the board; the slots it took."""
+def place(element: Element, cells, extras: list[Extra], pairs: int, palette: list[str], rng,
+          in_view: bool = False) -> list[Slot]:
+    """Puts `pairs` mirrored pairs of an element on the board, `in_view` among the lowest rows,
+    which are on screen when the level opens; the slots it took."""
     taken = {(x.row, x.col) for x in extras}
     candidates = [s for s in exposed(cells) if s not in taken]
+    if in_view:
+        lowest = max(r for r, _ in cells) - SCREEN_ROWS
+        candidates = [s for s in candidates if s[0] > lowest] or candidates
     if element.codes == "R":
         turning = _turntable_slots(cells)
         candidates = [s for s in candidates if s in turning] or turning
