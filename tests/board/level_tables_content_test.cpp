@@ -1,8 +1,8 @@
 // The level tables the game ships, read through the game's own reader, against the rules every level
-// keeps: known codes, rows that fit the grid, bubbles that all hang from the top, goals that can be
-// reached, turntables that can turn, extras on cells that carry them, no element before the level
-// of its tutorial card, no two hard levels in a row, scripts and star scores only for levels that
-// exist.
+// keeps: every level there, known codes, rows that fit the grid, bubbles that all hang from the top,
+// goals that can be reached, turntables that can turn, extras on cells that carry them, no element
+// before the level of its tutorial card, no two hard levels in a row, scripts and star scores only
+// for levels that exist.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -166,6 +166,11 @@ TEST_F(LevelTablesContentTest, EveryLevelFitsTheGridAndHangsFromTheTop) {
           << "a water level's top row is full: " << grid[0];
     }
   }
+}
+
+TEST_F(LevelTablesContentTest, EveryLevelIsThere) {
+  for (int number = 1; number <= levels::kLevelCount; ++number)
+    EXPECT_TRUE(grids.count(number)) << "level " << number << " is missing";
 }
 
 TEST_F(LevelTablesContentTest, NoTwoHardLevelsInARow) {
