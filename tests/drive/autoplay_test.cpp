@@ -1,5 +1,5 @@
 // The bot's game through the driver: it wins each level of the tables from its loading screen
-// on, cards and spotlights passed by taps, declines the offers when the shots run out, and a
+// on, cards and spotlights passed by taps, stops at the revive offer when the shots run out, and a
 // process with the same seed and commands plays the same games.
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST(Autoplay, TheCarefulBotWinsEveryLevelThroughItsCardsWithStarsAndTheAnswerAs
   }
 }
 
-TEST(Autoplay, WithTooFewShotsItClosesTheOffersAndLosesWithNoStars) {
+TEST(Autoplay, WithTooFewShotsItStopsAtTheReviveOfferWithNoStars) {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "autoplay_one_shot";
   std::filesystem::create_directories(folder / "xml");
   std::ifstream in(std::string(QUINTARO_ASSETS_DIR) + "/xml/Quintaro.xml");

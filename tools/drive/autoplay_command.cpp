@@ -1,6 +1,6 @@
 // The bot's game: from a level on screen, it passes what a player passes on the way in, then plays
-// through real touches, checking the rules of play after every turn, and declines the offers when
-// the shots run out.
+// through real touches, checking the rules of play after every turn, until the win popup or, once
+// the shots have run out, the revive offer shows.
 
 #include <fmt/format.h>
 
@@ -14,7 +14,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/shown.h"
-#include "engine/ui/button.h"
 #include "level/board/bubble_clear.h"
 #include "level/bot/aims.h"
 #include "level/bot/board_view.h"
@@ -22,7 +21,6 @@
 #include "level/cell/pop_cell.h"
 #include "level/checks/play_rules.h"
 #include "level/hud/hud_layout.h"
-#include "level/popups/revive_layer.h"
 #include "level/popups/win_layer.h"
 
 namespace drive {
@@ -87,7 +85,7 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
   bool turnToCheck = false;
   int stepsAtGoal = -1;  // the shots left when the goal was met, before the bonus balls
   bool swapped = false;
-  int unfired = 0;  // aims in a row that fired nothing  // the balls were swapped for the coming shot
+  int unfired = 0;  // aims in a row that fired nothing
   while (end == End::none) {
     engine::Ref<quintaro::BubbleClear> board = liveBoard();
     if (!board) throw Refusal{"the level left the screen"};
@@ -99,7 +97,7 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
         end = End::won;
         break;
       }
-    } else if (shown.has("DefeltLayer")) {
+    } else if (shown.has("fuHuoLayer") || shown.has("DefeltLayer")) {
       end = End::lost;
       break;
     } else if (quintaro::play_rules::boardReady(*board)) {
@@ -138,7 +136,7 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
       quiet = 0;
       continue;
     } else if (quiet % kRetapFrames == kRetapFrames - 1) {
-      passPopup(scene, shown, *board);
+      passPopup(scene, shown);
     }
     if (++quiet > kStuckFrames) throw Refusal{"the board stayed stuck for 60 s"};
     frame();
@@ -166,7 +164,7 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
                 {"seconds", static_cast<double>(frames_ - start) / kFramesPerSecond}};
 }
 
-void Driver::passPopup(engine::Scene& scene, const engine::Showing& shown, quintaro::BubbleClear& board) {
+void Driver::passPopup(engine::Scene& scene, const engine::Showing& shown) {
   if (shown.has("GuideCard")) {
     auto nodes = visibleNodes(scene);
     if (const ShownNode* play = findByPath(nodes, "guidePlay")) tapAt(screenCentre(scene, *play->node));
@@ -175,9 +173,6 @@ void Driver::passPopup(engine::Scene& scene, const engine::Showing& shown, quint
   } else if (shown.has("MoveGuide")) {
     engine::Size visible = engine::Director::instance().visibleSize();
     tapAt({visible.width / 2, visible.height / 2});
-  } else if (engine::Ref<quintaro::fuHuoLayer> offer = board.reviveOffer.lock()) {
-    engine::Ref<engine::ui::Button> close = offer->button("Button_1");
-    if (close && close->isVisible()) tapAt(screenCentre(scene, *close));
   }
 }
 

@@ -90,8 +90,8 @@ class Driver {
   // The bot's game (autoplay_command.cpp).
   Answer autoplay(const std::vector<std::string>& words);
   /// Taps what a player taps to go on: a tutorial card's button, the swap card's target, the
-  /// first-time spotlight, the revive offer's close.
-  void passPopup(engine::Scene& scene, const engine::Showing& shown, quintaro::BubbleClear& board);
+  /// first-time spotlight.
+  void passPopup(engine::Scene& scene, const engine::Showing& shown);
   Answer state();
   // The popups no screen opens (popup_commands.cpp).
   Answer gift(const std::vector<std::string>& words);
