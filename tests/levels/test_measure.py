@@ -4,16 +4,27 @@ follow a known rule (fake_drive.py)."""
 import contextlib
 import io
 import json
+import shutil
+import tempfile
 import unittest
 from pathlib import Path
 
-from levels_support import scratch_tables, tables
+import levels_support  # noqa: F401
 
 import aims
 import measure
+import tables
 
 FAKE_DRIVE = Path(__file__).resolve().parent / "fake_drive.py"
 GAMES = 25
+
+
+def scratch_tables() -> tuple[tempfile.TemporaryDirectory, Path]:
+    """A scratch folder holding a copy of the four level tables."""
+    folder = tempfile.TemporaryDirectory()
+    xml = Path(folder.name) / "xml"
+    shutil.copytree(tables.TABLES, xml)
+    return folder, xml
 
 
 class Measure(unittest.TestCase):

@@ -2,10 +2,11 @@
 
 import unittest
 
-from levels_support import tables
+import levels_support  # noqa: F401
 
 import aims
 import settle
+import tables
 
 
 class ShotsForRate(unittest.TestCase):
