@@ -217,6 +217,7 @@ Answer Driver::dispatch(const std::vector<std::string>& words, std::string_view 
   if (command == "sdk") return sdk_->command(words);
   if (command == "level") return level(words);
   if (command == "shoot") return shoot(words);
+  if (command == "autoplay") return autoplay(words);
   if (command == "state") return state();
   if (command == "gift") return gift(words);
   throw Refusal{"no such command"};
@@ -259,11 +260,15 @@ Answer Driver::tap(const std::vector<std::string>& words) {
     if (!found) throw Refusal{"no visible node is named " + words[1]};
     point = screenCentre(scene, *found->node);
   }
+  tapAt(point);
+  return ok();
+}
+
+void Driver::tapAt(engine::Vec2 point) {
   auto& input = engine::input::Dispatcher::instance();
   input.touchDown(point);
   frame();
   input.touchUp(point);
-  return ok();
 }
 
 Answer Driver::touch(const std::vector<std::string>& words) {
