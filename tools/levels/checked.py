@@ -18,7 +18,7 @@ def _bot(games: list[Game]) -> dict:
     wins = [game for game in games if game.won]
     rate = round(len(wins) / len(games), 3) if games else 0.0
     return {"games": len(games), "wins": len(wins), "rate": rate,
-            "errors": sorted({game.error for game in games if game.error})}
+            "errors": [game.error for game in games if game.error]}
 
 
 def _longest_losses(games: list[Game]) -> int:
@@ -62,7 +62,10 @@ def misses(figures: dict) -> list[str]:
         found.append("careful never reached three stars")
     if careful["starless"]:
         found.append(f"{careful['starless']} careful wins below one star")
-    found += [f"{bot}: {error}" for bot in ("careful", "casual") for error in figures[bot]["errors"]]
+    for bot in ("careful", "casual"):
+        if errors := figures[bot]["errors"]:
+            games = "1 game" if len(errors) == 1 else f"{len(errors)} games"
+            found.append(f"{bot}: {games} ended in an error, the first: {errors[0]}")
     return found
 
 

@@ -137,7 +137,8 @@ class Measure:
 
     def run(self) -> str:
         if missing := sorted(set(level_numbers(self.args.levels)) - set(self.numbers)):
-            print(f"not in the tables, left out: {len(missing)} levels from {missing[0]}", file=sys.stderr)
+            print(f"{len(missing)} of the levels asked for are not in the tables (the first: {missing[0]})",
+                  file=sys.stderr)
         if "shots" in self.args.passes:
             self.unfit = self.redraw(self.shots(self.numbers))
         if "stars" in self.args.passes:

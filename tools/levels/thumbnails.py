@@ -20,7 +20,7 @@ from drawing import DOCS, HARD, INK, PARCHMENT, PARCHMENT_SHADE, WHITE, font
 COLUMNS = 12
 DIAMETER = 8
 """A bubble's size in a thumbnail; boards too tall for the tile are drawn smaller."""
-BOARD_HEIGHT = 176
+BOARD_HEIGHT = 200
 LABEL = 16
 PAD = 4
 TILE = (COLUMNS * DIAMETER + 2 * PAD, LABEL + BOARD_HEIGHT + 2 * PAD)
