@@ -85,7 +85,9 @@ def main(argv: list[str] | None = None) -> None:
     parser.add_argument("--tables", type=Path, default=tables.TABLES, help="the folder of the level tables")
     parser.add_argument("--out", type=Path, default=OUTPUT, help="the PNG to write")
     args = parser.parse_args(argv)
-    sheet(tables.read(args.tables), painter(args.assets)).convert("RGB").save(args.out, optimize=True)
+    drawn = sheet(tables.read(args.tables), painter(args.assets)).convert("RGB")
+    # A palette of 256 colours keeps every bubble's shading and a third of the file.
+    drawn.quantize(colors=256, method=Image.Quantize.MEDIANCUT).save(args.out, optimize=True)
 
 
 if __name__ == "__main__":
