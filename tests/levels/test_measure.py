@@ -73,8 +73,8 @@ class Measure(unittest.TestCase):
 
     def test_a_broken_rule_is_named_with_its_level(self):
         self.assertIn("level 4: ", self.summary)
-        self.assertIn("casual: 1 game ended in an error, the first: autoplay: rules of play broken: a bubble hangs "
-                      "from nothing", self.summary)
+        broken = "autoplay: rules of play broken: a bubble hangs from nothing"
+        self.assertIn(f"casual: 1 game ended in an error, the first: {broken}", self.summary)
 
     def test_the_tables_keep_what_the_run_does_not_set(self):
         for number, level in self.before.items():
