@@ -119,7 +119,7 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
         continue;  // the balls jump to their places; the shot is chosen again once they are in
       }
       int fired = board->playRecord.shotsFired;
-      aimAndRelease(quintaro::bot::touchFor(board->currentBall->position(), move.degrees));
+      aimAndRelease(quintaro::bot::touchFor(board->currentBall->position(), move.degrees, board->geometry().width()));
       if (board->playRecord.shotsFired == fired) {
         // Something the rules of play do not count as a blocker took the touch (a hint that dims
         // the screen a moment): a player simply aims again a little later.

@@ -27,7 +27,7 @@ namespace {
 
 using quintaro::bot::kAimConeDegrees;
 /// How long what fell or flew may take to leave the screen once the board is ready.
-constexpr double kLeaveSeconds = 3;
+constexpr double kLeaveSeconds = 10;
 
 engine::Ref<quintaro::BubbleClear> liveBoard() {
   return quintaro::AnimationPool::getInstance().liveBoard.lock();
@@ -72,7 +72,7 @@ Answer Driver::shoot(const std::vector<std::string>& words) {
     if (std::abs(degrees) > kAimConeDegrees) {
       throw Refusal{fmt::format("the aim goes at most {} degrees from the vertical", kAimConeDegrees)};
     }
-    touch = quintaro::bot::touchFor(board.geometry().launcher(), degrees);
+    touch = quintaro::bot::touchFor(board.geometry().launcher(), degrees, board.geometry().width());
   } else {
     double row = number(words[1], "ROW");
     double col = number(words[2], "COL");

@@ -21,7 +21,7 @@ Sample sampleAt(const BoardView& view, const board::HexGeometry& geo, const boar
   Sample s;
   s.degrees = degrees;
   board::AimPath path =
-      board::aimPathToward(geo, touchFor(view.ball, degrees), view.ball, geo.height() + view.gridOffset);
+      board::aimPathToward(geo, touchFor(view.ball, degrees, view.width), view.ball, geo.height() + view.gridOffset);
   board::MarkPoint mark = board::markPoint(geo, path, view.gridOffset, fill, true);
   if (!mark.slot) return s;
   s.lands = true;
@@ -32,10 +32,15 @@ Sample sampleAt(const BoardView& view, const board::HexGeometry& geo, const boar
 
 }  // namespace
 
-engine::Vec2 touchFor(engine::Vec2 ball, double degrees) {
+engine::Vec2 touchFor(engine::Vec2 ball, double degrees, float screenWidth) {
   double radians = degrees * std::numbers::pi / 180;
-  return {ball.x + static_cast<float>(kAimReach * std::sin(radians)),
-          ball.y + static_cast<float>(kAimReach * std::cos(radians))};
+  double across = std::sin(radians);
+  double reach = kAimReach;
+  if (across != 0) {
+    double room = across > 0 ? screenWidth - kEdgeMargin - ball.x : ball.x - kEdgeMargin;
+    reach = std::min(reach, room / std::abs(across));
+  }
+  return {ball.x + static_cast<float>(reach * across), ball.y + static_cast<float>(reach * std::cos(radians))};
 }
 
 std::vector<Aim> aimsOf(const BoardView& view, double step) {

@@ -27,7 +27,7 @@ class BotTest : public LevelTest {
       board().swapBalls(false);
       ASSERT_TRUE(untilReady());
     }
-    shootAt(bot::touchFor(board().currentBall->position(), move.degrees));
+    shootAt(bot::touchFor(board().currentBall->position(), move.degrees, board().geometry().width()));
     settleAndCheck();
   }
 
