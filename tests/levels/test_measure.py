@@ -68,7 +68,7 @@ class Measure(unittest.TestCase):
     def test_a_level_careful_cannot_win_keeps_its_shots_and_is_named(self):
         self.assertEqual(self.after[3].target, self.before[3].target)
         self.assertEqual(self.after[3].stars, self.before[3].stars)
-        self.assertIn("level 3: careful cannot win it in 250 shots", self.summary)
+        self.assertIn("level 3: careful cannot win it within 250 shots", self.summary)
         self.assertIn("level 3: careful lost", self.summary)
 
     def test_a_broken_rule_is_named_with_its_level(self):

@@ -42,6 +42,19 @@ class Target(unittest.TestCase):
         high = settle.TARGET_RANGE[1]
         self.assertEqual([settle.fits(n) for n in (10, high, high + 1, None)], [True, True, False, False])
 
+    def test_a_level_won_at_a_touch_in_the_median_game_is_too_easy(self):
+        fewest = settle.FEWEST_SHOTS
+        cases = [  # careful's needed shots, too easy
+            ([2, 3, 4, 30, 40], True),
+            ([2, 3, fewest, 30, 40], False),
+            ([2, 3, None, None], True),
+            ([2, None, None, None], False),
+            ([], False),
+        ]
+        for needed, easy in cases:
+            with self.subTest(needed=needed):
+                self.assertEqual(settle.too_easy(needed), easy)
+
 
 class Stars(unittest.TestCase):
     def test_one_star_below_every_win_three_at_the_best_quarter(self):

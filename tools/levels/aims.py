@@ -14,9 +14,9 @@ ORDINARY_RATES = (0.85, 0.55)
 """Casual's aim on ordinary levels, in the first chapter and in the last."""
 HARD_RATES = (0.50, 0.25)
 AFTER_HARD_BONUS = 0.10
-CAREFUL_RATE = 0.92
+CAREFUL_RATE = 0.90
 """Careful's rate on every level: with it, careful wins 85% of all games and, with a loss in
-twelve, loses five in a row about once in 250,000 tries."""
+ten, loses five in a row about once in 100,000 tries."""
 CAREFUL_OVERALL = 0.85
 TRIES = 5
 

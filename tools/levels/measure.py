@@ -89,7 +89,7 @@ class Measure:
             needed = {bot: [game.shots if game.won else None for game in played[n, bot]] for bot in BOTS}
             careful = settle.shots_for_rate(needed["careful"], aims.CAREFUL_RATE)
             casual = settle.shots_for_rate(needed["casual"], aims.casual_rate(self.levels[n], self.before(n)))
-            if settle.fits(careful):
+            if settle.fits(careful) and (n in plan.HAND_MADE or not settle.too_easy(needed["careful"])):
                 self.levels[n].target = settle.target(careful, casual)
             else:
                 unfit.append(n)
@@ -145,7 +145,8 @@ class Measure:
         if {"shots", "stars"} & set(self.args.passes):
             tables.write(self.levels, self.args.tables)
         report = self.check() if "check" in self.args.passes else ""
-        unfit = [f"level {n}: careful cannot win it in {settle.TARGET_RANGE[1]} shots" for n in self.unfit]
+        unfit = [f"level {n}: careful cannot win it within {settle.TARGET_RANGE[1]} shots, or wins it in fewer "
+                 f"than {settle.FEWEST_SHOTS}" for n in self.unfit]
         return "\n".join([*unfit, report]).strip()
 
 

@@ -9,6 +9,8 @@ TARGET_RANGE = (10, 250)
 """The shots a level may give: fewer feel like a trick, more are not a bubble level any longer."""
 FIRST_STAR_SHARE = 0.8
 """One star sits this far below the lowest winning score seen, so that every win earns it."""
+FEWEST_SHOTS = 6
+"""A drawn level that careful wins in fewer shots than this, half the time, falls at a touch."""
 THREE_STAR_QUANTILE = 0.75
 SCORE_STEP = 10
 """Scores move in tens: a cleared bubble is worth ten."""
@@ -35,6 +37,12 @@ def target(careful: int | None, casual: int | None) -> int:
 def fits(careful: int | None) -> bool:
     """Whether careful wins often enough within the most shots a level may give."""
     return careful is not None and careful <= TARGET_RANGE[1]
+
+
+def too_easy(needed: list[int | None]) -> bool:
+    """Whether careful's median game wins in fewer than FEWEST_SHOTS (a loss counts as the most)."""
+    counts = sorted(TARGET_RANGE[1] + 1 if shots is None else shots for shots in needed)
+    return bool(counts) and counts[(len(counts) - 1) // 2] < FEWEST_SHOTS
 
 
 def _round(score: float, down: bool = False) -> int:
