@@ -155,7 +155,8 @@ class Killed(Exception):
 
 
 class Drive:
-    """One game on a save, fed one command at a time; killed by a timer if one is set."""
+    """One game on a save, fed one command at a time; killed by a timer if one is set, and in any case
+    when it runs longer than RUN_SECONDS."""
 
     def __init__(self, exe: str, save: Path, seed: int):
         self.process = subprocess.Popen(
@@ -167,6 +168,7 @@ class Drive:
         self._reader.start()
         self.paid_at: float | None = None
         self.on_mark = None
+        self._watchdog = self.kill_after(RUN_SECONDS)
 
     def mark(self) -> None:
         """The moment the goods are paid for or earned, once."""
@@ -195,14 +197,22 @@ class Drive:
             self.process.stdin.close()
         except OSError:
             pass
-        status = self.process.wait(timeout=RUN_SECONDS)
+        status = self.process.wait()
+        self._watchdog.cancel()
         self._reader.join(timeout=5)
         return status
 
     def kill_after(self, seconds: float) -> threading.Timer:
         timer = threading.Timer(seconds, self.process.kill)
+        timer.daemon = True
         timer.start()
         return timer
+
+    def close(self) -> None:
+        """Kills the game if it still runs, and waits for it."""
+        self._watchdog.cancel()
+        self.process.kill()
+        self.process.wait()
 
 
 def play(drive: Drive, scenario: Scenario) -> None:
@@ -249,16 +259,13 @@ def read_back(exe: str, save: Path, keys: list[str]) -> tuple[dict | None, str]:
     except sqlite3.Error as error:
         return None, f"the save cannot be read: {error}"
     drive = Drive(exe, save, 1)
-    timer = threading.Timer(RUN_SECONDS, drive.process.kill)
-    timer.start()
     try:
         reads = [drive.run(f"get {key}") for key in keys]
         title = drive.run("until MainScene 60")
         status = drive.finish()
     except Killed:
-        return None, "the next game stopped: " + "".join(drive.err[-3:])
-    finally:
-        timer.cancel()
+        drive.close()
+        return None, f"the next game stopped, status {drive.process.returncode}: " + "".join(drive.err[-3:])
     if not all(answer["ok"] for answer in reads) or not title["ok"]:
         return None, f"the next game could not start on the save: {reads} {title}"
     if status != 0:
@@ -298,7 +305,7 @@ def calibrate(exe: str, work: Path, scenario: Scenario, seed: int) -> Calibrated
     try:
         play(drive, scenario)
     except Killed:
-        drive.process.wait()
+        drive.close()
         raise SystemExit(f"{scenario.name}: the game stopped by itself, status {drive.process.returncode}: "
                          + "".join(drive.err[-5:]))
     seconds = drive.elapsed()
@@ -307,7 +314,7 @@ def calibrate(exe: str, work: Path, scenario: Scenario, seed: int) -> Calibrated
     if end is None:
         raise SystemExit(f"{scenario.name}: {why}")
     if end == start:
-        raise SystemExit(f"{scenario.name}: the whole run bought nothing; the scenario no longer reaches its goods")
+        raise SystemExit(f"{scenario.name}: the whole run bought nothing; it no longer reaches its goods")
     if drive.paid_at is None:
         raise SystemExit(f"{scenario.name}: the whole run never came to its goods")
     return Calibrated(scenario, base, start, end, seconds, drive.paid_at)
@@ -334,8 +341,7 @@ def kill_once(exe: str, work: Path, run: Calibrated, index: int, rng: random.Ran
     finally:
         for timer in timers:
             timer.cancel()
-        drive.process.kill()
-        drive.process.wait()
+        drive.close()
     after_paying = drive.paid_at is not None
     values, why = read_back(exe, save, run.scenario.keys)
     fault = why
@@ -349,7 +355,8 @@ def kill_once(exe: str, work: Path, run: Calibrated, index: int, rng: random.Ran
             elif found == {k: run.end[k] for k in group}:
                 states.add("after")
             else:
-                changed = {k: (run.start[k], values[k], run.end[k]) for k in group if values[k] != run.start[k]}
+                changed = {k: (run.start[k], values[k], run.end[k])
+                           for k in group if values[k] != run.start[k]}
                 fault = f"half a purchase (before, found, after): {changed}"
         state = states.pop() if len(states) == 1 else "between"
         negative = [k for k, v in values.items() if isinstance(v, int) and not isinstance(v, bool) and v < 0]
@@ -370,7 +377,8 @@ def kill_window(exe: str, drive_exe: str, work: Path, base: Path, index: int, rn
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     time.sleep(moment)
     # The game itself, not the virtual display's wrapper.
-    game = subprocess.run(["pgrep", "-s", str(window.pid), "-x", Path(exe).name], capture_output=True, text=True)
+    game = subprocess.run(["pgrep", "-s", str(window.pid), "-x", Path(exe).name],
+                          capture_output=True, text=True)
     pids = [int(pid) for pid in game.stdout.split()]
     for pid in pids:
         os.kill(pid, signal.SIGKILL)
@@ -422,8 +430,8 @@ def main() -> int:
         jobs = []
         for index in range(args.kills):
             run = runs[index % len(runs)]
-            jobs.append((run, pool.submit(kill_once, args.drive, work, run, index, random.Random(rng.random()),
-                                          args.seed)))
+            draw = random.Random(rng.random())
+            jobs.append((run, pool.submit(kill_once, args.drive, work, run, index, draw, args.seed)))
         window = Path(args.drive).with_name("quintaro")
         windows = [pool.submit(kill_window, str(window), args.drive, work, runs[0].base, index,
                                random.Random(rng.random())) for index in range(args.window)]
@@ -449,7 +457,8 @@ def main() -> int:
     if window_results:
         bad = [r for r in window_results if r["fault"]]
         faults += len(bad)
-        print(f"window: {sum(r['killed'] for r in window_results)}/{len(window_results)} killed, {len(bad)} faults")
+        killed = sum(r["killed"] for r in window_results)
+        print(f"window: {killed}/{len(window_results)} killed, {len(bad)} faults")
         for r in bad[:5]:
             print(f"  fault, killed {r['when']}: {r['fault']}")
     print(f"{args.kills + len(window_results)} runs, {faults} faults")
