@@ -1,7 +1,8 @@
 // Plays every level of the tables from FIRST to LAST with the careful bot until it wins, at most
 // five tries a level, each try in a driver run under another seed; the rules of play are checked
-// after every turn. Levels absent from the table are skipped. Fails, naming each level never won,
-// with its answers.
+// after every turn. Fails, naming each level, when one is absent from the table, when a game breaks
+// a rule of play or does not end (never tried again: the fault is the game's, not the seed's), and
+// when one is not won in five tries, with its answers.
 
 #include <fmt/format.h>
 
@@ -79,8 +80,14 @@ int main(int argc, char** argv) {
   for (int level : levelsInTable()) {
     if (level >= first && level <= last) waiting.insert(level);
   }
-  const size_t inTable = waiting.size();
+  bool failed = false;
+  for (int level = first; level <= last; ++level) {
+    if (waiting.count(level)) continue;
+    std::cerr << fmt::format("level {} is not in the table\n", level);
+    failed = true;
+  }
   std::map<int, std::vector<std::string>> tries;
+  std::map<int, std::string> broken;
   for (int seed = 1; seed <= kTries && !waiting.empty(); ++seed) {
     std::vector<std::string> games = playOnce(waiting, seed);
     std::set<int> stillWaiting;
@@ -89,15 +96,20 @@ int main(int argc, char** argv) {
       const std::string& answer = games[i++];
       tries[level].push_back(answer);
       nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
-      if (!parsed.is_object() || !parsed.value("won", false)) stillWaiting.insert(level);
+      if (!parsed.is_object() || parsed.value("ok", false) != true || !parsed.contains("won")) {
+        broken[level] = answer;
+      } else if (!parsed["won"].get<bool>()) {
+        stillWaiting.insert(level);
+      }
     }
     waiting = std::move(stillWaiting);
   }
+  for (const auto& [level, answer] : broken) std::cerr << fmt::format("level {}: {}\n", level, answer);
   for (int level : waiting) {
     std::cerr << fmt::format("level {} was not won in {} tries:\n", level, kTries);
     for (const std::string& answer : tries[level]) std::cerr << "  " << answer << "\n";
   }
-  std::cout << fmt::format("levels {} to {}: {} in the table, {} not won\n", first, last, inTable,
+  std::cout << fmt::format("levels {} to {}: {} broken, {} not won\n", first, last, broken.size(),
                            waiting.size());
-  return waiting.empty() ? 0 : 1;
+  return failed || !broken.empty() || !waiting.empty() ? 1 : 0;
 }

@@ -119,7 +119,8 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
         continue;  // the balls jump to their places; the shot is chosen again once they are in
       }
       int fired = board->playRecord.shotsFired;
-      aimAndRelease(quintaro::bot::touchFor(board->currentBall->position(), move.degrees, board->geometry().width()));
+      aimAndRelease(
+          quintaro::bot::touchFor(board->currentBall->position(), move.degrees, board->geometry().width()));
       if (board->playRecord.shotsFired == fired) {
         // Something the rules of play do not count as a blocker took the touch (a hint that dims
         // the screen a moment): a player simply aims again a little later.
@@ -142,6 +143,8 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
     frame();
   }
 
+  // The last turn too: the one that won, or the one that left no shots.
+  if (!stopAtGoal) checkAtRest();
   engine::Ref<quintaro::BubbleClear> board = liveBoard();
   bool won = end == End::won;
   int score = board->score;

@@ -82,7 +82,8 @@ BoardView viewOf(const BubbleClear& board) {
   view.height = geo.height();
   view.gridOffset = board.gridOffset();
   view.ball = board.currentBall ? board.currentBall->position() : geo.launcher();
-  view.swapAllowed = board.swapAllowed && board.nextBall != nullptr;
+  // With one shot left the box takes no swap: the next ball would never be shot.
+  view.swapAllowed = board.swapAllowed && board.nextBall != nullptr && board.stepsLeft >= 2;
   view.nails = grid.levelHasNail;
   return view;
 }
