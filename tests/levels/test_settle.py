@@ -73,6 +73,11 @@ class Stars(unittest.TestCase):
                 self.assertTrue(0 < one < two < three, (one, two, three))
                 self.assertLessEqual(one, min(scores))
 
+    def test_one_star_below_the_other_bots_lowest_win_too(self):
+        one, _, three = settle.stars([1000, 1200, 1400, 1600], [400, 2000])
+        self.assertLess(one, 400)
+        self.assertEqual(three, settle.stars([1000, 1200, 1400, 1600])[2])
+
     def test_no_stars_without_a_win(self):
         self.assertIsNone(settle.stars([]))
 

@@ -9,10 +9,10 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+import elements
 from drawing import COLOURS, INK, WHITE, font
 
 SHEET = "CellSprite.plist"
-BIRDS = "ABCDEF"
 ROCKETS = {"7": 0, "8": -60, "9": -120, "a": 180}
 """The rotating rockets' turns from the picture, which points up."""
 MISSILES = "GHgh"
@@ -56,8 +56,8 @@ class SheetCells:
         return picture.resize((diameter, diameter), Image.LANCZOS)
 
     def _names(self, code: str, extras: list[str]) -> list[tuple[str, int]]:
-        if code in BIRDS:
-            names = [(f"PopColor{BIRDS.index(code) + 1}.png", 0), ("qipao.png", 0)]
+        if code in elements.BIRDS:
+            names = [(f"PopColor{elements.BIRDS.index(code) + 1}.png", 0), ("qipao.png", 0)]
         elif code in ROCKETS:
             names = [("radial.png", ROCKETS[code])]
         elif code in MISSILES:
@@ -78,14 +78,14 @@ class SheetCells:
         for name, turn in self._names(code, extras):
             picture = self.picture(name, diameter, turn)
             image.alpha_composite(picture, box)
-        if code in BIRDS:
+        if code in elements.BIRDS:
             _mark_bird(image, box, diameter)
 
 
 def _colour(code: str) -> str | None:
-    if code in "123456":
+    if code in elements.COLOURS:
         return COLOURS[int(code) - 1]
-    return COLOURS[BIRDS.index(code)] if code in BIRDS else None
+    return COLOURS[elements.BIRDS.index(code)] if code in elements.BIRDS else None
 
 
 class DrawnCells:
@@ -97,7 +97,7 @@ class DrawnCells:
         x, y = box
         colour = _colour(code)
         draw.ellipse((x, y, x + diameter - 1, y + diameter - 1), fill=colour or GREY, outline=INK)
-        if code in BIRDS:
+        if code in elements.BIRDS:
             _mark_bird(image, box, diameter)
         elif colour is None:
             centre = (x + diameter / 2, y + diameter / 2)

@@ -5,6 +5,7 @@ from __future__ import annotations
 
 import random
 
+import elements
 import grid
 from grid import Slot
 from shapes import ACCENT, BODY, DETAIL
@@ -52,7 +53,7 @@ SCHEMES = {"bands": _bands, "clusters": _clusters, "mirrored pairs": _pairs, "ch
 
 def colour(parts: dict[Slot, int], count: int, scheme: str, rng: random.Random) -> tuple[dict[Slot, str], list[str]]:
     """The colour codes of every cell and the palette used (`count` colours)."""
-    palette = rng.sample("123456", count)
+    palette = rng.sample(elements.COLOURS, count)
     accent, detail = palette[0], palette[1]
     body_palette = palette[1:] if count > 3 else palette
     body = SCHEMES[scheme]({s for s, p in parts.items() if p == BODY}, body_palette, rng)

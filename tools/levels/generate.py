@@ -16,6 +16,7 @@ import random
 
 import colouring
 import compose
+import falls
 import grid
 import placing
 import plan
@@ -90,6 +91,7 @@ def level(number: int, variant: int = 0) -> Level:
     if number in plan.HAND_MADE:
         raise ValueError(f"level {number} is made by hand")
     entry = _plan()[number]
+    sturdiest = None
     for attempt in range(ATTEMPTS):
         rng = random.Random(f"{number}/{variant}/{attempt}")
         cells, extras, scheme, pockets = _draw(entry, rng)
@@ -97,9 +99,16 @@ def level(number: int, variant: int = 0) -> Level:
                        rows=grid.to_rows(cells, entry.rows + 4), extras=extras)
         result.note = _note(entry, scheme, pockets, bool(compose.necks(grid.from_rows(result.rows))))
         _scores(result)
-        if not rules.problems(result):
+        if rules.problems(result):
+            continue
+        if not falls.falls_at_a_touch(result):
             return result
-    raise RuntimeError(f"level {number}: no draw keeps the rules")
+        if sturdiest is None or falls.largest_share(result) < falls.largest_share(sturdiest):
+            sturdiest = result
+    # Every draw that keeps the rules falls at a touch: the one that frees the fewest birds.
+    if sturdiest is None:
+        raise RuntimeError(f"level {number}: no draw keeps the rules")
+    return sturdiest
 
 
 def _span(text: str) -> range:

@@ -111,12 +111,13 @@ class Measure:
         return [n for n in unfit if n in plan.HAND_MADE] + drawn
 
     def stars(self) -> None:
-        """Sets the star scores from careful's full games with the shots set."""
+        """Sets the star scores from both bots' full games with the shots set."""
         numbers = [n for n in self.numbers if n not in self.unfit]
         print(f"stars: {len(numbers)} levels", file=sys.stderr)
-        played = self.play(self.levels, self.runs("stars", numbers, bots=("careful",)))
+        played = self.play(self.levels, self.runs("stars", numbers))
         for n in numbers:
-            scores = settle.stars([game.score for game in played[n, "careful"] if game.won])
+            wins = {bot: [game.score for game in played[n, bot] if game.won] for bot in BOTS}
+            scores = settle.stars(wins["careful"], wins["casual"])
             if scores:
                 self.levels[n].stars = scores
 
@@ -129,10 +130,15 @@ class Measure:
                  for n in self.numbers]
         kept = {level["level"]: level for level in self.figures.get("levels", [])}
         kept.update((level["level"], level) for level in found)
-        self.figures = {"levels": [kept[n] for n in sorted(kept)],
-                        "variants": {str(n): v for n, v in sorted(self.variants.items())}}
-        self.args.figures.write_text(json.dumps(self.figures, indent=1) + "\n")
+        self.figures["levels"] = [kept[n] for n in sorted(kept)]
+        self.write_figures()
         return checked.summary(found)
+
+    def write_figures(self) -> None:
+        """Writes the figures with the variant of every level drawn again, so that the generator
+        makes the tables' levels again."""
+        self.figures["variants"] = {str(n): v for n, v in sorted(self.variants.items())}
+        self.args.figures.write_text(json.dumps(self.figures, indent=1) + "\n")
 
     def run(self) -> str:
         if missing := sorted(set(level_numbers(self.args.levels)) - set(self.numbers)):
@@ -144,6 +150,7 @@ class Measure:
             self.stars()
         if {"shots", "stars"} & set(self.args.passes):
             tables.write(self.levels, self.args.tables)
+            self.write_figures()
         report = self.check() if "check" in self.args.passes else ""
         unfit = [f"level {n}: careful cannot win it within {settle.TARGET_RANGE[1]} shots, or wins it in fewer "
                  f"than {settle.FEWEST_SHOTS}" for n in self.unfit]

@@ -11,7 +11,9 @@ import elements
 from motifs import MOTIFS
 from tables import COLLECT_WATER, FREE_BIRDS, LEVEL_COUNT, Level
 
-HAND_MADE = frozenset(range(1, 31)) | {41, 61, 81, 91, 101, 121, 141, 161, 181, 201, 221, 241, 281}
+FIRST_LEVELS = 30
+"""Levels 1 to 30 are made by hand, and so is the level of every later tutorial card."""
+HAND_MADE = frozenset(range(1, FIRST_LEVELS + 1)) | {e.card for e in elements.ELEMENTS if e.card > FIRST_LEVELS}
 CHAPTER = 40
 FIRST_HARD = 20
 FEATURED_FOR = 4

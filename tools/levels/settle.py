@@ -50,13 +50,15 @@ def _round(score: float, down: bool = False) -> int:
     return int(steps) * SCORE_STEP
 
 
-def stars(win_scores: list[int]) -> tuple[int, int, int] | None:
-    """The scores for one, two and three stars, from careful's winning scores (None without any):
-    one below the lowest, three at the best quarter, two between; always rising."""
+def stars(win_scores: list[int], other_wins: list[int] = ()) -> tuple[int, int, int] | None:
+    """The scores for one, two and three stars, from careful's winning scores (None without any)
+    and the other bot's: one below the lowest win of either, three at careful's best quarter, two
+    between; always rising."""
     if not win_scores:
         return None
     ordered = sorted(win_scores)
-    one = max(SCORE_STEP, _round(ordered[0] * FIRST_STAR_SHARE, down=True))
+    lowest = min(ordered[0], *other_wins) if other_wins else ordered[0]
+    one = max(SCORE_STEP, _round(lowest * FIRST_STAR_SHARE, down=True))
     best_quarter = ordered[min(len(ordered) - 1, math.floor(THREE_STAR_QUANTILE * len(ordered)))]
     three = max(_round(best_quarter), one + 2 * SCORE_STEP)
     two = min(max(_round((one + three) / 2), one + SCORE_STEP), three - SCORE_STEP)
