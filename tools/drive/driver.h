@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/application.h"
+#include "engine/base/geometry.h"
 #include "host/gl_window.h"
 #include "host/screen_size.h"
 #include "host/session.h"
@@ -65,6 +66,8 @@ class Driver {
   Answer until(const std::vector<std::string>& words);
   Answer tap(const std::vector<std::string>& words);
   Answer touch(const std::vector<std::string>& words);
+  /// Where a touch command's "X Y" or "NAME/NAME" (the centre of that visible node) is.
+  engine::Vec2 touchPoint(const std::vector<std::string>& words);
   Answer clock(const std::vector<std::string>& words);
   Answer get(const std::vector<std::string>& words);
   Answer set(const std::vector<std::string>& words, std::string_view line);
