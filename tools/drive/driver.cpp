@@ -248,19 +248,20 @@ Answer Driver::until(const std::vector<std::string>& words) {
   throw Refusal{what + " was not shown within " + fmt::format("{:g}", limit) + " s"};
 }
 
+engine::Vec2 Driver::touchPoint(const std::vector<std::string>& words) {
+  if (words.size() == 3) {
+    return {static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
+  }
+  engine::Scene& scene = runningScene();
+  auto nodes = visibleNodes(scene);
+  const ShownNode* found = findByPath(nodes, words[1]);
+  if (!found) throw Refusal{"no visible node is named " + words[1]};
+  return screenCentre(scene, *found->node);
+}
+
 Answer Driver::tap(const std::vector<std::string>& words) {
   expectWords(words, 2, 3, "tap X Y | tap NAME/NAME");
-  engine::Vec2 point;
-  if (words.size() == 3) {
-    point = {static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
-  } else {
-    engine::Scene& scene = runningScene();
-    auto nodes = visibleNodes(scene);
-    const ShownNode* found = findByPath(nodes, words[1]);
-    if (!found) throw Refusal{"no visible node is named " + words[1]};
-    point = screenCentre(scene, *found->node);
-  }
-  tapAt(point);
+  tapAt(touchPoint(words));
   return ok();
 }
 
@@ -272,8 +273,8 @@ void Driver::tapAt(engine::Vec2 point) {
 }
 
 Answer Driver::touch(const std::vector<std::string>& words) {
-  expectWords(words, 3, 3, "down X Y | move X Y | up X Y");
-  engine::Vec2 point{static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
+  expectWords(words, 2, 3, "down X Y | move X Y | up X Y, or NAME/NAME in place of X Y");
+  engine::Vec2 point = touchPoint(words);
   auto& input = engine::input::Dispatcher::instance();
   if (words[0] == "down") {
     input.touchDown(point);

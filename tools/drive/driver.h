@@ -73,6 +73,8 @@ class Driver {
   /// A finger down, one frame, the finger up.
   void tapAt(engine::Vec2 point);
   Answer touch(const std::vector<std::string>& words);
+  /// Where a touch command's "X Y" or "NAME/NAME" (the centre of that visible node) is.
+  engine::Vec2 touchPoint(const std::vector<std::string>& words);
   Answer clock(const std::vector<std::string>& words);
   Answer get(const std::vector<std::string>& words);
   Answer set(const std::vector<std::string>& words, std::string_view line);
