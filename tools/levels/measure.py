@@ -89,9 +89,10 @@ class Measure:
             needed = {bot: [game.shots if game.won else None for game in played[n, bot]] for bot in BOTS}
             careful = settle.shots_for_rate(needed["careful"], aims.CAREFUL_RATE)
             casual = settle.shots_for_rate(needed["casual"], aims.casual_rate(self.levels[n], self.before(n)))
-            if settle.fits(careful) and (n in plan.HAND_MADE or not settle.too_easy(needed["careful"])):
+            # A level that falls at a touch still gets its shots, in case no redraw does better.
+            if settle.fits(careful):
                 self.levels[n].target = settle.target(careful, casual)
-            else:
+            if not settle.fits(careful) or (n not in plan.HAND_MADE and settle.too_easy(needed["careful"])):
                 unfit.append(n)
         return unfit
 
