@@ -15,11 +15,12 @@ class Fault(Exception):
 
 
 class Game:
-    """The driver on a save file, at a wall clock, with a seed."""
+    """The driver on a save file (or none: in memory), at a wall clock, with a seed."""
 
-    def __init__(self, exe: str, save: Path, clock: str, seed: int):
+    def __init__(self, exe: str, save: Path | None, clock: str, seed: int):
+        saved = ["--save", str(save)] if save else []
         self.process = subprocess.Popen(
-            [exe, "--save", str(save), "--seed", str(seed), "--clock", clock],
+            [exe, *saved, "--seed", str(seed), "--clock", clock],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.err: list[str] = []
         self._reader = threading.Thread(target=lambda: self.err.extend(self.process.stderr), daemon=True)

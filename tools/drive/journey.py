@@ -48,7 +48,6 @@ class Player:
         self.clock = FIRST_DAY
         self.game: Game | None = None
         self.hand: PopupHand | None = None
-        self.started = time.monotonic()
 
     def start(self, days_later: int = 0) -> Game:
         """Starts the game on the save, `days_later` days after the last start, and passes the title."""
@@ -94,7 +93,8 @@ def play_level(player: Player, level: int) -> dict:
     for tries in range(1, 6):
         played = game.must("autoplay careful")
         board = game.state()["board"]
-        expect(board is not None and board["level"] == level, f"level {level}: another level was played: {board}")
+        expect(board is not None and board["level"] == level,
+               f"level {level}: another level was played: {board}")
         if played["won"]:
             played["tries"] = tries
             return played
@@ -124,10 +124,13 @@ def check_win(game: Game, level: int, before: dict, played: dict) -> dict:
     return after
 
 
-def start_part(exe: str, work: Path, levels: int, days_every: int, seed: int) -> list[str]:
+def say(line: str) -> None:
+    print(line, flush=True)
+
+
+def start_part(exe: str, work: Path, levels: int, days_every: int, seed: int) -> None:
     """From an empty save: the title, level 1 straight from it, then each level from the map."""
     player = Player(exe, work / "start.db", seed)
-    lines = []
     try:
         game = player.start()
         game.must("until GameScene 20")
@@ -144,21 +147,19 @@ def start_part(exe: str, work: Path, levels: int, days_every: int, seed: int) ->
             played = play_level(player, level)
             check_win(game, level, before, played)
             won = [popup for popup in player.hand.leave_win(level) if popup != "WinLayer"]
-            lines.append(f"level {level}: {played['stars']} stars in {played['shots']} shots, "
-                         f"{played['tries']} tries; passed {', '.join(seen) or 'nothing'}"
-                         + (f"; won {', '.join(sorted(set(won)))}" if won else ""))
-            print(lines[-1], flush=True)
+            say(f"level {level}: {played['stars']} stars in {played['shots']} shots, {played['tries']} tries;"
+                f" passed {', '.join(seen) or 'nothing'}"
+                + (f"; won {', '.join(sorted(set(won)))}" if won else ""))
         player.hand.until_level(levels + 1)
         player.stop()
     except BaseException:
         player.abandon()
         raise
-    return lines
 
 
 def won_save(game: Game, last: int) -> None:
-    """Stores levels 1 to `last` as won with two stars each, their pages counted and revealed, the
-    once-only offers taken, as they stand for a player who has come so far."""
+    """Stores levels 1 to `last` as won with two stars each and their pages' counts, as they stand
+    for a player who has come so far."""
     for level in range(1, last + 1):
         game.must(f"set LEVEL_{level}_STAR int 2")
     for page in range(1, page_of(last) + 1):
@@ -175,12 +176,14 @@ def the_end(player: Player) -> str:
     passed = hand.settle(LAST_LEVEL)
     expect(game.get("CURR_LEVEL") == LAST_LEVEL, f"CURR_LEVEL is {game.get('CURR_LEVEL')} after 400")
     expect(1 <= game.get(f"LEVEL_{LAST_LEVEL}_STAR") <= 3, "level 400's stars are not stored")
-    numbers = [node.get("text") for node in game.nodes() if node["path"].endswith("Button_40/BitmapFontLabel_1")]
+    numbers = [node.get("text") for node in game.nodes()
+               if node["path"].endswith("Button_40/BitmapFontLabel_1")]
     expect(str(LAST_LEVEL) in numbers, f"the map does not show level 400's button: {numbers}")
     expect(str(LAST_LEVEL + 1) not in numbers, "the map shows a button for level 401")
     hand.open_and_close("Node_1/Button_4_0", "ShopLayer", "Panel_1/Button_1")
     hand.open_and_close("Node_1/Button_2", "GiftsLayer", "zhi/guanbi")
-    return f"passed {', '.join(dict.fromkeys(passed)) or 'nothing'}; no level after 400; shop and gift open and close"
+    return (f"passed {', '.join(dict.fromkeys(passed)) or 'nothing'}; no level after 400; "
+            "shop and gift open and close")
 
 
 def replay_last(player: Player) -> None:
@@ -193,10 +196,9 @@ def replay_last(player: Player) -> None:
     player.hand.leave_win(LAST_LEVEL)
 
 
-def end_part(exe: str, work: Path, seed: int) -> list[str]:
+def end_part(exe: str, work: Path, seed: int) -> None:
     """Levels 1 to 399 won: 400 from the map, then what the map offers after it."""
     player = Player(exe, work / "end.db", seed)
-    lines = []
     try:
         game = Game(exe, player.save, player.clock.isoformat(), seed)
         game.must("until MainScene 60")
@@ -209,24 +211,22 @@ def end_part(exe: str, work: Path, seed: int) -> list[str]:
         played = play_level(player, LAST_LEVEL)
         check_win(game, LAST_LEVEL, before, played)
         player.hand.leave_win(LAST_LEVEL)
-        lines.append(f"level 400: {played['stars']} stars in {played['shots']} shots; passed "
-                     f"{', '.join(seen) or 'nothing'}")
-        lines.append(f"after its first win: {the_end(player)}")
+        say(f"level 400: {played['stars']} stars in {played['shots']} shots;"
+            f" passed {', '.join(seen) or 'nothing'}")
+        say(f"after its first win: {the_end(player)}")
         replay_last(player)
-        lines.append(f"after a replay: {the_end(player)}")
+        say(f"after a replay: {the_end(player)}")
         player.start(days_later=1)
-        lines.append(f"a day later: {the_end(player)}")
+        say(f"a day later: {the_end(player)}")
         player.stop()
     except BaseException:
         player.abandon()
         raise
-    for line in lines:
-        print(line, flush=True)
-    return lines
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--drive", required=True, help="the quintaro-drive program")
     parser.add_argument("--levels", type=int, default=41, help="levels the start plays from an empty save")
     parser.add_argument("--days-every", type=int, default=9, help="levels between two starts a day apart")
@@ -241,9 +241,9 @@ def main() -> int:
             if args.part in ("end", "both"):
                 end_part(args.drive, Path(folder), args.seed)
         except Fault as fault:
-            print(f"fault: {fault}", flush=True)
+            say(f"fault: {fault}")
             return 1
-    print(f"journey done in {time.monotonic() - began:.0f} s", flush=True)
+    say(f"journey done in {time.monotonic() - began:.0f} s")
     return 0
 
 

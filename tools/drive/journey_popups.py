@@ -27,7 +27,8 @@ ANSWERS = {
     "EstelSaleLayer": ["guanbi"],
     "SpinLayer": ["Panel_1/Button_3", "Panel_1/Button_1" + ONCE, "Panel_1/Button_5"],  # a free spin
     # Each star milestone reached is claimed, then the popup closed.
-    "ChengJiuDaoJuLayer": [f"Panel_1/{row}/Button_2" + ONCE for row in ("k", "k_0", "k_1")] + ["Panel_1/Button_1"],
+    "ChengJiuDaoJuLayer": [f"Panel_1/{row}/Button_2" + ONCE for row in ("k", "k_0", "k_1")]
+                          + ["Panel_1/Button_1"],
     "RateLayer": ["stepmain_1/Button_4", "starbg_4"],  # four stars given, then sent
     "SwapGuide": ["ring"],  # a spotlight: the touch goes where the hand points
     "fuHuoLayer": ["Offer_1/Button_1"],
