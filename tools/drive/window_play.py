@@ -31,9 +31,12 @@ from drive_game import Fault, Game
 SKIPPED = 77
 SCREEN = (1024, 1400)
 DESIGN = (800, 1280)
-# Where the real game is given time to load and show the title, and the level to open.
-TITLE_SECONDS = 14
-LEVEL_SECONDS = 8
+# The longest the real game may take to show the title, and the level once Play is clicked.
+MOST_SECONDS = 60
+# The title's Play grows in; the level's card comes after the board's opening and takes touches a
+# second after it shows.
+PLAY_READY_SECONDS = 3
+CARD_READY_SECONDS = 6
 SHOT_SECONDS = 2.5
 # Shots aimed at the caged birds of level 1's lowest row, in design points.
 AIMS = [(300, 931), (500, 931), (233, 931), (567, 931)]
@@ -117,13 +120,26 @@ def centre(box: list[float]) -> tuple[float, float]:
 
 
 def stored(save: Path, keys: list[str]) -> dict:
-    db = sqlite3.connect(save)
+    """The values the save holds (None when absent)."""
+    db = sqlite3.connect(save, timeout=1)
     try:
         rows = dict(db.execute("SELECT key, value FROM entries"))
     finally:
         db.close()
     return {key: rows.get(key) for key in keys}
 
+
+def wait_for(save: Path, key: str, holds, game: subprocess.Popen) -> None:
+    """Waits until the running game has stored `key` with a value for which `holds` is true."""
+    deadline = time.monotonic() + MOST_SECONDS
+    while time.monotonic() < deadline and game.poll() is None:
+        try:
+            if save.exists() and holds(stored(save, [key])[key]):
+                return
+        except sqlite3.Error:
+            pass  # the game is writing
+        time.sleep(0.5)
+    raise Fault(f"the game did not store {key} as expected within {MOST_SECONDS} s")
 
 def play(display: Display, save: Path, places: dict, clicks: int) -> tuple[int, str]:
     """The game in the window, from its start to its close: its status and its log."""
@@ -132,10 +148,12 @@ def play(display: Display, save: Path, places: dict, clicks: int) -> tuple[int, 
         game = subprocess.Popen([ARGS.game, "--save", str(save), "--verbose"], env=display.env,
                                 stdout=subprocess.DEVNULL, stderr=err)
         try:
-            time.sleep(TITLE_SECONDS)
+            wait_for(save, "first_play_time", lambda value: value is not None, game)  # the title's first run
+            time.sleep(PLAY_READY_SECONDS)
             display.find_window(display.grab("title"))
             display.click(centre(places["play"]))
-            time.sleep(LEVEL_SECONDS)
+            wait_for(save, "life", lambda value: value == 25, game)  # level 1 took its lives
+            time.sleep(CARD_READY_SECONDS)
             display.grab("level-card")
             display.click(centre(places["card"]))
             time.sleep(SHOT_SECONDS)
