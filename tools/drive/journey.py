@@ -3,7 +3,8 @@
 
 The start: from an empty save, the title, the first level straight from it, then the map and the
 levels in order up to --levels, each entered by the popup the map opens and played by the careful
-bot through touches; a lost level is retried as a player would, declining the revive offer. Each
+bot through touches; a lost level (--lose-at is lost once on purpose) is retried as a player would,
+declining the revive offer. Each
 popup on the way is passed the cheap way: sign-ins and free gifts claimed, offers closed. Every
 few levels the game is left and started again on the same save, a day later, so that the day's
 sign-in opens. After each level it checks what a player would: the level won, its stars and the
@@ -86,20 +87,51 @@ def progress(game: Game, level: int) -> dict:
     return {key: game.get(key) for key in keys}
 
 
-def play_level(player: Player, level: int) -> dict:
+def play_level(player: Player, level: int, lose_first: bool = False) -> dict:
     """Plays the level on screen until it is won; declines each revive offer and retries from the
-    popup the map opens again. The bot's answer of the won game, with the tries it took."""
+    popup the map opens again. With `lose_first` the first try throws every shot at the wall. The
+    bot's answer of the won game, with the tries it took."""
     game = player.game
+    lost: list[str] = []  # what each loss showed on the way back to the map
     for tries in range(1, 6):
-        played = game.must("autoplay careful")
+        played = throw_away(player) if lose_first and tries == 1 else game.must("autoplay careful")
         board = game.state()["board"]
         expect(board is not None and board["level"] == level,
                f"level {level}: another level was played: {board}")
         if played["won"]:
-            played["tries"] = tries
+            played.update(tries=tries, lost=lost)
             return played
+        lost += player.hand.to_map(level)
         player.hand.until_level(level)
     raise Fault(f"level {level} was not won in five tries")
+
+
+def throw_away(player: Player) -> dict:
+    """Every shot along the left wall until the revive offer shows; the level's cards are passed as
+    a player passes them, and a hint that dims the screen is waited out."""
+    game = player.game
+    for _ in range(200):
+        state = game.state()
+        board = state["board"]
+        if "fuHuoLayer" in state["popups"]:
+            return {"won": False}
+        if state["popups"]:
+            pass_card(player, state["popups"][-1])
+        elif board["canShoot"] and not board["turnRunning"]:
+            game.must("until ready 15")
+            game.must("shoot -67")
+        game.must("wait 0.5")
+    raise Fault(f"the shots thrown away never ran out: {game.state()}")
+
+
+def pass_card(player: Player, card: str) -> None:
+    """A card's button once it takes touches, or a tap anywhere on the spotlight of the last shots."""
+    if card == "GuideCard":
+        player.game.must("wait 1.2")
+        player.hand.tap("guidePlay")  # a card without one goes by itself
+    elif card == "MoveGuide":
+        player.game.must("wait 0.6")
+        player.game.must("tap 400 640")
 
 
 def check_win(game: Game, level: int, before: dict, played: dict) -> dict:
@@ -128,8 +160,9 @@ def say(line: str) -> None:
     print(line, flush=True)
 
 
-def start_part(exe: str, work: Path, levels: int, days_every: int, seed: int) -> None:
-    """From an empty save: the title, level 1 straight from it, then each level from the map."""
+def start_part(exe: str, work: Path, levels: int, days_every: int, lose_at: int, seed: int) -> None:
+    """From an empty save: the title, level 1 straight from it, then each level from the map; the
+    level `lose_at` is lost once first."""
     player = Player(exe, work / "start.db", seed)
     try:
         game = player.start()
@@ -144,11 +177,12 @@ def start_part(exe: str, work: Path, levels: int, days_every: int, seed: int) ->
                 seen = []
             game = player.game
             before = progress(game, level)
-            played = play_level(player, level)
+            played = play_level(player, level, lose_first=level == lose_at)
             check_win(game, level, before, played)
-            won = [popup for popup in player.hand.leave_win(level) if popup != "WinLayer"]
+            won = [popup for popup in player.hand.to_map(level) if popup != "WinLayer"]
             say(f"level {level}: {played['stars']} stars in {played['shots']} shots, {played['tries']} tries;"
                 f" passed {', '.join(seen) or 'nothing'}"
+                + (f"; lost past {', '.join(dict.fromkeys(played['lost']))}" if played["lost"] else "")
                 + (f"; won {', '.join(sorted(set(won)))}" if won else ""))
         player.hand.until_level(levels + 1)
         player.stop()
@@ -193,7 +227,7 @@ def replay_last(player: Player) -> None:
     before = progress(player.game, LAST_LEVEL)
     played = play_level(player, LAST_LEVEL)
     check_win(player.game, LAST_LEVEL, before, played)
-    player.hand.leave_win(LAST_LEVEL)
+    player.hand.to_map(LAST_LEVEL)
 
 
 def end_part(exe: str, work: Path, seed: int) -> None:
@@ -210,7 +244,7 @@ def end_part(exe: str, work: Path, seed: int) -> None:
         before = progress(game, LAST_LEVEL)
         played = play_level(player, LAST_LEVEL)
         check_win(game, LAST_LEVEL, before, played)
-        player.hand.leave_win(LAST_LEVEL)
+        player.hand.to_map(LAST_LEVEL)
         say(f"level 400: {played['stars']} stars in {played['shots']} shots;"
             f" passed {', '.join(seen) or 'nothing'}")
         say(f"after its first win: {the_end(player)}")
@@ -230,6 +264,7 @@ def main() -> int:
     parser.add_argument("--drive", required=True, help="the quintaro-drive program")
     parser.add_argument("--levels", type=int, default=41, help="levels the start plays from an empty save")
     parser.add_argument("--days-every", type=int, default=9, help="levels between two starts a day apart")
+    parser.add_argument("--lose-at", type=int, default=7, help="a level lost once, then retried")
     parser.add_argument("--part", choices=["start", "end", "both"], default="both")
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
@@ -237,7 +272,7 @@ def main() -> int:
     with tempfile.TemporaryDirectory(prefix="journey-") as folder:
         try:
             if args.part in ("start", "both"):
-                start_part(args.drive, Path(folder), args.levels, args.days_every, args.seed)
+                start_part(args.drive, Path(folder), args.levels, args.days_every, args.lose_at, args.seed)
             if args.part in ("end", "both"):
                 end_part(args.drive, Path(folder), args.seed)
         except Fault as fault:

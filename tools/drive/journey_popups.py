@@ -130,8 +130,9 @@ class PopupHand:
             break
         return popup
 
-    def leave_win(self, level: int) -> list[str]:
-        """From the win popup to the map, past what the win brought: the classes passed."""
+    def to_map(self, level: int) -> list[str]:
+        """From the end of a level to the map, past what the win or the loss brought: the classes
+        passed."""
         passed: list[str] = []
         for _ in range(MOST_LOOKS):
             state = self.game.state()
@@ -140,7 +141,7 @@ class PopupHand:
             if state["popups"]:
                 passed.append(self.answer(state["popups"][-1], level))
             self.game.must(LOOK)
-        raise Fault(f"level {level}: the win did not lead back to the map: {self.game.state()}")
+        raise Fault(f"level {level}: its end did not lead back to the map: {self.game.state()}")
 
     def settle(self, level: int, looks: int = 16) -> list[str]:
         """Answers what opens on the map for a while; no start popup may open. The classes passed."""
