@@ -14,7 +14,8 @@ The end: a save whose levels 1 to 399 are won, level 400 played from the map, an
 end: no level after 400 opens, the map's shop and gift offers still open and close, and a replay of
 400 and a new day leave it so.
 
-    journey.py --drive build/release/quintaro-drive [--levels 41] [--days-every 10] [--part start|end|both]
+    journey.py --drive build/release/quintaro-drive [--levels 41] [--days-every 9] [--lose-at 7]
+               [--part start|end|both]
 
 It prints one line a level and the figures, and exits with 1 on the first fault.
 """
