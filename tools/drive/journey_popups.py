@@ -117,7 +117,7 @@ class PopupHand:
         shows, skipping those given once already to this showing of it."""
         if popup not in ANSWERS:
             shown = [(node["path"], node.get("text")) for node in self.game.nodes()[-30:]]
-            raise Fault(f"on the way to level {level}: {popup} shows, which a player here has no answer "
+            raise Fault(f"at level {level}: {popup} shows, which a player here has no answer "
                         f"for; on top: {shown}")
         if popup != self.answering:
             self.answering, self.given = popup, set()
