@@ -17,7 +17,8 @@ install_packages() {
     return
   fi
   local installed missing=()
-  installed=$(dpkg-query -W -f='${Package} ${Status}\n' $(wanted_packages) 2>/dev/null | awk '/ installed$/ { print $1 }')
+  # dpkg-query fails on a name that dpkg has never seen, which is just what a fresh system has.
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' $(wanted_packages) 2>/dev/null | awk '/ installed$/ { print $1 }' || true)
   for package in $(wanted_packages); do
     grep -qxF "$package" <<<"$installed" || missing+=("$package")
   done
