@@ -57,18 +57,17 @@ def driver_references(build, folder):
 
 
 class Display:
-    """An X server of our own, on the first free display number from 90."""
+    """An X server of our own, on a display number that it picks free and tells once it is ready."""
 
     def __init__(self):
-        number = 90
-        while pathlib.Path(f"/tmp/.X11-unix/X{number}").exists():
-            number += 1
-        self.name = f":{number}"
+        told, tell = os.pipe()
         screen = f"{SCREEN[0]}x{SCREEN[1]}x24"
-        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", screen, "-nolisten", "tcp"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        while subprocess.run(["xdpyinfo", "-display", self.name], capture_output=True).returncode != 0:
-            time.sleep(0.05)
+        command = ["Xvfb", "-displayfd", str(tell), "-screen", "0", screen, "-nolisten", "tcp"]
+        self.server = subprocess.Popen(command, pass_fds=(tell,), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        os.close(tell)
+        with os.fdopen(told) as answer:
+            self.name = ":" + answer.readline().strip()
         self.xlib = ctypes.CDLL("libX11.so.6")
         self.xtest = ctypes.CDLL("libXtst.so.6")
         self.xlib.XOpenDisplay.restype = ctypes.c_void_p
