@@ -1,5 +1,6 @@
 // Through all ten pages and back by the player's own drags: every slide leaves the map with what
-// it had, so that a long session on the map does not pile up nodes or pictures.
+// it had, so that a long session on the map does not pile up nodes or pictures; nor does a map
+// that is left for a level, whichever page it showed.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,13 @@
 #include <string_view>
 
 #include "core/map/buttons/levels_button.h"
+#include "core/map/pages/page_table.h"
 #include "core/map/screen/level_scene.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "map/map_test.h"
 
@@ -96,6 +100,27 @@ TEST_F(MapRoundTrip, AllTenPagesAndBackLeaveTheNodesAndThePicturesAsTheyWere) {
   // A pooled button keeps the pressed and disabled pictures that its faces have set, once each,
   // while each button was refreshed for nine pages.
   EXPECT_LE(after.poolNodes, start.poolNodes + 2 * map::Levels::kPoolSize);
+}
+
+TEST_F(MapRoundTrip, LeavingTheMapTakesThePicturesOfThePageItShowedOutOfTheCache) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  auto cached = [&](int page) {
+    int count = 0;
+    for (std::string_view file : map::pageInfo(page).textures) count += cache.find(file) ? 1 : 0;
+    return count;
+  };
+  for (int page : {1, 4, 10}) {
+    SCOPED_TRACE(page);
+    // A level of `page` was lost.
+    int first = 40 * (page - 1) + 1;
+    enter(LEVEL_TYPE_RETRY, first + 4, first + 9);
+    seconds(1.5f);
+    ASSERT_EQ(map().pageIndex, page - 1);
+    ASSERT_GT(cached(page), 0) << "the page shown holds its pictures";
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    frames(1);
+    EXPECT_EQ(cached(page), 0);
+  }
 }
 
 }  // namespace

@@ -300,6 +300,9 @@ void LevelScene::openStartLayer(int level) {
 
 void LevelScene::onExit() {
   unscheduleAll();
+  // The page's pictures leave with the map, as they leave with a page that slides out, so that the
+  // cache holds the pictures of one page at most, however many pages a session has shown.
+  freePageTextures(pageIndex + 1);
   engine::Layer::onExit();
 }
 

@@ -186,6 +186,8 @@ class LevelScene : public engine::Layer, public engine::ScreenClass, public MapH
   void enterStep();
   void backKey();
   void slideEnded(int oldPage, bool up, bool reveal);
+  /// Takes every texture of `page`'s list (1 to 10) out of the texture cache.
+  static void freePageTextures(int page);
   /// The old page's clouds `firstCloud` and the next part sideways while they fade.
   void partClouds(engine::Node* root, int page, int firstCloud, float width);
   /// Moves `node` (and its background) to `to` over the slide's time.

@@ -269,6 +269,11 @@ void LevelScene::slide(engine::Node* node, engine::Node* companion, engine::Vec2
   if (companion) companion->runAction(engine::moveTo(kSlideSeconds, to));
 }
 
+void LevelScene::freePageTextures(int page) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  for (std::string_view file : map::pageInfo(page).textures) cache.remove(file);
+}
+
 void LevelScene::slideEnded(int oldPage, bool up, bool reveal) {
   engine::Size visible = engine::Director::instance().visibleSize();
   int newPage = targetPageIndex + 1;
@@ -290,8 +295,7 @@ void LevelScene::slideEnded(int oldPage, bool up, bool reveal) {
   if (auto background = inner.childByTag(map::backgroundTag(oldPage))) background->removeFromParent();
   leaving->removeFromParent();
   if (kMusicOn.get()) engine::Audio::instance().resumeMusic();
-  engine::TextureCache& cache = engine::TextureCache::instance();
-  for (std::string_view file : map::pageInfo(oldPage).textures) cache.remove(file);
+  freePageTextures(oldPage);
   pageBusy = false;
   currentPage = page;
   pageIndex = targetPageIndex;
