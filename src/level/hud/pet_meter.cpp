@@ -224,6 +224,7 @@ void BubbleClear::buySkill() {
   showSkillIntro(oneDone);
 
   skillArmature->play(0);
+  skillArmature->expectFrameEvent({"chuxian"});
   skillArmature->setFrameEventHandler(
       [board = engine::weakOf(this), oneDone](engine::Armature&, const std::string& event) {
         auto live = board.lock();
