@@ -138,6 +138,7 @@ void BubbleClear::initPropBar() {
     if (prop == kColorProp) continue;
     auto lock = engine::ui::Button::create("Lock.png", "Lock.png", {}, engine::ui::PictureSource::Frame);
     lock->setPosition(onSlot);
+    lock->setName(std::string(kButtonNames[prop]) + "Lock");
     lock->setVisible(false);
     slot->addChild(lock, kLockZ);
     lock->onTouch([self, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
