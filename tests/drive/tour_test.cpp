@@ -1,8 +1,8 @@
 // The tour: every screen and popup of the game in each of its variants, reached as the tour file
 // says, on the real game and its baked assets. A stop fails on any command that is not ok (a
 // picture, sheet frame, layout, node or animation that the game asks for and lacks ends the game
-// with an asset error) and on any error the engine logs on the way (a sound, a font's character or
-// a frame range that is missing).
+// with an asset error) and on any error the engine logs on the way (a sound, a font's character, a
+// frame range, a frame event awaited or a node a timeline moves that is missing).
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,10 @@ constexpr std::string_view kGoodsTexts = "zn.plist";
 std::string goodsText(std::string_view prefix, int goodsId) {
   try {
     engine::Value texts = engine::plist::read(kGoodsTexts);
-    return texts[std::string(prefix) + std::to_string(goodsId)].asString();
+    const std::string key = std::string(prefix) + std::to_string(goodsId);
+    const engine::Value& text = texts[key];
+    if (!text.isString()) engine::log::error("{}: no text '{}'", kGoodsTexts, key);
+    return text.asString();
   } catch (const engine::AssetError& e) {
     engine::log::error("{}", e.what());
     return {};

@@ -1,11 +1,14 @@
 #include "engine/animation/armature.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/animation/parsed_files.h"
 #include "engine/assets/asset_error.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_frame_cache.h"
 
 namespace engine {
@@ -69,6 +72,17 @@ int Armature::currentIndex() const {
 
 bool Armature::isPlaying() const {
   return player().current(0) && !player().isFinished(0);
+}
+
+void Armature::expectFrameEvent(std::initializer_list<std::string_view> anyOf) const {
+  const RigAnimation* anim = player().current(0);
+  auto sent = [anim](std::string_view event) {
+    return std::any_of(anim->events.begin(), anim->events.end(),
+                       [event](const RigEvent& e) { return e.name == event; });
+  };
+  if (anim && std::any_of(anyOf.begin(), anyOf.end(), sent)) return;
+  log::error("{}: armature '{}' animation '{}' sends no frame event {}", rig().file, name_,
+             anim ? anim->name : std::string("(none)"), fmt::join(anyOf, " or "));
 }
 
 void Armature::onSignal(const RigSignal& signal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ class Armature : public RigNode {
   bool isPlaying() const;
 
   void setFrameEventHandler(FrameEventHandler handler) { frameEvents_ = std::move(handler); }
+  /// Logs an error when the animation playing sends none of these frame events: a handler waiting
+  /// for one of them would wait in vain.
+  void expectFrameEvent(std::initializer_list<std::string_view> anyOf) const;
   void setMovementHandler(MovementHandler handler) { movements_ = std::move(handler); }
 
  protected:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/animation/keyframes.h"
 #include "engine/animation/layout.h"
@@ -92,11 +93,15 @@ void Timeline::start(Node* target) {
   if (root && &root->data() == data_.get()) {
     for (size_t i = 0; i < data_->tracks.size(); ++i) bound_[i] = root->keyedNode(data_->tracks[i].node);
   } else if (target) {
-    // A tree from another file (a variant of the same screen): its nodes of the same names move.
+    // A tree from another file (a variant of the same screen): its nodes of the same names move,
+    // and a variant that lacks one of them would stand still where the screen expects motion.
+    std::set<uint32_t> missing;
     for (size_t i = 0; i < data_->tracks.size(); ++i) {
       uint32_t node = data_->tracks[i].node;
       const std::string& name = data_->nodes[node].name;
       bound_[i] = node == 0 ? refOf(target) : name.empty() ? nullptr : target->findByName(name);
+      if (bound_[i].expired() && !name.empty() && missing.insert(node).second)
+        log::error("{}: the tree it runs on has no node '{}' to move", data_->file, name);
     }
   }
   std::fill(shownKey_.begin(), shownKey_.end(), -1);

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "core/services/animation_pool.h"
 #include "engine/animation/armature.h"
@@ -22,8 +25,11 @@ constexpr int kWebIdleZ = 1000;
 constexpr int kRocketIdleZ = 100;
 constexpr int kRocketCreatedZ = 111;
 
+/// The events that end the bat's idle loops, one for each.
+constexpr std::string_view kBatIdleEnds[] = {"daiji1", "daiji2", "daiji3"};
+
 bool isBatIdleEnd(const std::string& event) {
-  return event == "daiji1" || event == "daiji2" || event == "daiji3";
+  return std::ranges::find(kBatIdleEnds, event) != std::end(kBatIdleEnds);
 }
 
 }  // namespace
@@ -71,6 +77,7 @@ void PopCell::doBatWait() {
   bat->setScale(1);
   if (!bat->armature) return;
   // Each idle loop ends with its event, and the bat picture comes back.
+  bat->armature->expectFrameEvent({kBatIdleEnds[0], kBatIdleEnds[1], kBatIdleEnds[2]});
   engine::Weak<PopCell> self = engine::weakOf(this);
   bat->armature->setFrameEventHandler([self, bat](engine::Armature&, const std::string& event) {
     engine::Ref<PopCell> cell = self.lock();

@@ -171,6 +171,7 @@ void PopCell::radialTurn() {
   Animations* rocket = effectAt(kTagRocketEffect);
   if (!rocket || !rocket->armature) return;
   rocket->armature->play(kRocketTurn);
+  rocket->armature->expectFrameEvent({"turnfinish"});
   float angle = next.angle;
   engine::Weak<PopCell> self = engine::weakOf(this);
   rocket->armature->setFrameEventHandler([self, rocket, angle](engine::Armature&, const std::string& event) {
@@ -199,6 +200,7 @@ void PopCell::radialAction() {
     clearBubble();
   };
   rocket->armature->play(kRocketFire);
+  rocket->armature->expectFrameEvent({"radicalaction"});
   engine::Weak<PopCell> self = engine::weakOf(this);
   rocket->armature->setFrameEventHandler([self, rocket, fire](engine::Armature&, const std::string& event) {
     engine::Ref<PopCell> cell = self.lock();

@@ -207,6 +207,8 @@ void BubbleClear::initUI() {
 
   tenBallButton = offerButton(*hudRoot, "tenBall.png", engine::ui::PictureSource::Frame, {w - 80, 200});
   videoBallButton = offerButton(*hudRoot, "video3ball.png", engine::ui::PictureSource::File, {w - 160, 400});
+  tenBallButton->setName("tenBalls");
+  videoBallButton->setName("videoBalls");
   tenBallGlow = turningGlow(*hudRoot, tenBallButton->position());
   videoBallGlow = turningGlow(*hudRoot, videoBallButton->position());
   initOffers();

@@ -92,6 +92,7 @@ void BubbleClear::Thermometer() {
   tapArea->setContentSize(kTapArea);
   tapArea->setPosition(-kTapArea.width / 2, -kTapArea.height / 2);
   tapArea->setTouchEnabled(true);
+  tapArea->setName("petMeter");
   tapArea->onTouch([board = engine::weakOf(this)](engine::ui::Widget&, engine::ui::TouchEvent event) {
     auto live = board.lock();
     if (live && event == engine::ui::TouchEvent::Began && live->canShoot &&
@@ -224,6 +225,7 @@ void BubbleClear::buySkill() {
   showSkillIntro(oneDone);
 
   skillArmature->play(0);
+  skillArmature->expectFrameEvent({"chuxian"});
   skillArmature->setFrameEventHandler(
       [board = engine::weakOf(this), oneDone](engine::Armature&, const std::string& event) {
         auto live = board.lock();

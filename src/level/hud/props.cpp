@@ -34,6 +34,8 @@ constexpr int kLockZ = 1;
 constexpr int kCancelZ = 2;
 constexpr float kSlotScale = 1.1f;
 constexpr float kButtonScale = 1.1f;
+/// The buttons' names, by prop index, for the driver's taps.
+constexpr std::array<std::string_view, 3> kButtonNames{"colorProp", "bombProp", "vineProp"};
 /// The slots' places from the bottom bar's centre, by prop index.
 constexpr std::array<engine::Vec2, 3> kSlotOffsets{{{-150, 70}, {0, 80}, {150, 70}}};
 /// The button, its glow and its lock sit this much above the slot's centre.
@@ -102,6 +104,7 @@ void BubbleClear::initPropBar() {
     auto button = engine::ui::Button::create(kind.picture, kind.picture, kind.picture);
     button->setPosition(onSlot);
     button->setScale(kButtonScale);
+    button->setName(std::string(kButtonNames[prop]));
     slot->addChild(button, kButtonZ);
     button->onTouch([self, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
       pressAtScale(sender, event, kButtonScale);
@@ -135,6 +138,7 @@ void BubbleClear::initPropBar() {
     if (prop == kColorProp) continue;
     auto lock = engine::ui::Button::create("Lock.png", "Lock.png", {}, engine::ui::PictureSource::Frame);
     lock->setPosition(onSlot);
+    lock->setName(std::string(kButtonNames[prop]) + "Lock");
     lock->setVisible(false);
     slot->addChild(lock, kLockZ);
     lock->onTouch([self, prop](engine::ui::Widget& sender, engine::ui::TouchEvent event) {

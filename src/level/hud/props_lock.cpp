@@ -1,5 +1,6 @@
 // The tip over a locked prop: when it opens, shown for a moment on a tap on the lock.
 
+#include "core/ui/layout_child.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/render/sprite.h"
@@ -31,7 +32,7 @@ void BubbleClear::showLockTip(size_t prop) {
   tip->setPosition(lock.position() + kAboveLock);
   tip->setScale(1);
   propSlot(prop)->addChild(tip, kLockTipZ);
-  if (auto picture = tip->findByName("caiqiu_193")) engine::setNodePicture(*picture, kind.picture);
+  engine::setNodePicture(*layoutChild<engine::Node>(*tip, "caiqiu_193"), kind.picture);
   auto text = engine::Sprite::create(kind.lockText);
   text->setPosition(kTextAt);
   text->setScale(kTextScale);

@@ -51,7 +51,7 @@ TEST_F(ShopDealsTest, ADrawRefillsTheStockWithinTheDiscountRangeAndTheCoinPacksS
   }
 }
 
-TEST_F(ShopDealsTest, GoodsTextsComeFromTheTextTableAndAreEmptyWhenAbsent) {
+TEST_F(ShopDealsTest, GoodsTextsComeFromTheTextTableAndAreEmptyAndLoggedWhenAbsent) {
   EXPECT_EQ(CommonTool::goodsNameByKey(3), "");
   EXPECT_NE(errors.find("zn.plist"), std::string::npos) << errors;
   write("zn.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -59,9 +59,12 @@ TEST_F(ShopDealsTest, GoodsTextsComeFromTheTextTableAndAreEmptyWhenAbsent) {
   <key>GoodsId_3</key><string>Gem chest</string>
   <key>InformGoodsId_3</key><string>120 diamonds</string>
 </dict></plist>)");
+  errors.clear();
   EXPECT_EQ(CommonTool::goodsNameByKey(3), "Gem chest");
   EXPECT_EQ(CommonTool::goodsInformByKey(3), "120 diamonds");
+  EXPECT_EQ(errors, "");
   EXPECT_EQ(CommonTool::goodsNameByKey(4), "");
+  EXPECT_NE(errors.find("zn.plist: no text 'GoodsId_4'"), std::string::npos) << errors;
 }
 
 }  // namespace

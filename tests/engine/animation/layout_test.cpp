@@ -169,7 +169,11 @@ TEST_F(LayoutTest, PausesOnAFrameAndRunsOnlyInTheScene) {
   EXPECT_FLOAT_EQ(panel->positionX(), 0);
 }
 
-TEST_F(LayoutTest, MovesAVariantOfTheScreenByNodeNames) {
+TEST_F(LayoutTest, MovesAVariantOfTheScreenByNodeNamesAndLogsOneThatLacksANode) {
+  std::vector<std::string> logged;
+  log::setSink([&logged](log::Level level, std::string_view line) {
+    if (level == log::Level::Error) logged.emplace_back(line);
+  });
   write("CSBs/popup_gold.csb",
         R"({"root": {"children": [{"name": "frame", "children": [{"name": "Panel_1"}]}]}})");
   Ref<LayoutRoot> gold = layouts::createNode("CSBs/popup_gold.csb");
@@ -179,6 +183,15 @@ TEST_F(LayoutTest, MovesAVariantOfTheScreenByNodeNames) {
   pop->play(0, 30, false);
   frames(30);
   EXPECT_FLOAT_EQ(gold->findByName("Panel_1")->positionX(), 300);
+  EXPECT_TRUE(logged.empty());
+
+  write("CSBs/popup_bare.csb", R"({"root": {"children": [{"name": "frame"}]}})");
+  Ref<LayoutRoot> bare = layouts::createNode("CSBs/popup_bare.csb");
+  scene->addChild(bare);
+  bare->runAction(layouts::createTimeline("CSBs/popup.csb"));
+  log::setSink({});
+  EXPECT_EQ(logged,
+            (std::vector<std::string>{"CSBs/popup.csb: the tree it runs on has no node 'Panel_1' to move"}));
 }
 
 struct BadLayout {

@@ -9,6 +9,7 @@
 #include "engine/animation/content_test.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/asset_error.h"
+#include "engine/base/log.h"
 #include "engine/scene/director.h"
 
 namespace engine::testing {
@@ -70,6 +71,26 @@ TEST_F(RigTest, ArmatureSendsFrameEventsInOrderAcrossLoopsWhileInTheScene) {
   EXPECT_EQ(heard, (std::vector<std::string>{"start wave", "complete wave"}));
   EXPECT_FALSE(armature->isPlaying());
   EXPECT_EQ(armature->currentIndex(), 1);
+}
+
+TEST_F(RigTest, AnArmatureLogsAFrameEventAwaitedThatItsAnimationNeverSends) {
+  armatures::addFile("rig/pop0.png", "rig/pop0.plist", "rig/pop.ExportJson");
+  Ref<Armature> armature = Armature::create("pop");
+  std::vector<std::string> logged;
+  log::setSink([&logged](log::Level level, std::string_view line) {
+    if (level == log::Level::Error) logged.emplace_back(line);
+  });
+  armature->play("idle");
+  armature->expectFrameEvent({"daiji2"});
+  armature->expectFrameEvent({"daiji3", "daiji1"});
+  armature->expectFrameEvent({"daiji3"});
+  armature->play("wave");
+  armature->expectFrameEvent({"daiji1"});
+  log::setSink({});
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "rig/pop.ExportJson: armature 'pop' animation 'idle' sends no frame event daiji3",
+                        "rig/pop.ExportJson: armature 'pop' animation 'wave' sends no frame event daiji1",
+                    }));
 }
 
 TEST_F(RigTest, SkeletonTracksQueueAndListen) {

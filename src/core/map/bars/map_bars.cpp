@@ -185,7 +185,7 @@ void showLives(LevelScene& map) {
 
 void showSpinCountdown(LevelScene& map) {
   int played = GlobalSchedule::getPlayTimes();
-  auto alert = map.spinButton->findByName("tishi1");
+  auto alert = layoutChild<engine::Node>(*map.hudNode, "tishi1", map.spinButton.get());
   bool ready = played >= kFreeSpinSeconds;
   showPair(*map.spinCountdownIcon, *map.spinCountdownLabel, !ready);
   if (!ready) {
@@ -195,12 +195,12 @@ void showSpinCountdown(LevelScene& map) {
       map.spinButton->stopAllActions();
       map.spinButton->setScale(1);
       map.spinButton->setRotation(0);
-      if (alert) alert->setVisible(false);
+      alert->setVisible(false);
     }
   } else if (!map.spinReady) {
     map.spinReady = true;
     map.spinButton->runAction(engine::repeatForever(spinWobble()));
-    if (alert) alert->setVisible(true);
+    alert->setVisible(true);
   }
 }
 
@@ -305,13 +305,12 @@ void LevelScene::reflashTishi() {
     Level_TARGET_SYSTEM counts = achievements.getLevelSystemWithType(page);
     waiting += counts.star / kStarsPerMilestone - counts.starHaveGet;
   }
-  auto badge = achievementsButton->findByName("tishi2");
-  auto label = std::dynamic_pointer_cast<engine::Label>(achievementsButton->findByName("BitmapFontLabel_3"));
-  if (badge && label) {
-    showPair(*badge, *label, waiting >= 1);
-    setCount(*label, waiting);
-  }
-  if (auto ready = thirtyDayButton->findByName("tishi1")) ready->setVisible(CommonTool::isDaily30Ready());
+  auto badge = layoutChild<engine::Node>(*hudNode, "tishi2", achievementsButton.get());
+  auto label = layoutChild<engine::Label>(*hudNode, "BitmapFontLabel_3", achievementsButton.get());
+  showPair(*badge, *label, waiting >= 1);
+  setCount(*label, waiting);
+  layoutChild<engine::Node>(*hudNode, "tishi1", thirtyDayButton.get())
+      ->setVisible(CommonTool::isDaily30Ready());
 }
 
 void LevelScene::coinChange() {
