@@ -79,7 +79,6 @@ bool BoxLayer::initWithCoin(REWARD_TYPE type, int amount, engine::Vec2 from) {
   claimButton->setPosition(visible.width / 2, visible.height / 2 - kClaimBelow);
   claimButton->setVisible(false);
   claimButton->setScale(0);
-  claimButton->setName("claim");
   auto word = engine::Sprite::create(kClaimWord);
   engine::Size size = claimButton->contentSize();
   word->setPosition(size.width / 2, size.height / 2);
