@@ -1,5 +1,6 @@
 #include "engine/assets/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
