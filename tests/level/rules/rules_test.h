@@ -79,7 +79,7 @@ class RulesTest : public LevelTest {
     };
     for (std::string& row : expected) {
       row = plain(row);
-      size_t width = static_cast<size_t>(board::slotsInRow(static_cast<int>(&row - expected.data())));
+      auto width = static_cast<size_t>(board::slotsInRow(static_cast<int>(&row - expected.data())));
       if (row.size() < width) row.resize(width, '0');
     }
     while (!expected.empty() && expected.back().find_first_not_of('0') == std::string::npos)

@@ -26,7 +26,7 @@ class LevelTest : public ::testing::Test, public LevelHarness {
   /// rows at the end may be left out.
   void expectGrid(std::vector<std::string> expected) const {
     for (size_t row = 0; row < expected.size(); ++row) {
-      size_t width = static_cast<size_t>(board::slotsInRow(static_cast<int>(row)));
+      auto width = static_cast<size_t>(board::slotsInRow(static_cast<int>(row)));
       if (expected[row].size() < width) expected[row].resize(width, levels::kEmptyCell);
     }
     while (!expected.empty() && expected.back().find_first_not_of(levels::kEmptyCell) == std::string::npos) {
