@@ -16,6 +16,7 @@
 #include "core/services/prop_keys.h"
 #include "core/services/sound.h"
 #include "core/ui/button.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/loading_layers.h"
 #include "engine/actions/actions.h"
@@ -39,9 +40,6 @@ using namespace title_keys;
 constexpr std::string_view kLayoutFile = "CSBs/MainScene.csb";
 constexpr std::string_view kLogo = "PELLORIN.png";
 constexpr std::string_view kMusic = "Sounds/mainnew.mp3";
-
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 
 // Z-orders on the title layer.
 constexpr int kLayoutZ = 100;

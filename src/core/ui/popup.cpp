@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/director.h"
 #include "engine/store/store.h"
 
 namespace quintaro {
-namespace {
-
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
-
-}  // namespace
 
 void fitToScreen(engine::Node& root, ScreenFit fit) {
   if (fit == ScreenFit::AsMade) return;

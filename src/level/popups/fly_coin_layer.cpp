@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/design_size.h"
 #include "core/ui/reward_types.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
@@ -20,7 +21,6 @@ constexpr std::string_view kCoinFrame = "Coin.png";
 constexpr float kCoinScale = 0.75f;
 /// The counter sits this far under the top of the visible area.
 constexpr float kCounterBelowTop = 90;
-constexpr float kDesignHeight = 1280;
 /// The coins aim at the counter's coin: from the counter's position, less its width, plus these.
 constexpr engine::Vec2 kLandingOffset{100, 80};
 constexpr float kControlSpread = 300;

@@ -4,6 +4,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
+#include "core/ui/design_size.h"
 #include "core/ui/loading_layers.h"
 #include "core/ui/screen_routes.h"
 #include "engine/animation/layout.h"
@@ -21,9 +22,6 @@ constexpr std::string_view kLayout = "CSBs/Jixutuichu.csb";
 constexpr FrameRange kOpenFrames{0, 25};
 constexpr FrameRange kCloseFrames{60, 85};
 constexpr float kCloseSeconds = 0.5f;
-constexpr float kDesignRatio = 0.625f;
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr int kCurtainZ = 50000;
 /// The closing curtain shuts before the map replaces the screen.
 constexpr float kCurtainSeconds = 1;

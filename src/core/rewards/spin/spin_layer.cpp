@@ -11,6 +11,7 @@
 #include "core/services/global_schedule.h"
 #include "core/services/sound.h"
 #include "core/ui/countdown.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
@@ -36,7 +37,6 @@ constexpr float kLoopAfter = 0.25f;
 constexpr std::string_view kNoGiftLayout = "CSBs/no_gift.csb";
 constexpr FrameRange kNoGiftFrames{0, 37};
 constexpr float kNoGiftWidth = 720;
-constexpr float kDesignHeight = 1280;
 constexpr int kNoGiftZ = 200;
 constexpr float kGlowTurnSeconds = 7;
 constexpr int kRewardZ = 1000;
