@@ -16,7 +16,6 @@ namespace quintaro {
 namespace {
 
 constexpr std::string_view kLayout = "CSBs/flyCoinLayer.csb";
-constexpr int kLayoutZ = 3000;
 constexpr std::string_view kCoinFrame = "Coin.png";
 constexpr float kCoinScale = 0.75f;
 /// The counter sits this far under the top of the visible area.
@@ -39,10 +38,9 @@ engine::Ref<FlyCoinLayer> FlyCoinLayer::createWithCoin(int amount, engine::Vec2 
 bool FlyCoinLayer::initWithCoin(int amount, engine::Vec2 from) {
   coinAmount = amount;
   startPosition = from;
-  engine::LayoutRoot& root = openLayout(kLayout, {.open = {}, .close = {}, .openSound = {}});
+  openLayout(kLayout, {.open = {}, .close = {}, .openSound = {}});
   // Held on its first frame: the layout is still, only the coins move.
   timeline().pauseAt(0);
-  root.setLocalZOrder(kLayoutZ);
 
   counter_ = child("Button_4");
   counterCoin_ = child("coin_22");

@@ -31,7 +31,6 @@ namespace quintaro {
 namespace {
 
 constexpr std::string_view kLayout = "CSBs/WinLayer.csb";
-constexpr int kLayoutZ = 10000;
 constexpr int kCoinsZ = 99999;
 constexpr int kCurtainZ = 20000;
 /// The dim over the level behind the popup, as under every popup.
@@ -108,8 +107,7 @@ bool WinLayer::initWithLevel(int levelNumber) {
 }
 
 void WinLayer::buildLayout() {
-  engine::LayoutRoot& root = openLayout(kLayout, {.open = {}, .close = kCloseFrames, .openSound = {}});
-  root.setLocalZOrder(kLayoutZ);
+  openLayout(kLayout, {.open = {}, .close = kCloseFrames, .openSound = {}});
   auto shade = engine::Sprite::create(kShade);
   engine::Size visible = engine::Director::instance().visibleSize();
   shade->setScale(visible.width / shade->contentSize().width, visible.height / shade->contentSize().height);
