@@ -165,7 +165,7 @@ void WinLayer::hasVideoCallback(int available, int) {
 void WinLayer::centreNext() {
   // Whole points before halving, as the layout's buttons stand.
   auto sum = static_cast<int>(nextButton_->position().x + videoButton_->position().x);
-  nextButton_->setPositionX(static_cast<float>(sum / 2));
+  nextButton_->setPositionX(static_cast<float>(sum / 2));  // NOLINT(bugprone-integer-division): whole points
 }
 
 void WinLayer::reset() {
