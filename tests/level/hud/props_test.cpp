@@ -68,7 +68,7 @@ TEST_F(PropsTest, ABombLoadedAndCancelledByTouchesCostsNothingAndTheBallComesBac
   engine::Ref<PopCell> bomb = b.currentBall;
   EXPECT_EQ(bomb->cellType, '!');
   EXPECT_EQ(bomb->tag(), 200000);
-  EXPECT_EQ(bomb->position(), engine::Vec2(400, 270));
+  EXPECT_EQ(bomb->position(), (engine::Vec2{400, 270}));
   EXPECT_EQ(b.savedBall, ball);
   EXPECT_FALSE(ball->isVisible());
   EXPECT_EQ(b.aimLine->ballCode, '!');
