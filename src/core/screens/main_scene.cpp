@@ -28,6 +28,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "level/screen/chapter.h"
 #include "level/screen/game_loading_scene.h"
 #include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
@@ -59,8 +60,6 @@ constexpr int kFirstLevelLives = 5;
 constexpr int kFirstLevel = 1;
 /// The closing curtain shuts before the screen is replaced.
 constexpr float kCurtainSeconds = 1;
-/// Levels in a chapter of the map; the curtain shows the chapter's scenery.
-constexpr int kLevelsPerChapter = 40;
 
 /// Length of the record of the first thirty days.
 constexpr size_t kRecordDays = 30;

@@ -11,6 +11,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
+#include "level/screen/chapter.h"
 #include "level/screen/game_scene.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_util.h"
@@ -25,7 +26,6 @@ constexpr float kCloseSeconds = 0.5f;
 constexpr int kCurtainZ = 50000;
 /// The closing curtain shuts before the map replaces the screen.
 constexpr float kCurtainSeconds = 1;
-constexpr int kLevelsPerChapter = 40;
 
 /// The highest level won; the curtain of the quit is that level's chapter's, read with 1 when the
 /// store has none.

@@ -23,6 +23,7 @@
 #include "level/board/bubble_clear.h"
 #include "level/popups/fly_coin_layer.h"
 #include "level/popups/win_keys.h"
+#include "level/screen/chapter.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
@@ -302,7 +303,7 @@ void WinLayer::onNext() {
   nextButton_->setTouchEnabled(false);
   // The world map takes over from the closing curtain.
   after(kCurtainDelay, [this] {
-    addChild(LoadingLayers::createWithType(LOADING_LEAVE, (level - 1) / kLevelsPerPage), kCurtainZ);
+    addChild(LoadingLayers::createWithType(LOADING_LEAVE, chapterOf(level)), kCurtainZ);
     after(kCurtainSeconds, [this] {
       engine::Director::instance().replaceScene(
           worldMapScene(static_cast<LEVEL_TYPE>(returnLevelType), level, stars));
