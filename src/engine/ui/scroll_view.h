@@ -55,7 +55,7 @@ class ScrollView : public Layout {
   Vec2 offset() const;
   /// The smallest and largest offsets (origin and far corner).
   Rect offsetRange() const;
-  /// Moves to `offset` (kept within range) at once, or over `seconds`, easing out unless told to
+  /// Moves to `target` (kept within range) at once, or over `seconds`, easing out unless told to
   /// keep a steady speed.
   void scrollToOffset(Vec2 target, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
   void scrollToPercentVertical(float percent, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
