@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/services/level_tables.h"
+#include "engine/input/dispatcher.h"
+#include "engine/scene/node.h"
 #include "level/support/level_harness.h"
 
 namespace quintaro::testing {
@@ -20,6 +22,16 @@ class LevelTest : public ::testing::Test, public LevelHarness {
   /// Lets the turn end and fails the test for each rule of play it broke.
   void settleAndCheck(float limit = 30) {
     for (const std::string& broken : settle(limit)) ADD_FAILURE() << broken;
+  }
+
+  /// A finger down and up on the middle of `node`, a frame apart.
+  void tapNode(const engine::Node& node) {
+    engine::Size size = node.contentSize();
+    engine::Vec2 at = node.toWorld({size.width / 2, size.height / 2});
+    engine::input::Dispatcher::instance().touchDown(at);
+    frames(1);
+    engine::input::Dispatcher::instance().touchUp(at);
+    frames(1);
   }
 
   /// Compares the grid with rows written the same way (see `asGridSpellsThem`).
