@@ -19,6 +19,7 @@
 #include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/loading_layers.h"
+#include "core/ui/popup.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -174,9 +175,7 @@ void MainScene::placeLayout() {
   auto panel = layoutChild<engine::Node>(*layout_, "Panel_1");
   auto background = layoutChild<engine::Node>(*layout_, "MainBG_1", panel.get());
   if (visible.height < kDesignHeight) {
-    float fit = visible.height / kDesignHeight;
-    layout_->setScale(fit);
-    layout_->setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * fit);
+    scaleAboutMiddle(*layout_, visible.height / kDesignHeight);
     background->setScale(2 * kDesignHeight / visible.height);
   }
 }

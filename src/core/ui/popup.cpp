@@ -15,12 +15,15 @@ void fitToScreen(engine::Node& root, ScreenFit fit) {
   if (fit == ScreenFit::AsMade) return;
   float height = engine::Director::instance().visibleSize().height;
   if (height < kDesignHeight) {
-    float scale = height / kDesignHeight;
-    root.setScale(scale);
-    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
+    scaleAboutMiddle(root, height / kDesignHeight);
   } else {
     root.setPosition(0, (height - kDesignHeight) / 2);
   }
+}
+
+void scaleAboutMiddle(engine::Node& root, float scale) {
+  root.setScale(scale);
+  root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
 }
 
 engine::LayoutRoot& Popup::openLayout(std::string_view file, PopupMotion motion, ScreenFit fit) {

@@ -45,11 +45,7 @@ bool LooseLifeLayer::init(int /*unused*/) {
   // Wider than the design: shrunk to the height about the middle of the width. Taller screens
   // keep it as made.
   engine::Size visible = engine::Director::instance().visibleSize();
-  if (visible.width > kDesignRatio * visible.height) {
-    float scale = visible.height / kDesignHeight;
-    root.setScale(scale);
-    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
-  }
+  if (visible.width > kDesignRatio * visible.height) scaleAboutMiddle(root, visible.height / kDesignHeight);
   onChoice(*button("Button_2"), [this] {
     button("Button_2")->setTouchEnabled(false);
     close();

@@ -109,9 +109,7 @@ void DailyLayer::fitLayout() {
   engine::Node& root = layout();
   float height = engine::Director::instance().visibleSize().height;
   if (height < kDesignHeight) {
-    float scale = height / kDesignHeight;
-    root.setScale(scale);
-    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
+    scaleAboutMiddle(root, height / kDesignHeight);
   } else {
     root.setPositionY(height - root.contentSize().height);
   }
