@@ -46,7 +46,7 @@ class Store {
   static void install(std::unique_ptr<Store> store);
 
   /// Commits what is still pending and releases the file. A write that fails is logged, not thrown.
-  ~Store();  // NOLINT(bugprone-exception-escape): only the log could throw, and it does not
+  ~Store();  // NOLINT(bugprone-exception-escape): only the log line could throw, out of memory
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
