@@ -8,7 +8,7 @@
 // The game starts once a process, so each run measures one page.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
+#include <time.h>  // NOLINT(modernize-deprecated-headers): clock_gettime is POSIX's, not C++'s
 
 #include <algorithm>
 #include <cstdlib>

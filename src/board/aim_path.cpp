@@ -1,5 +1,6 @@
 #include "board/aim_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -63,10 +64,8 @@ class SlotChoice {
 /// A free slot a ball can stick in: under the ceiling or beside a bubble.
 bool canHold(const GridFill& fill, Slot s) {
   if (s.row == 0) return true;
-  for (Slot n : near6Vec(s)) {
-    if (isRealSlot(n) && fill.at(n) != SlotFill::empty) return true;
-  }
-  return false;
+  return std::ranges::any_of(near6Vec(s),
+                             [&](Slot n) { return isRealSlot(n) && fill.at(n) != SlotFill::empty; });
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ std::vector<AimSegment> AimPath::shownSegments() const {
     return segments;
   }
   for (std::size_t i = 0; i < kShownSegments && i + 1 < bouncePoints.size(); ++i) {
-    float degrees = static_cast<float>(std::atan(1.0 / lines[i].a) * 180.0 / std::numbers::pi);
+    auto degrees = static_cast<float>(std::atan(1.0 / lines[i].a) * 180.0 / std::numbers::pi);
     segments.push_back({bouncePoints[i], bouncePoints[i + 1], degrees});
   }
   return segments;
@@ -148,7 +147,7 @@ MarkPoint markPoint(const HexGeometry& geometry, const AimPath& path, float grid
     Slot slot;
     engine::Vec2 position;
   };
-  std::array<Obstacle, kRows * kColumns> obstacles;
+  std::array<Obstacle, kSlots> obstacles;
   std::size_t count = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int col = 0; col < kColumns; ++col) {

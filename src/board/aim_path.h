@@ -62,8 +62,10 @@ class GridFill {
   void set(Slot s, SlotFill f) { fill_[index(s)] = f; }
 
  private:
-  static std::size_t index(Slot s) { return static_cast<std::size_t>(s.row * kColumns + s.col); }
-  std::array<SlotFill, kRows * kColumns> fill_{};
+  static std::size_t index(Slot s) {
+    return static_cast<std::size_t>(s.row) * kColumns + static_cast<std::size_t>(s.col);
+  }
+  std::array<SlotFill, kSlots> fill_{};
 };
 
 /// Where an aim meets the grid.

@@ -28,8 +28,8 @@ float HexGeometry::rowSpacing() const {
 
 engine::Vec2 HexGeometry::positionWithBubbleNode(Slot s) const {
   double d = diameter();
-  float x = static_cast<float>(isOddRow(s.row) ? d * s.col + d : d * s.col + d / 2);
-  float y = static_cast<float>((height_ - kCeilingDrop) - (d / 2 * kSqrt3 * s.row + d / 2));
+  auto x = static_cast<float>(isOddRow(s.row) ? d * s.col + d : d * s.col + d / 2);
+  auto y = static_cast<float>((height_ - kCeilingDrop) - (d / 2 * kSqrt3 * s.row + d / 2));
   return {x, y};
 }
 

@@ -9,6 +9,8 @@ namespace quintaro::board {
 
 constexpr int kRows = 200;
 constexpr int kColumns = 12;
+/// Every slot of the grid, whole rows of kColumns.
+constexpr std::size_t kSlots = std::size_t{kRows} * kColumns;
 /// Tag of a cell node: kCellTagBase + 100 * row + column.
 constexpr int kCellTagBase = 100000;
 

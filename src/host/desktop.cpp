@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/ui/design_size.h"
 #include "engine/base/log.h"
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
@@ -15,7 +16,6 @@ namespace {
 
 /// The frame rate until the game chooses its own at launch.
 constexpr double kFramesPerSecond = 60;
-constexpr float kDesignWidth = 800;
 /// The share of the display's usable area that the window may take at start.
 constexpr double kDisplayShare = 0.9;
 /// How long to sleep on the event queue while minimised, in milliseconds.
@@ -152,16 +152,16 @@ void Desktop::handleMouse(const SDL_Event& event) {
     float x = static_cast<float>(event.button.x) * density, y = static_cast<float>(event.button.y) * density;
     if (event.button.button != SDL_BUTTON_LEFT || pressing_ || !box_.contains(x, y)) return;
     pressing_ = true;
-    input.touchDown(box_.toDesign(x, y, kDesignWidth));
+    input.touchDown(box_.toDesign(x, y, quintaro::kDesignWidth));
   } else if (event.type == SDL_MOUSEMOTION) {
     if (!pressing_) return;
     float x = static_cast<float>(event.motion.x) * density, y = static_cast<float>(event.motion.y) * density;
-    input.touchMove(box_.toDesign(x, y, kDesignWidth));
+    input.touchMove(box_.toDesign(x, y, quintaro::kDesignWidth));
   } else {
     if (event.button.button != SDL_BUTTON_LEFT || !pressing_) return;
     pressing_ = false;
     float x = static_cast<float>(event.button.x) * density, y = static_cast<float>(event.button.y) * density;
-    input.touchUp(box_.toDesign(x, y, kDesignWidth));
+    input.touchUp(box_.toDesign(x, y, quintaro::kDesignWidth));
   }
 }
 

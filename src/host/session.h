@@ -35,7 +35,6 @@ class Session {
   void frame(float dt);
   void toBackground();
   void toForeground();
-  bool inBackground() const { return inBackground_; }
 
  private:
   std::unique_ptr<engine::Application> app_;

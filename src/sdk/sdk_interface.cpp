@@ -9,8 +9,6 @@ namespace {
 
 using engine::java::Arg;
 
-constexpr std::string_view kString = "Ljava/lang/String;";
-
 engine::java::Result call(std::string_view name, std::string_view signature,
                           std::initializer_list<Arg> args = {}) {
   return engine::java::current().callStatic(SDKJavaClassName, name, signature, args);

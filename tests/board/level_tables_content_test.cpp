@@ -194,14 +194,14 @@ TEST_F(LevelTablesContentTest, ExtrasSitOnCellsThatCarryThem) {
       const Slot slot{levels::decimalAttribute(*x, "row", -1), levels::decimalAttribute(*x, "col", -1)};
       const std::string type = x->Attribute("type") ? x->Attribute("type") : "";
       const bool layered = type.size() == 7 && type.starts_with("double") && type[6] >= '1' && type[6] <= '6';
-      EXPECT_TRUE(layered || kExtras.count(type)) << "type " << type;
+      EXPECT_TRUE(layered || kExtras.contains(type)) << "type " << type;
       ASSERT_TRUE(occupied(grids.at(number), slot))
           << type << " at row " << slot.row << ", column " << slot.col << " is not on a bubble";
       const char code = grids.at(number)[slot.row][slot.col];
       const bool plain = kPlainCodes.find(code) != std::string_view::npos;
       const bool carried =
           layered ? plain && type[6] != code
-                  : plain || (kBirdCodes.find(code) != std::string_view::npos && kBirdExtras.count(type));
+                  : plain || (kBirdCodes.find(code) != std::string_view::npos && kBirdExtras.contains(type));
       EXPECT_TRUE(carried) << type << " on code " << code << " at row " << slot.row << ", column "
                            << slot.col;
       if (auto card = kCardOfExtra.find(layered ? "double" : type); card != kCardOfExtra.end()) {

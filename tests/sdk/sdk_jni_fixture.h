@@ -23,11 +23,11 @@ inline constexpr const char* kProbe = "com/pellorin/SdkProbe";
 inline JavaVM* testVm() {
   static const engine::java::EmbeddedJvm::Started started = [] {
     engine::java::EmbeddedJvm::Options options{.classPath = QUINTARO_SDK_CLASS_PATH};
-    options.options.push_back("-Xcheck:jni");
-    options.options.push_back(std::string("-Dquintaro.core=") + QUINTARO_CORE_LIBRARY);
-    options.options.push_back("-Dquintaro.verbose=true");
+    options.options.emplace_back("-Xcheck:jni");
+    options.options.emplace_back(std::string("-Dquintaro.core=") + QUINTARO_CORE_LIBRARY);
+    options.options.emplace_back("-Dquintaro.verbose=true");
     // The exit dialog is not for tests.
-    options.options.push_back("-Djava.awt.headless=true");
+    options.options.emplace_back("-Djava.awt.headless=true");
     return engine::java::EmbeddedJvm::start(options);
   }();
   return started.jvm ? started.jvm->vm() : nullptr;

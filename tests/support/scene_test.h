@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 
@@ -23,7 +25,7 @@ class SceneTest : public ::testing::Test {
   void frames(int count) {
     for (int i = 0; i < count; ++i) Director::instance().tick(1.0f / 60);
   }
-  void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+  void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
 
   Ref<Scene> scene;
 };

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "core/app/app.h"
@@ -18,10 +19,8 @@ int fail(const std::string& sentence, int status = 1) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  drive::Options options;
+/// Reads the command line into `options`; an exit status when the program stops there.
+std::optional<int> readCommandLine(int argc, char** argv, drive::Options& options) {
   std::string size, clock;
   uint32_t seed = 0;
   CLI::App cli("Runs Quintaro without a window, one command a line, each answered with a line of JSON.",
@@ -55,7 +54,11 @@ int main(int argc, char** argv) {
     }
   }
   options.bakedAssets = {host::paths::bakedAssets()};
+  return std::nullopt;
+}
 
+/// Answers each line of standard input with a line of JSON, until the input ends or the game breaks.
+int serve(const drive::Options& options) {
   try {
     if (!options.save.empty()) {
       if (auto problem = host::paths::checkWritableFolder(options.save)) return fail(*problem + ".");
@@ -70,6 +73,16 @@ int main(int argc, char** argv) {
     return driver.allOk() ? 0 : 1;
   } catch (const host::StartError& error) {
     return fail(error.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    drive::Options options;
+    if (std::optional<int> status = readCommandLine(argc, argv, options)) return *status;
+    return serve(options);
   } catch (const std::exception& error) {
     return fail(std::string("stopped: ") + error.what() + ".");
   }

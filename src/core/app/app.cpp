@@ -8,6 +8,7 @@
 #include "core/services/global_schedule.h"
 #include "core/services/life_system.h"
 #include "core/services/stored_key.h"
+#include "core/ui/design_size.h"
 #include "core/ui/screen_routes.h"
 #include "engine/assets/files.h"
 #include "engine/scene/director.h"
@@ -20,8 +21,6 @@ namespace quintaro {
 namespace {
 
 constexpr float kFramesPerSecond = 60;
-/// Fixed width: the width is always this many points and the visible height follows the screen.
-constexpr float kDesignWidth = 800;
 
 /// The life cap, and the time a point takes to come back, as the Java side's reminder counts them.
 constexpr int kLifeCap = 30;

@@ -16,8 +16,10 @@
 #include "core/services/prop_keys.h"
 #include "core/services/sound.h"
 #include "core/ui/button.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/loading_layers.h"
+#include "core/ui/popup.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "level/screen/chapter.h"
 #include "level/screen/game_loading_scene.h"
 #include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
@@ -39,9 +42,6 @@ using namespace title_keys;
 constexpr std::string_view kLayoutFile = "CSBs/MainScene.csb";
 constexpr std::string_view kLogo = "PELLORIN.png";
 constexpr std::string_view kMusic = "Sounds/mainnew.mp3";
-
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 
 // Z-orders on the title layer.
 constexpr int kLayoutZ = 100;
@@ -61,8 +61,6 @@ constexpr int kFirstLevelLives = 5;
 constexpr int kFirstLevel = 1;
 /// The closing curtain shuts before the screen is replaced.
 constexpr float kCurtainSeconds = 1;
-/// Levels in a chapter of the map; the curtain shows the chapter's scenery.
-constexpr int kLevelsPerChapter = 40;
 
 /// Length of the record of the first thirty days.
 constexpr size_t kRecordDays = 30;
@@ -177,9 +175,7 @@ void MainScene::placeLayout() {
   auto panel = layoutChild<engine::Node>(*layout_, "Panel_1");
   auto background = layoutChild<engine::Node>(*layout_, "MainBG_1", panel.get());
   if (visible.height < kDesignHeight) {
-    float fit = visible.height / kDesignHeight;
-    layout_->setScale(fit);
-    layout_->setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * fit);
+    scaleAboutMiddle(*layout_, visible.height / kDesignHeight);
     background->setScale(2 * kDesignHeight / visible.height);
   }
 }

@@ -62,7 +62,7 @@ struct DailyTask {
   StoredInt progress;
   /// Reset each new day; nothing sets it yet.
   StoredBool finished;
-  int target;
+  int target = 0;
 };
 
 /// By `TaskType`. The colour-ball task's keys keep their old spelling ("PORP").

@@ -9,7 +9,7 @@ namespace quintaro {
 
 AnimationPool& AnimationPool::getInstance() {
   // Never destroyed: its nodes must not outlive the engine's singletons at exit.
-  static AnimationPool* pool = new AnimationPool;
+  static auto* pool = new AnimationPool;
   return *pool;
 }
 

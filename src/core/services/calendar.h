@@ -26,7 +26,7 @@ struct DayGate {
 struct DailyLimit {
   StoredInt day;
   StoredInt count;
-  int limit;
+  int limit = 0;
 
   bool isReady() const;
 };

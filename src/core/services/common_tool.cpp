@@ -43,7 +43,7 @@ std::string goodsText(std::string_view prefix, int goodsId) {
 }  // namespace
 
 CommonTool* CommonTool::getInstance() {
-  static CommonTool* instance = new CommonTool;
+  static auto* instance = new CommonTool;
   return instance;
 }
 

@@ -51,7 +51,7 @@ std::vector<std::string> rows(const tinyxml2::XMLElement& level);
 struct Slot {
   int row = 0;
   int column = 0;
-  auto operator<=>(const Slot&) const = default;
+  auto operator<=>(const Slot&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy misreads <=>
 };
 
 /// The extras of each cell of `level`, in the order of the table. Entries outside the grid are left out.

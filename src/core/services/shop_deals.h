@@ -43,10 +43,10 @@ inline constexpr int kThreeBallBox = 10;
 /// A slot's fixed columns and the key of its stored discount.
 struct DealSlot {
   StoredInt discount;
-  int diamondPrice;
-  int coinPrice;
-  int count;
-  int rewardType;
+  int diamondPrice = 0;
+  int coinPrice = 0;
+  int count = 0;
+  int rewardType = 0;
 };
 
 inline constexpr int kUndiscounted = 10;

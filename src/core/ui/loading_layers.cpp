@@ -8,6 +8,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/popup.h"
 #include "core/ui/touch_blocker.h"
@@ -27,8 +28,6 @@ constexpr std::array<std::string_view, 3> kTips{"jinglin", "huojian", "bianfu"};
 constexpr int kTipPanelZ = 200;
 constexpr int kCurtainZ = 100;
 
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr float kDesignAspect = kDesignWidth / kDesignHeight;
 
 /// The tips come in once the curtain is nearly shut.

@@ -3,29 +3,27 @@
 #include <algorithm>
 
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/director.h"
 #include "engine/store/store.h"
 
 namespace quintaro {
-namespace {
-
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
-
-}  // namespace
 
 void fitToScreen(engine::Node& root, ScreenFit fit) {
   if (fit == ScreenFit::AsMade) return;
   float height = engine::Director::instance().visibleSize().height;
   if (height < kDesignHeight) {
-    float scale = height / kDesignHeight;
-    root.setScale(scale);
-    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
+    scaleAboutMiddle(root, height / kDesignHeight);
   } else {
     root.setPosition(0, (height - kDesignHeight) / 2);
   }
+}
+
+void scaleAboutMiddle(engine::Node& root, float scale) {
+  root.setScale(scale);
+  root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
 }
 
 engine::LayoutRoot& Popup::openLayout(std::string_view file, PopupMotion motion, ScreenFit fit) {

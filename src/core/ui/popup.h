@@ -112,5 +112,7 @@ class Popup : public engine::Layer {
 
 /// Fits a layout made for the 800 x 1280 design to the visible height.
 void fitToScreen(engine::Node& root, ScreenFit fit);
+/// Scales a layout made for the design by `scale` about the middle of the design's width.
+void scaleAboutMiddle(engine::Node& root, float scale);
 
 }  // namespace quintaro

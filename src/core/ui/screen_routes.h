@@ -32,7 +32,7 @@ struct ScreenRoutes {
   std::function<engine::Ref<engine::Node>()> losePopup;
 };
 
-void installScreenRoutes(ScreenRoutes routes);
+void installScreenRoutes(ScreenRoutes installed);
 /// The world map entered for `type` with `level` and the stars just won (0 from other callers).
 engine::Ref<engine::Scene> worldMapScene(LEVEL_TYPE type, int level, int stars);
 engine::Ref<engine::Scene> titleScene();

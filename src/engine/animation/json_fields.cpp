@@ -88,7 +88,7 @@ Color3B JsonFields::toColor(const nlohmann::json& v, const char* key) const {
   };
   if (v.is_array() && v.size() == 3) return {channel(v[0]), channel(v[1]), channel(v[2])};
   if (v.is_string()) {
-    const std::string& s = v.get_ref<const std::string&>();
+    const auto& s = v.get_ref<const std::string&>();
     unsigned rgb = 0;
     if (s.size() == 7 && s[0] == '#') {
       auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), rgb, 16);

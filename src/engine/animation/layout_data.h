@@ -33,7 +33,7 @@ struct KeyTrack {
 
 /// One node of a layout file as parsed: what every node has, plus the type's own fields kept as
 /// they were written, for the type's builder to read.
-struct NodeEntry {
+struct NodeEntry {  // NOLINT(bugprone-exception-escape): its moves are nlohmann::json's, noexcept
   std::string type;
   std::string name;
   std::optional<int> tag;

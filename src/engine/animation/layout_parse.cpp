@@ -126,8 +126,8 @@ class Parser {
     const nlohmann::json& frames = f.object()["frames"];
     if (!frames.is_object()) f.fail("'frames' must be an object of keyed properties");
     for (auto it = frames.begin(); it != frames.end(); ++it) {
-      auto found = std::find_if(kProperties.begin(), kProperties.end(),
-                                [&](const auto& p) { return it.key() == p.first; });
+      const auto* found = std::find_if(kProperties.begin(), kProperties.end(),
+                                       [&](const auto& p) { return it.key() == p.first; });
       if (found == kProperties.end()) f.fail(fmt::format("cannot key '{}'", it.key()));
       if (!it->is_array() || it->empty()) f.fail(fmt::format("'{}' keys must be a non-empty list", it.key()));
       KeyTrack track{.node = index, .property = found->second, .keys = {}};

@@ -58,6 +58,7 @@ void RigNode::update(float dt) {
   if (signals_.empty()) return;
   // A handler may remove this node or start other animations; the signals were all collected first.
   Ref<Node> keep = refOf<Node>(this);
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as a handler may start animations meanwhile
   for (size_t i = 0; i < signals_.size(); ++i) onSignal(signals_[i]);
 }
 

@@ -38,22 +38,22 @@ class RigPlayer {
 
   const RigData& data() const { return *data_; }
 
-  /// Plays `animation` on `track` now, dropping what the track played and queued; it blends in
-  /// from the present pose over `blend` seconds.
-  void set(int track, int animation, bool loop, float blend = 0);
-  /// Queues `animation` on `track` (see above); on an empty track it starts after `delay`.
-  void add(int track, int animation, bool loop, float delay);
-  void clear(int track);
+  /// Plays `animation` on track `index` now, dropping what the track played and queued; it blends
+  /// in from the present pose over `blendSeconds`.
+  void set(int index, int animation, bool loop, float blendSeconds = 0);
+  /// Queues `animation` on track `index` (see above); on an empty track it starts after `delay`.
+  void add(int index, int animation, bool loop, float delay);
+  void clear(int index);
   void clearAll();
 
   /// Moves every track on by `dt` seconds, appending what happened to `signals` in order.
   void advance(float dt, std::vector<RigSignal>& signals);
 
-  /// The animation playing on `track`, or null.
-  const RigAnimation* current(int track) const;
-  bool isLooping(int track) const;
-  /// True when `track` holds a one-shot that has reached its end.
-  bool isFinished(int track) const;
+  /// The animation playing on track `index`, or null.
+  const RigAnimation* current(int index) const;
+  bool isLooping(int index) const;
+  /// True when track `index` holds a one-shot that has reached its end.
+  bool isFinished(int index) const;
 
   /// Bone places relative to their parents, and bones in rig space, for the present time.
   const std::vector<BonePose>& locals();

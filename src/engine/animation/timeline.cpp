@@ -121,7 +121,7 @@ bool Timeline::fireFrames(double after, double upTo) {
   uint64_t epoch = epoch_;
   for (int frame = wholeFrame(after) + 1, last = wholeFrame(upTo); frame <= last; ++frame) {
     // A callback may add or remove callbacks: look the list up afresh each time.
-    for (size_t i = 0; i < callbacks_.size(); ++i) {
+    for (size_t i = 0; i < callbacks_.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
       if (callbacks_[i].frame != frame) continue;
       std::shared_ptr<const std::function<void()>> fn = callbacks_[i].fn;
       (*fn)();

@@ -1,5 +1,6 @@
 #include "engine/assets/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 
 struct Lookup {
   std::vector<std::string> roots;
@@ -79,7 +80,7 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& fullPath) {
   if (!file) return std::nullopt;
   std::vector<uint8_t> bytes;
   uint8_t chunk[kReadChunk];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
+  for (size_t n = 0; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
     bytes.insert(bytes.end(), chunk, chunk + n);
   if (std::ferror(file.get())) return std::nullopt;
   return bytes;

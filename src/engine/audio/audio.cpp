@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/assets/files.h"
@@ -19,7 +20,7 @@ constexpr int kChunkSamples = 1024;
 constexpr int kEffectChannels = 32;
 
 int mixerVolume(float volume) {
-  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 /// The file to decode for `path`, or nothing (logged) when there is none.

@@ -23,7 +23,7 @@ int64_t nowSeconds() {
 }
 
 std::tm localTime(int64_t micros) {
-  std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
+  auto seconds = static_cast<std::time_t>(micros / 1'000'000);
   std::tm out{};
   localtime_r(&seconds, &out);
   return out;

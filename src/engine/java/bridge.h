@@ -23,7 +23,7 @@ class Result {
   struct Void {};
   using Value = std::variant<Void, bool, int32_t, int64_t, std::string>;
 
-  static Result missing() { return Result(); }
+  static Result missing() { return {}; }
   static Result threw() {
     Result r;
     r.threw_ = true;

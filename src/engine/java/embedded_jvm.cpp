@@ -23,7 +23,7 @@ jint JNICALL printToLog(FILE*, const char* format, va_list args) {
   piece.pop_back();
   std::lock_guard lock(mutex);
   pending += piece;
-  for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+  for (size_t end = 0; (end = pending.find('\n')) != std::string::npos;) {
     log::detail("java: {}", pending.substr(0, end));
     pending.erase(0, end + 1);
   }
@@ -51,6 +51,7 @@ EmbeddedJvm::Started EmbeddedJvm::start(const Options& options) {
   std::vector<std::string> strings = options.options;
   strings.push_back("-Djava.class.path=" + options.classPath);
   std::vector<JavaVMOption> vmOptions;
+  vmOptions.reserve(strings.size() + 1);
   for (auto& s : strings) vmOptions.push_back({s.data(), nullptr});
   std::string hook = "vfprintf";
   vmOptions.push_back({hook.data(), reinterpret_cast<void*>(&printToLog)});

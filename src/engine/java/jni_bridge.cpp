@@ -23,7 +23,7 @@ char nextType(std::string_view signature, size_t& at) {
     return 'L';
   }
   ++at;
-  return std::string_view("ZIJFDV").find(letter) == std::string_view::npos ? 0 : letter;
+  return std::string_view("ZIJFDV").find(letter) == std::string_view::npos ? '\0' : letter;
 }
 
 /// The argument and result letters of a signature, or nothing when a type is not carried.
@@ -181,7 +181,7 @@ Result JniBridge::callStatic(std::string_view classPath, std::string_view name, 
       value = static_cast<int64_t>(e->CallStaticLongMethodA(method->owner, method->id, values.data()));
       break;
     case 'L': {
-      auto text = static_cast<jstring>(e->CallStaticObjectMethodA(method->owner, method->id, values.data()));
+      auto* text = static_cast<jstring>(e->CallStaticObjectMethodA(method->owner, method->id, values.data()));
       if (!e->ExceptionCheck()) value = textOf(e, text);
       break;
     }

@@ -23,7 +23,7 @@ std::string takeException(JNIEnv* env) {
   jclass object = env->FindClass("java/lang/Object");
   jmethodID toString = object ? env->GetMethodID(object, "toString", "()Ljava/lang/String;") : nullptr;
   if (toString) {
-    auto description = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+    auto* description = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
     if (!env->ExceptionCheck() && description) {
       const char* chars = env->GetStringUTFChars(description, nullptr);
       if (chars) {
@@ -66,7 +66,7 @@ std::string textOf(JNIEnv* env, jstring text, const char* charset) {
   jmethodID getBytes =
       stringClass ? env->GetMethodID(stringClass, "getBytes", "(Ljava/lang/String;)[B") : nullptr;
   jstring charsetName = getBytes ? env->NewStringUTF(charset) : nullptr;
-  auto bytes =
+  auto* bytes =
       charsetName ? static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charsetName)) : nullptr;
   std::string result;
   if (!logException(env, "reading a Java string") && bytes) {

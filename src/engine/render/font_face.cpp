@@ -162,7 +162,7 @@ class FontFace::Sized : public GlyphSource {
   }
 
   float kerning(char32_t first, char32_t second) const override {
-    FT_Face face = static_cast<FT_Face>(owner_.face_);
+    auto* face = static_cast<FT_Face>(owner_.face_);
     if (!FT_HAS_KERNING(face)) return 0;
     select();
     FT_Vector delta{};
@@ -177,7 +177,7 @@ class FontFace::Sized : public GlyphSource {
  private:
   /// Sizes share the face, so each use sets its own size first.
   FT_Face select() const {
-    auto face = static_cast<FT_Face>(owner_.face_);
+    auto* face = static_cast<FT_Face>(owner_.face_);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::lround(points_ * kRasterScale)));
     return face;
   }
@@ -188,7 +188,7 @@ class FontFace::Sized : public GlyphSource {
     g.advance = static_cast<float>(advance) / kFixed26_6 / kRasterScale;
     int page = 0, x = 0, y = 0;
     if (bitmap.width > 0 && bitmap.rows > 0 && GlyphAtlas::instance().add(bitmap, page, x, y)) {
-      float w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.rows);
+      auto w = static_cast<float>(bitmap.width), h = static_cast<float>(bitmap.rows);
       g.size = {w / kRasterScale, h / kRasterScale};
       g.offset = {static_cast<float>(left) / kRasterScale,
                   ascender_ - static_cast<float>(top) / kRasterScale};
@@ -242,7 +242,7 @@ Ref<GlyphSource> FontFace::atSize(float points) {
   auto& sized = sizes_[points];
   if (!sized) sized = std::make_unique<Sized>(*this, points);
   // The handle owns this face, which owns its sizes.
-  return Ref<GlyphSource>(shared_from_this(), sized.get());
+  return {shared_from_this(), sized.get()};
 }
 
 }  // namespace engine

@@ -68,7 +68,6 @@ class GlesBackend : public RenderBackend {
   // Per-frame state while a list is drawn.
   const float* viewProjection_ = nullptr;
   const ShaderProgram* program_ = nullptr;
-  float time_ = 0;
   std::vector<ClipLevel> clips_;
   int overflowClips_ = 0;  // clips too deep for the stencil, drawn unclipped
   bool drawingStencil_ = false;

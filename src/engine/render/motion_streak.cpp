@@ -79,7 +79,7 @@ void MotionStreak::draw(RenderContext& context, const Affine& world) {
     Vec2 along = (after - before).normalized();
     Vec2 side = Vec2{-along.y, along.x} * half;
     float u = static_cast<float>(i) / static_cast<float>(count - 1);
-    auto alpha = static_cast<uint8_t>(std::clamp(1 - age(i) / fade_, 0.0f, 1.0f) * opacity + 0.5f);
+    auto alpha = static_cast<uint8_t>(std::lround(std::clamp(1 - age(i) / fade_, 0.0f, 1.0f) * opacity));
     Color4B color = premultiplied(tint, alpha);
     Vec2 left = parentWorld.apply(at(i) + side), right = parentWorld.apply(at(i) - side);
     bounds = bounds.united({left, {}}).united({right, {}});

@@ -35,7 +35,7 @@ class MotionStreak : public Node {
  private:
   struct Point {
     Vec2 position;  // parent space
-    float age;      // seconds
+    float age = 0;  // seconds
   };
   void addPoint(Vec2 at);
 

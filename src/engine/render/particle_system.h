@@ -47,14 +47,14 @@ class ParticleSystem : public Node {
     Vec2 position;  // node space, from the emitter
     Vec2 origin;    // the emitter when it was born: world point (free) or parent-space point (relative)
     Color4F color, colorStep;
-    float size, sizeStep;
-    float spin, spinStep;
-    float timeLeft;
+    float size = 0, sizeStep = 0;
+    float spin = 0, spinStep = 0;
+    float timeLeft = 0;
     // Gravity mode.
     Vec2 velocity;
-    float radialAcceleration, tangentialAcceleration;
+    float radialAcceleration = 0, tangentialAcceleration = 0;
     // Radius mode.
-    float angle, angleStep, radius, radiusStep;
+    float angle = 0, angleStep = 0, radius = 0, radiusStep = 0;
   };
   void emit(Vec2 origin);
   void advance(Particle& p, float dt) const;

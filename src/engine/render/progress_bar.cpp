@@ -119,7 +119,7 @@ void ProgressBar::drawRadial(RenderContext& context, const Affine& world, Color4
 
   const FrameQuad picture(*frame_);
   std::array<Vertex, 7> vertices;
-  std::array<uint16_t, 15> indices;
+  std::array<uint16_t, 15> indices{};
   for (size_t i = 0; i < count; ++i) vertices[i] = picture.vertex(world, points[i], color);
   size_t indexCount = 0;
   for (size_t i = 1; i + 1 < count; ++i) {

@@ -15,7 +15,7 @@ namespace {
 Ref<SpriteFrame> readFrame(const std::string& sheet, const std::string& name, const Value& entry,
                            const Ref<Texture>& texture) {
   auto fail = [&](std::string_view reason) -> AssetError {
-    return AssetError(sheet, fmt::format("frame \"{}\": {}", name, reason));
+    return {sheet, fmt::format("frame \"{}\": {}", name, reason)};
   };
   if (!entry.isMap()) throw fail("not a dictionary");
   for (const char* key : {"x", "y", "width", "height"}) {
@@ -59,7 +59,7 @@ void SpriteFrameCache::addSpriteFrames(std::string_view sheetPath, std::string_v
   addSheet(sheetPath, nullptr, texturePath);
 }
 
-void SpriteFrameCache::addSpriteFrames(std::string_view sheetPath, Ref<Texture> texture) {
+void SpriteFrameCache::addSpriteFrames(std::string_view sheetPath, const Ref<Texture>& texture) {
   if (!texture) throw AssetError(std::string(sheetPath), "no texture given for the sheet");
   addSheet(sheetPath, &texture, {});
 }

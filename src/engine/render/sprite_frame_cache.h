@@ -25,7 +25,7 @@ class SpriteFrameCache {
   void addSpriteFrames(std::string_view sheetPath);
   /// The same with the texture given by path, or already loaded.
   void addSpriteFrames(std::string_view sheetPath, std::string_view texturePath);
-  void addSpriteFrames(std::string_view sheetPath, Ref<Texture> texture);
+  void addSpriteFrames(std::string_view sheetPath, const Ref<Texture>& texture);
 
   bool hasSheet(std::string_view sheetPath) const;
   /// The frame of that name, or null.
@@ -42,7 +42,7 @@ class SpriteFrameCache {
   using FrameMap = std::unordered_map<std::string, Ref<SpriteFrame>, NameHash, std::equal_to<>>;
 
   SpriteFrameCache() = default;
-  void addSheet(std::string_view sheetPath, const Ref<Texture>* texture, std::string_view texturePath);
+  void addSheet(std::string_view sheetPath, const Ref<Texture>* given, std::string_view texturePath);
 
   FrameMap frames_;
   std::unordered_map<std::string, std::vector<Ref<SpriteFrame>>, NameHash, std::equal_to<>> sheets_;

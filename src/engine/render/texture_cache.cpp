@@ -92,7 +92,7 @@ void TextureCache::loadAsync(std::string_view path, Loaded done, Failed failed) 
     return;
   }
   startLoader();
-  Completion mode;
+  Completion mode{};
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(request);
@@ -180,7 +180,7 @@ void TextureCache::deliver(const Ref<Request>& request) {
       unhandled = true;
     }
   }
-  if (unhandled) throw error;
+  if (unhandled) throw AssetError(request->path, request->error);
 }
 
 bool TextureCache::remove(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/geometry.h"
@@ -16,8 +17,11 @@ constexpr Color4B premultiplied(Color3B color, uint8_t opacity) {
 /// The same for a colour with its own alpha (0 to 1), faded further by `opacity`.
 inline Color4B premultiplied(Color4F color, uint8_t opacity = 255) {
   float a = std::clamp(color.a, 0.0f, 1.0f) * static_cast<float>(opacity) / 255.0f;
-  auto channel = [a](float c) { return static_cast<uint8_t>(std::clamp(c, 0.0f, 1.0f) * a * 255.0f + 0.5f); };
-  return {channel(color.r), channel(color.g), channel(color.b), static_cast<uint8_t>(a * 255.0f + 0.5f)};
+  auto channel = [a](float c) {
+    return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * a * 255.0f));
+  };
+  return {channel(color.r), channel(color.g), channel(color.b),
+          static_cast<uint8_t>(std::lround(a * 255.0f))};
 }
 
 /// Multiplies two tints channel by channel (a node's colour by the colour it inherits, say).

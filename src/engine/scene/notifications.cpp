@@ -36,8 +36,9 @@ void NotificationCenter::removeAll(const void* owner) {
 
 void NotificationCenter::post(std::string_view name, std::string_view payload) {
   ++delivering_;
-  // Observers added during delivery hear the next notification, not this one.
-  for (size_t i = 0, n = observers_.size(); i < n; ++i) {
+  // Observers added during delivery hear the next notification, not this one. By index, since an
+  // observer added meanwhile may move the vector.
+  for (size_t i = 0, n = observers_.size(); i < n; ++i) {  // NOLINT(modernize-loop-convert)
     if (observers_[i].removed || observers_[i].name != name) continue;
     std::shared_ptr<const Handler> handler = observers_[i].handler;
     (*handler)(payload);

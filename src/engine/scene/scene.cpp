@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/draw_list.h"
@@ -40,8 +41,8 @@ std::vector<Camera*> Scene::camerasInDrawOrder() const {
 
 Camera* Scene::cameraFor(const Node& node) const {
   if (node.cameraMask() & defaultCamera_->flag()) return defaultCamera_.get();
-  for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it) {
-    if (node.cameraMask() & (*it)->flag()) return it->get();
+  for (const auto& camera : std::views::reverse(cameras_)) {
+    if (node.cameraMask() & camera->flag()) return camera.get();
   }
   return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "engine/store/save_files.h"
 
 #include <fcntl.h>
-#include <stdio.h>
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers): renameat2 is glibc's, declared here
 #include <sys/file.h>
 #include <unistd.h>
 

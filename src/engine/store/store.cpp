@@ -180,7 +180,7 @@ void Store::install(std::unique_ptr<Store> store) {
   installed() = std::move(store);
 }
 
-Store::~Store() {
+Store::~Store() {  // NOLINT(bugprone-exception-escape): as declared
   if (db_) writeOut();
   close();
   save_files::unlock(lockFd_);

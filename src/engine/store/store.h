@@ -45,8 +45,8 @@ class Store {
   /// Takes over `store` as the current one; null drops the current store, committing and closing it.
   static void install(std::unique_ptr<Store> store);
 
-  /// Commits what is still pending and releases the file.
-  ~Store();
+  /// Commits what is still pending and releases the file. A write that fails is logged, not thrown.
+  ~Store();  // NOLINT(bugprone-exception-escape): only the log line could throw, out of memory
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 

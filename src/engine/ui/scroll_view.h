@@ -55,9 +55,9 @@ class ScrollView : public Layout {
   Vec2 offset() const;
   /// The smallest and largest offsets (origin and far corner).
   Rect offsetRange() const;
-  /// Moves to `offset` (kept within range) at once, or over `seconds`, easing out unless told to
+  /// Moves to `target` (kept within range) at once, or over `seconds`, easing out unless told to
   /// keep a steady speed.
-  void scrollToOffset(Vec2 offset, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
+  void scrollToOffset(Vec2 target, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
   void scrollToPercentVertical(float percent, float seconds = 0, ScrollEasing easing = ScrollEasing::EaseOut);
   void scrollToPercentHorizontal(float percent, float seconds = 0,
                                  ScrollEasing easing = ScrollEasing::EaseOut);
@@ -125,7 +125,7 @@ class ScrollView : public Layout {
   void dragBy(Vec2 delta);
   Vec2 dragVelocity() const;
   /// Places the inner container and reports the change.
-  void moveTo(Vec2 offset);
+  void moveTo(Vec2 to);
   void startMotion();
   bool scrollsX() const { return direction_ != ScrollDirection::Vertical; }
   bool scrollsY() const { return direction_ != ScrollDirection::Horizontal; }

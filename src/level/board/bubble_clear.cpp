@@ -20,7 +20,7 @@ float rotationTowards(engine::Vec2 from, engine::Vec2 to) {
   float dx = to.x - from.x;
   float dy = to.y - from.y;
   if (dx == 0) return dy > 0 ? 0.0f : -180.0f;
-  float theta = static_cast<float>(std::atan(dy / dx) * 180.0 / std::numbers::pi);
+  auto theta = static_cast<float>(std::atan(dy / dx) * 180.0 / std::numbers::pi);
   return dx > 0 ? 90 - theta : 270 - theta;
 }
 

@@ -59,7 +59,7 @@ void BubbleNode::findStrays() {
   if (!strayGrid_.empty() && strayListHolds()) return;
   strays_.clear();
   for (const engine::Ref<engine::Node>& child : sortedChildren()) {
-    auto* cell = dynamic_cast<const PopCell*>(child.get());
+    const auto* cell = dynamic_cast<const PopCell*>(child.get());
     if (!cell || at(cell->row, cell->col) != cell) strays_.push_back(child.get());
   }
   strayGrid_.clear();

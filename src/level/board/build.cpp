@@ -16,6 +16,7 @@
 #include "level/board/line_ball.h"
 #include "level/cell/pop_cell.h"
 #include "level/rules/pet_keys.h"
+#include "level/screen/chapter.h"
 #include "level/screen/game_scene.h"
 #include "sdk/sdk_util.h"
 
@@ -156,7 +157,7 @@ void BubbleClear::initMap() {
   refreshAimLine();
 
   if (engine::Node* screen = gameScreenLayer()) {
-    engine::Ref<LoadingLayers> curtain = LoadingLayers::createWithType(LOADING_ENTER, (level - 1) / 40);
+    engine::Ref<LoadingLayers> curtain = LoadingLayers::createWithType(LOADING_ENTER, chapterOf(level));
     screen->addChild(curtain, kCurtainZ);
     curtain->runAction(engine::sequence(engine::delay(kCurtainSeconds),
                                         engine::call([board = engine::weakOf(this), curtain = curtain.get()] {

@@ -94,6 +94,7 @@ struct Leg {
 
 engine::Ref<engine::FiniteAction> flightAlong(const std::vector<Leg>& legs) {
   std::vector<engine::Ref<engine::FiniteAction>> moves;
+  moves.reserve(legs.size());
   for (const Leg& leg : legs) moves.push_back(engine::moveTo(leg.seconds, leg.to));
   return engine::sequence(std::move(moves));
 }

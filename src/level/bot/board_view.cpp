@@ -48,17 +48,6 @@ board::GridFill BoardView::fill() const {
   return f;
 }
 
-std::array<int, 6> BoardView::colourCounts() const {
-  std::array<int, 6> counts{};
-  for (int row = 0; row < rowsInUse; ++row) {
-    for (const SeenCell& c : cells[row]) {
-      if (c.colour) ++counts[c.colour - '1'];
-      if (c.inner) ++counts[c.inner - '1'];
-    }
-  }
-  return counts;
-}
-
 BoardView viewOf(const BubbleClear& board) {
   BoardView view;
   const BubbleNode& grid = *board.bubbleNode;

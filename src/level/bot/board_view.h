@@ -59,8 +59,6 @@ struct BoardView {
   board::HexGeometry geometry() const { return {width, height}; }
   /// The grid as the aim sees it.
   board::GridFill fill() const;
-  /// Colours still on the board, by how many cells show them.
-  std::array<int, 6> colourCounts() const;
 };
 
 /// Reads the board as it shows itself.

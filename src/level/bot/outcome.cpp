@@ -146,13 +146,14 @@ class Reckoning {
       if (c.colour == 0 || c.ice || c.locked) return;
       if (ball_ == kRainbow || c.colour == ball_ || c.inner == ball_) {
         char colour = ball_ == kRainbow ? c.colour : ball_;
-        todo.push_back({n, colour});
+        todo.emplace_back(n, colour);
         seen[index(n)] = true;
         group.push_back(n);
       }
     });
     while (!todo.empty()) {
-      auto [s, colour] = todo.back();
+      const Slot s = todo.back().first;
+      const char colour = todo.back().second;
       todo.pop_back();
       forNeighbours(s, [&](Slot n) {
         if (!inside(n) || seen[index(n)]) return;
@@ -161,7 +162,7 @@ class Reckoning {
         if (c.colour == 0 && c.inner == 0) return;
         seen[index(n)] = true;
         group.push_back(n);
-        todo.push_back({n, colour});
+        todo.emplace_back(n, colour);
       });
     }
     if (group.size() < 3 && ball_ != kRainbow) return;

@@ -162,8 +162,8 @@ void PopCell::doBaoZhu() {
 }
 
 void PopCell::radialTurn() {
-  auto at = std::find_if(kRocketCycle.begin(), kRocketCycle.end(),
-                         [this](const RocketDirection& d) { return d.code == cellType; });
+  const auto* at = std::find_if(kRocketCycle.begin(), kRocketCycle.end(),
+                                [this](const RocketDirection& d) { return d.code == cellType; });
   if (at == kRocketCycle.end()) return;
   const RocketDirection& next = ++at == kRocketCycle.end() ? kRocketCycle.front() : *at;
   cellType = next.code;

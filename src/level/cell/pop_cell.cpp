@@ -142,40 +142,40 @@ void PopCell::hideHalo() {
   }
 }
 
-void PopCell::buildLook(char code) {
-  using engine::Armature;
-  using engine::Sprite;
-  float d = bubbleDiameter();
-  auto addPicture = [this](engine::Ref<Sprite> sprite) {
-    picture = std::move(sprite);
-    picture->setPosition(centre());
-    addChild(picture, kPictureZ);
-  };
-  auto addArmature = [this](std::string_view name, int z, float scale, bool shown) {
-    engine::Ref<Armature> armature = Armature::create(name);
-    armature->setPosition(centre());
-    armature->setScale(scale);
-    armature->setVisible(shown);
-    addChild(armature, z);
-    return armature;
-  };
-  auto addHalo = [this](std::string_view frame) {
-    engine::Ref<Sprite> halo = bubbleFrame(std::string(frame));
-    halo->setPosition(centre());
-    addChild(halo, kUnderPictureZ);
-    halo->runAction(haloTurn());
-    return halo;
-  };
-  auto addFlame = [this] {
-    flame = engine::ParticleSystem::create("Plists/huoyan.plist");
-    flame->setPosition(centre());
-    flame->setScaleY(-1);
-    // It burns only in flight: until then it neither shows nor makes particles.
-    flame->setVisible(false);
-    flame->stopSystem();
-    addChild(flame, kUnderPictureZ);
-  };
+void PopCell::addPicture(engine::Ref<engine::Sprite> sprite) {
+  picture = std::move(sprite);
+  picture->setPosition(centre());
+  addChild(picture, kPictureZ);
+}
 
+engine::Ref<engine::Armature> PopCell::addArmature(std::string_view name, int z, float scale, bool shown) {
+  engine::Ref<engine::Armature> armature = engine::Armature::create(name);
+  armature->setPosition(centre());
+  armature->setScale(scale);
+  armature->setVisible(shown);
+  addChild(armature, z);
+  return armature;
+}
+
+engine::Ref<engine::Sprite> PopCell::addHalo(std::string_view frame) {
+  engine::Ref<engine::Sprite> halo = bubbleFrame(std::string(frame));
+  halo->setPosition(centre());
+  addChild(halo, kUnderPictureZ);
+  halo->runAction(haloTurn());
+  return halo;
+}
+
+void PopCell::addFlame() {
+  flame = engine::ParticleSystem::create("Plists/huoyan.plist");
+  flame->setPosition(centre());
+  flame->setScaleY(-1);
+  // It burns only in flight: until then it neither shows nor makes particles.
+  flame->setVisible(false);
+  flame->stopSystem();
+  addChild(flame, kUnderPictureZ);
+}
+
+void PopCell::buildLook(char code) {
   cellType = code;
   switch (code) {
     case '1':
@@ -192,93 +192,37 @@ void PopCell::buildLook(char code) {
     case 'C':
     case 'D':
     case 'E':
-    case 'F': {
-      addPicture(bubbleFrame("qipao.png"));
-      std::string folder = frameName("Animations/niao%c/", code);
-      birdSpine = engine::Skeleton::create(folder + "skeleton.json", folder + "skeleton.atlas", d / 250);
-      birdSpine->setPosition(centre() - engine::Vec2{0, kBirdDrop});
-      birdSpine->setAnimation(0, "daiji", true);
-      addChild(birdSpine, kUnderPictureZ);
-      isBird = true;
-      cellType = static_cast<char>(code - 16);  // 'A' is the bird of colour '1'
+    case 'F':
+      buildBird(code);
       break;
-    }
     case '7':
     case '8':
     case '9':
     case 'a':
-      addPicture(bubbleFrame("radial.png"));
-      picture->setRotation(rocketAngle(code));
-      addFlame();
-      isRadial = true;
-      hasAction = true;
-      break;
     case 'G':
     case 'H':
     case 'g':
     case 'h':
-      addPicture(bubbleFrame("mogu.png"));
-      picture->setScale(picture->scale() * kMissileScale);
-      missileShell = bubbleFrame("qipao.png");
-      missileShell->setPosition(centre());
-      addChild(missileShell, kOverPictureZ);
-      addFlame();
-      setRotation(missileAngle(code));
-      isMissile = true;
-      hasAction = true;
+      buildFlyer(code);
       break;
     case 'M':
       addPicture(bubbleFrame("miaozhun.png"));
       setVisible(false);
       break;
     case 'S': {
-      engine::Ref<Sprite> spider = Sprite::createWithFrameName("spider.png");
+      engine::Ref<engine::Sprite> spider = engine::Sprite::createWithFrameName("spider.png");
       spider->setScale(kSpiderScale);
       addPicture(spider);
       break;
     }
     case 'T':
-      addPicture(bubbleFrame(frameName("PopColor%c.png", code)));
-      effectArmature = addArmature("tentiaozhankai", kArmatureZ, 1, false);
-      mirrorArmature = addArmature("tentiaozhankai", kArmatureZ, 1, false);
-      hasAction = true;
-      break;
     case 't':
-      addPicture(bubbleFile("Vine.png"));
-      vineHalo_ = addHalo("VineBg.png");
-      effectArmature = addArmature("tentiaozhankai", kArmatureZ, 1, true);
-      mirrorArmature = addArmature("tentiaozhankai", kArmatureZ, 1, true);
-      hasAction = true;
-      break;
     case 'Z':
-      addPicture(bubbleFile("colorBall.png"));
-      rainbowHalo = addHalo("colorBallBg.png");
-      burstArmature = addArmature("caiseqiu", kArmatureZ, 1, false);
-      break;
     case '!':
-      addPicture(bubbleFile("Bomb.png"));
-      bombHalo = addHalo("BombBg.png");
-      hasAction = true;
-      break;
     case 'f':
-      addPicture(Sprite::createEmpty());
-      effectArmature = addArmature("huoqiudonghua", kArmatureZ, d / 80, true);
-      effectArmature->play(0);
-      hasAction = true;
-      break;
     case 'j':
-      addPicture(Sprite::createEmpty());
-      effectArmature = addArmature("jinlingchongwujineng", kArmatureZ, d / 32, true);
-      effectArmature->play(0);
-      hasAction = true;
-      break;
     case 'u':
-      addPicture(Sprite::createEmpty());
-      idleArmature = addArmature("shandian", kArmatureZ, 1, true);
-      idleArmature->play(0);
-      mirrorArmature = addArmature("shandian", kArmatureZ + 1, d / 80, false);
-      effectArmature = addArmature("shandian", kArmatureZ + 1, d / 80, false);
-      hasAction = true;
+      buildAnimatedSpecial(code);
       break;
     case 'K':
     case 'P':
@@ -291,10 +235,85 @@ void PopCell::buildLook(char code) {
       // The listed plain-looking codes ('N', 'R', 'c', 'e', 's') and anything a level may hold by
       // mistake: the bubble of the code's frame, or nothing to see when the sheets have none.
       std::string name = frameName("PopColor%c.png", code);
-      addPicture(frameExists(name) ? bubbleFrame(name) : Sprite::createEmpty());
+      addPicture(frameExists(name) ? bubbleFrame(name) : engine::Sprite::createEmpty());
       break;
     }
   }
+}
+
+void PopCell::buildBird(char code) {
+  addPicture(bubbleFrame("qipao.png"));
+  std::string folder = frameName("Animations/niao%c/", code);
+  birdSpine =
+      engine::Skeleton::create(folder + "skeleton.json", folder + "skeleton.atlas", bubbleDiameter() / 250);
+  birdSpine->setPosition(centre() - engine::Vec2{0, kBirdDrop});
+  birdSpine->setAnimation(0, "daiji", true);
+  addChild(birdSpine, kUnderPictureZ);
+  isBird = true;
+  cellType = static_cast<char>(code - 16);  // 'A' is the bird of colour '1'
+}
+
+void PopCell::buildFlyer(char code) {
+  if (code == 'G' || code == 'H' || code == 'g' || code == 'h') {
+    addPicture(bubbleFrame("mogu.png"));
+    picture->setScale(picture->scale() * kMissileScale);
+    missileShell = bubbleFrame("qipao.png");
+    missileShell->setPosition(centre());
+    addChild(missileShell, kOverPictureZ);
+    addFlame();
+    setRotation(missileAngle(code));
+    isMissile = true;
+  } else {
+    addPicture(bubbleFrame("radial.png"));
+    picture->setRotation(rocketAngle(code));
+    addFlame();
+    isRadial = true;
+  }
+  hasAction = true;
+}
+
+void PopCell::buildAnimatedSpecial(char code) {
+  const float d = bubbleDiameter();
+  switch (code) {
+    case 'T':
+      addPicture(bubbleFrame(frameName("PopColor%c.png", code)));
+      effectArmature = addArmature("tentiaozhankai", kArmatureZ, 1, false);
+      mirrorArmature = addArmature("tentiaozhankai", kArmatureZ, 1, false);
+      break;
+    case 't':
+      addPicture(bubbleFile("Vine.png"));
+      vineHalo_ = addHalo("VineBg.png");
+      effectArmature = addArmature("tentiaozhankai", kArmatureZ, 1, true);
+      mirrorArmature = addArmature("tentiaozhankai", kArmatureZ, 1, true);
+      break;
+    case 'Z':
+      addPicture(bubbleFile("colorBall.png"));
+      rainbowHalo = addHalo("colorBallBg.png");
+      burstArmature = addArmature("caiseqiu", kArmatureZ, 1, false);
+      return;  // the rainbow ball only matches: nothing sets it off
+    case '!':
+      addPicture(bubbleFile("Bomb.png"));
+      bombHalo = addHalo("BombBg.png");
+      break;
+    case 'f':
+      addPicture(engine::Sprite::createEmpty());
+      effectArmature = addArmature("huoqiudonghua", kArmatureZ, d / 80, true);
+      effectArmature->play(0);
+      break;
+    case 'j':
+      addPicture(engine::Sprite::createEmpty());
+      effectArmature = addArmature("jinlingchongwujineng", kArmatureZ, d / 32, true);
+      effectArmature->play(0);
+      break;
+    default:  // 'u', the thunder
+      addPicture(engine::Sprite::createEmpty());
+      idleArmature = addArmature("shandian", kArmatureZ, 1, true);
+      idleArmature->play(0);
+      mirrorArmature = addArmature("shandian", kArmatureZ + 1, d / 80, false);
+      effectArmature = addArmature("shandian", kArmatureZ + 1, d / 80, false);
+      break;
+  }
+  hasAction = true;
 }
 
 void PopCell::applyExtra(const std::string& extra) {

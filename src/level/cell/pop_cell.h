@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/services/animations.h"
@@ -220,6 +221,17 @@ class PopCell : public engine::Node {
 
   // --- Looks (pop_cell.cpp) ------------------------------------------------------------------------
   void buildLook(char code);
+  void buildBird(char code);
+  /// The rockets ('7', '8', '9', 'a') and the missiles ('G', 'H', 'g', 'h'), which fly with a flame.
+  void buildFlyer(char code);
+  /// The specials drawn with a halo or armatures: the vines, the rainbow, the bomb prop, the fire
+  /// ball, the spirit and the thunder.
+  void buildAnimatedSpecial(char code);
+  /// The parts of a look, each centred on the cell.
+  void addPicture(engine::Ref<engine::Sprite> sprite);
+  engine::Ref<engine::Armature> addArmature(std::string_view name, int z, float scale, bool shown);
+  engine::Ref<engine::Sprite> addHalo(std::string_view frame);
+  void addFlame();
   void applyExtra(const std::string& extra);
   void buildPointsLabel();
   /// The centre of the cell's bubble square, where its pictures and effects sit.

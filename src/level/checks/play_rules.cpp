@@ -114,17 +114,17 @@ void checkRecord(const BubbleClear& board, std::vector<std::string>& broken) {
     broken.push_back(fmt::format("the goal was reached {} times", record.goalsReached));
   }
   if (board.levelWon != (record.goalsReached > 0)) {
-    broken.push_back(board.levelWon ? "the level is won but its goal was never reached"
-                                    : "the goal was reached but the level is not won");
+    broken.emplace_back(board.levelWon ? "the level is won but its goal was never reached"
+                                       : "the goal was reached but the level is not won");
   }
   if (!board.levelWon && !play_rules::boardReady(board) && !play_rules::outOfShots(board)) {
-    broken.push_back("the turn is over but the player cannot aim");
+    broken.emplace_back("the turn is over but the player cannot aim");
   }
 }
 
 void checkGrid(const BubbleClear& board, std::vector<std::string>& broken) {
   if (!board.bubbleNode) {
-    broken.push_back("the board has no grid");
+    broken.emplace_back("the board has no grid");
     return;
   }
   for (int row = 0; row < board::kRows; ++row) {

@@ -45,7 +45,7 @@ std::span<const TutorialCard> tutorialCards() {
 }
 
 std::optional<TutorialCard> tutorialCardOf(int level) {
-  auto found = std::ranges::find(kCards, level, &TutorialCard::level);
+  const auto* found = std::ranges::find(kCards, level, &TutorialCard::level);
   if (found == kCards.end()) return std::nullopt;
   return *found;
 }

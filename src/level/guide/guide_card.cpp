@@ -5,6 +5,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/armature.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kModalZ = 100000;
 constexpr FrameRange kOpening{0, 50};
-/// Cards are made for a screen 1280 points high and shrink on shorter ones.
-constexpr float kDesignHeight = 1280;
 
 constexpr std::string_view kPlayButton = "CSBs/CommonRecouse/btnplay.png";
 constexpr engine::Vec2 kPlayButtonAt{580, 240};

@@ -37,8 +37,8 @@ void closeAndSwap(BubbleClear& board, const ShownCard& shown, const SwapPieces& 
   board.exchangeBalls(true);
 }
 
-void onTapTarget(BubbleClear& board, engine::ui::Button& target, ShownCard shown, SwapPieces pieces,
-                 FrameRange close) {
+void onTapTarget(BubbleClear& board, engine::ui::Button& target, const ShownCard& shown,
+                 const SwapPieces& pieces, FrameRange close) {
   target.onTouch([board = engine::weakOf(&board), shown, pieces, close](engine::ui::Widget& sender,
                                                                         engine::ui::TouchEvent event) {
     if (event == engine::ui::TouchEvent::Began) {

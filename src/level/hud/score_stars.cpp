@@ -47,7 +47,7 @@ float starMarkX(const BubbleClear& board, int star) {
   float w = engine::Director::instance().visibleSize().width;
   float bar = board.scoreBar->contentSize().width;
   if (star >= 3) return w / 2 + bar / 2;
-  float score = static_cast<float>(star == 1 ? board.starScore1 : board.starScore2);
+  auto score = static_cast<float>(star == 1 ? board.starScore1 : board.starScore2);
   return w / 2 - bar / 2 + bar * score / static_cast<float>(board.starScore3);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/design_size.h"
 #include "core/ui/reward_types.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
@@ -15,12 +16,10 @@ namespace quintaro {
 namespace {
 
 constexpr std::string_view kLayout = "CSBs/flyCoinLayer.csb";
-constexpr int kLayoutZ = 3000;
 constexpr std::string_view kCoinFrame = "Coin.png";
 constexpr float kCoinScale = 0.75f;
 /// The counter sits this far under the top of the visible area.
 constexpr float kCounterBelowTop = 90;
-constexpr float kDesignHeight = 1280;
 /// The coins aim at the counter's coin: from the counter's position, less its width, plus these.
 constexpr engine::Vec2 kLandingOffset{100, 80};
 constexpr float kControlSpread = 300;
@@ -39,10 +38,9 @@ engine::Ref<FlyCoinLayer> FlyCoinLayer::createWithCoin(int amount, engine::Vec2 
 bool FlyCoinLayer::initWithCoin(int amount, engine::Vec2 from) {
   coinAmount = amount;
   startPosition = from;
-  engine::LayoutRoot& root = openLayout(kLayout, {.open = {}, .close = {}, .openSound = {}});
+  openLayout(kLayout, {.open = {}, .close = {}, .openSound = {}});
   // Held on its first frame: the layout is still, only the coins move.
   timeline().pauseAt(0);
-  root.setLocalZOrder(kLayoutZ);
 
   counter_ = child("Button_4");
   counterCoin_ = child("coin_22");

@@ -4,12 +4,14 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/stored_key.h"
+#include "core/ui/design_size.h"
 #include "core/ui/loading_layers.h"
 #include "core/ui/screen_routes.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
+#include "level/screen/chapter.h"
 #include "level/screen/game_scene.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_util.h"
@@ -21,13 +23,9 @@ constexpr std::string_view kLayout = "CSBs/Jixutuichu.csb";
 constexpr FrameRange kOpenFrames{0, 25};
 constexpr FrameRange kCloseFrames{60, 85};
 constexpr float kCloseSeconds = 0.5f;
-constexpr float kDesignRatio = 0.625f;
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr int kCurtainZ = 50000;
 /// The closing curtain shuts before the map replaces the screen.
 constexpr float kCurtainSeconds = 1;
-constexpr int kLevelsPerChapter = 40;
 
 /// The highest level won; the curtain of the quit is that level's chapter's, read with 1 when the
 /// store has none.
@@ -47,11 +45,7 @@ bool LooseLifeLayer::init(int /*unused*/) {
   // Wider than the design: shrunk to the height about the middle of the width. Taller screens
   // keep it as made.
   engine::Size visible = engine::Director::instance().visibleSize();
-  if (visible.width > kDesignRatio * visible.height) {
-    float scale = visible.height / kDesignHeight;
-    root.setScale(scale);
-    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
-  }
+  if (visible.width > kDesignRatio * visible.height) scaleAboutMiddle(root, visible.height / kDesignHeight);
   onChoice(*button("Button_2"), [this] {
     button("Button_2")->setTouchEnabled(false);
     close();

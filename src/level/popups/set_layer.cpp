@@ -4,6 +4,7 @@
 
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "core/ui/screen_routes.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -21,9 +22,6 @@ constexpr std::string_view kLayout = "CSBs/setLayer.csb";
 constexpr FrameRange kOpenFrames{0, 25};
 constexpr FrameRange kCloseFrames{60, 85};
 constexpr float kCloseSeconds = 0.5f;
-/// Screens wider than the design's 800 x 1280 shrink the panel to their height.
-constexpr float kDesignRatio = 0.625f;
-constexpr float kDesignHeight = 1280;
 
 /// The toggles' pictures; the layout gives each its "on" pair.
 constexpr std::string_view kMusicOnPicture = "CSBs/SetResouce/setMusic.png";

@@ -23,6 +23,7 @@
 #include "level/board/bubble_clear.h"
 #include "level/popups/fly_coin_layer.h"
 #include "level/popups/win_keys.h"
+#include "level/screen/chapter.h"
 #include "sdk/placements.h"
 #include "sdk/sdk_keys.h"
 #include "sdk/sdk_util.h"
@@ -31,7 +32,6 @@ namespace quintaro {
 namespace {
 
 constexpr std::string_view kLayout = "CSBs/WinLayer.csb";
-constexpr int kLayoutZ = 10000;
 constexpr int kCoinsZ = 99999;
 constexpr int kCurtainZ = 20000;
 /// The dim over the level behind the popup, as under every popup.
@@ -108,8 +108,7 @@ bool WinLayer::initWithLevel(int levelNumber) {
 }
 
 void WinLayer::buildLayout() {
-  engine::LayoutRoot& root = openLayout(kLayout, {.open = {}, .close = kCloseFrames, .openSound = {}});
-  root.setLocalZOrder(kLayoutZ);
+  openLayout(kLayout, {.open = {}, .close = kCloseFrames, .openSound = {}});
   auto shade = engine::Sprite::create(kShade);
   engine::Size visible = engine::Director::instance().visibleSize();
   shade->setScale(visible.width / shade->contentSize().width, visible.height / shade->contentSize().height);
@@ -167,7 +166,7 @@ void WinLayer::hasVideoCallback(int available, int) {
 void WinLayer::centreNext() {
   // Whole points before halving, as the layout's buttons stand.
   auto sum = static_cast<int>(nextButton_->position().x + videoButton_->position().x);
-  nextButton_->setPositionX(static_cast<float>(sum / 2));
+  nextButton_->setPositionX(static_cast<float>(sum / 2));  // NOLINT(bugprone-integer-division): whole points
 }
 
 void WinLayer::reset() {
@@ -304,7 +303,7 @@ void WinLayer::onNext() {
   nextButton_->setTouchEnabled(false);
   // The world map takes over from the closing curtain.
   after(kCurtainDelay, [this] {
-    addChild(LoadingLayers::createWithType(LOADING_LEAVE, (level - 1) / kLevelsPerPage), kCurtainZ);
+    addChild(LoadingLayers::createWithType(LOADING_LEAVE, chapterOf(level)), kCurtainZ);
     after(kCurtainSeconds, [this] {
       engine::Director::instance().replaceScene(
           worldMapScene(static_cast<LEVEL_TYPE>(returnLevelType), level, stars));

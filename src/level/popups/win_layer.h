@@ -78,7 +78,6 @@ class WinLayer : public Popup, public engine::PopupClass {
   engine::Label& panelLabel() const { return *panelLabel_; }
   engine::Label& tierText() const { return *tierText_; }
   engine::ProgressBar& panelBar() const { return *panelBar_; }
-  engine::Sprite& panelIcon() const { return *panelIcon_; }
 
  private:
   void buildLayout();

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "core/ui/design_size.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 
 namespace quintaro {
 namespace {
 
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr float kDesignAspect = kDesignWidth / kDesignHeight;
 
 }  // namespace

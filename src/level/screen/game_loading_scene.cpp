@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/services/animation_pool.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/layout.h"
@@ -37,8 +38,6 @@ constexpr std::string_view kDoorCurtain = "CSBs/loadingLayer_men.csb";
 constexpr int kDoorClosedFrame = 28;
 constexpr int kCurtainZ = 100;
 
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 /// Seconds between two sheet requests.
 constexpr float kLoaderInterval = 0.02f;
 constexpr std::string_view kLoaderKey = "loader";

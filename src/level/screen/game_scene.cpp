@@ -8,6 +8,7 @@
 #include "core/services/animation_pool.h"
 #include "core/services/sound.h"
 #include "core/ui/back_key.h"
+#include "core/ui/design_size.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/particle_system.h"
@@ -28,7 +29,6 @@ constexpr engine::Vec2 kGravity{0, -980};
 constexpr std::array<std::string_view, 2> kPreloadedPictures{"CSBs/LevelButtons/heart.png", "3.png"};
 constexpr std::string_view kComboParticles = "Plists/lianxiao_texture.plist";
 constexpr uint8_t kComboOverlayOpacity = 100;
-constexpr float kDesignWidth = 800;
 
 constexpr int kComboOverlayZ = 1;
 constexpr int kBoardZ = 100;

@@ -8,14 +8,14 @@ namespace {
 using calendar::LocalStamp;
 
 struct Away {
-  const char* name;
+  const char* name = nullptr;
   LocalStamp saved;
   LocalStamp now;
-  int lifeBefore;
-  int regenBefore;
-  bool reset;
-  int lifeAfter;
-  int regenAfter;
+  int lifeBefore = 0;
+  int regenBefore = 0;
+  bool reset = false;
+  int lifeAfter = 0;
+  int regenAfter = 0;
 };
 
 TEST(LifeClockCatchUp, CountsTheTimeAwayOrStartsAfresh) {

@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <vorbis/vorbisenc.h>
 
 #include <chrono>
@@ -28,7 +27,8 @@ constexpr float kPi = 3.14159265f;
 /// One second of samples would do; a tenth keeps the files tiny and shows looping quickly.
 std::vector<float> tone(float seconds) {
   std::vector<float> samples(static_cast<size_t>(seconds * kRate));
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(2 * kPi * 440 * i / kRate);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = 0.3f * std::sin(2 * kPi * 440 * static_cast<float>(i) / kRate);
   return samples;
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kProbe = "BridgeProbe";
 JavaVM* testVm() {
   static const EmbeddedJvm::Started started = [] {
     EmbeddedJvm::Options options{.classPath = QUINTARO_JAVA_TEST_CLASSES};
-    options.options.push_back("-Xcheck:jni");
+    options.options.emplace_back("-Xcheck:jni");
     return EmbeddedJvm::start(options);
   }();
   EXPECT_TRUE(started.jvm) << started.error;

@@ -163,7 +163,7 @@ TEST(FontFaceTest, RasterisesGlyphsIntoTheSharedAtlas) {
 
 TEST(FontFaceTest, UnreadableFontNamesTheFile) {
   try {
-    FontFace("fonts/COCON.OTF", std::vector<uint8_t>(64, 7));
+    const FontFace face("fonts/COCON.OTF", std::vector<uint8_t>(64, 7));
     ADD_FAILURE();
   } catch (const AssetError& e) {
     EXPECT_EQ(e.file(), "fonts/COCON.OTF");

@@ -42,7 +42,7 @@ TEST(NineSliceTest, CornersKeepTheirSizeWhileTheMiddleStretches) {
   ASSERT_EQ(list.vertices().size(), 36u);  // nine quads
   ASSERT_EQ(list.drawCalls(), 1u);
   auto quad = [&](int i) {
-    const Vertex* q = &list.vertices()[static_cast<size_t>(4 * i)];
+    const Vertex* q = &list.vertices()[4 * static_cast<size_t>(i)];
     return std::pair{
         Rect{q[0].position, {q[3].position.x - q[0].position.x, q[3].position.y - q[0].position.y}},
         Rect{{q[2].uv.x, q[2].uv.y}, {q[1].uv.x - q[2].uv.x, q[1].uv.y - q[2].uv.y}}};

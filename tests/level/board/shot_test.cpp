@@ -60,7 +60,7 @@ TEST_F(ShotTest, AfterTheTurnTheAimClipHoldsOneHiddenLineForTheNewBall) {
   ASSERT_EQ(b.currentBall->cellType, next);
   EXPECT_EQ(b.aimLine->ballCode, next);
   EXPECT_FALSE(b.aimLine->isVisible());
-  EXPECT_EQ(b.aimLine->position(), engine::Vec2(0, 0));
+  EXPECT_EQ(b.aimLine->position(), (engine::Vec2{0, 0}));
   ASSERT_EQ(b.aimClip->children().size(), 1u) << "the old line went";
   EXPECT_EQ(b.aimClip->children().front(), b.aimLine);
 }

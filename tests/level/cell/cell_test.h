@@ -85,10 +85,9 @@ class CellTest : public LevelTest {
   }
   /// Every pooled effect in use is shown on a node that is in the scene.
   static bool everyTakenEffectShown() {
-    for (const auto& effect : pool().effectPool()) {
-      if (effect->inUse && !(effect->isRunning() && effect->isVisibleInTree())) return false;
-    }
-    return true;
+    return std::ranges::all_of(pool().effectPool(), [](const auto& effect) {
+      return !effect->inUse || (effect->isRunning() && effect->isVisibleInTree());
+    });
   }
   bool wasLogged(std::string_view line) const {
     return std::find(logged.begin(), logged.end(), line) != logged.end();

@@ -131,7 +131,7 @@ TEST_F(GuideTest, ThePlayButtonAnswersAfterASecondAndTheCardGoesHalfASecondAfter
   engine::Timeline& timeline = timelineOf(card);
   engine::ui::Button& play = *board().guideButton;
   EXPECT_EQ(play.parent(), card.findByName("Panel_1").get());
-  EXPECT_EQ(play.position(), engine::Vec2(580, 240));
+  EXPECT_EQ(play.position(), (engine::Vec2{580, 240}));
   EXPECT_EQ(play.localZOrder(), 15);
   EXPECT_EQ(play.scale(), 0);
   EXPECT_EQ(timeline.endFrame(), 50) << "the opening plays once";
@@ -245,8 +245,8 @@ TEST_F(GuideTest, TheLevelThreeCardSwapsTheBallsOrRotatesThreeWithTheBooster) {
       EXPECT_EQ(board().nextBall, third);
       EXPECT_EQ(board().thirdBall, current);
       engine::Size visible = engine::Director::instance().visibleSize();
-      EXPECT_EQ(next->position(), engine::Vec2(visible.width / 2, 250));
-      EXPECT_EQ(current->position(), engine::Vec2(visible.width / 2 + 200, 180));
+      EXPECT_EQ(next->position(), (engine::Vec2{visible.width / 2, 250}));
+      EXPECT_EQ(current->position(), (engine::Vec2{visible.width / 2 + 200, 180}));
     } else {
       EXPECT_EQ(board().nextBall, current);
       EXPECT_EQ(next->position(), shooterAt);

@@ -43,13 +43,6 @@ class OffersTest : public BoardTest {
     SDKUtil::getInstance().videoRequester = requester;
     engine::NotificationCenter::instance().post(kVideoCallback);
   }
-  void tap(engine::Node& node) {
-    engine::Vec2 at = node.toWorld({node.contentSize().width / 2, node.contentSize().height / 2});
-    down(at);
-    frames(1);
-    up(at);
-    frames(1);
-  }
 };
 
 TEST_F(OffersTest, AVideoRewardAddsThreeShotsAndEndsTheWarningOnlyAboveTen) {
@@ -100,8 +93,8 @@ TEST_F(OffersTest, TheVideoOfferShowsOnceAndATapAsksForTheThreeShotVideo) {
     b.turnRunning = inFlight;
     b.ballLanded = !inFlight;
     b.canShoot = inFlight;
-    tap(*b.videoBallButton);
-    tap(*b.tenBallButton);
+    tapNode(*b.videoBallButton);
+    tapNode(*b.tenBallButton);
     EXPECT_EQ(callsOf("game_Ads_3_click"), 0u) << inFlight;
     EXPECT_EQ(callsOf("game_diamonds_10_show"), 0u) << inFlight;
   }
@@ -109,7 +102,7 @@ TEST_F(OffersTest, TheVideoOfferShowsOnceAndATapAsksForTheThreeShotVideo) {
   b.ballLanded = true;
   b.canShoot = true;
 
-  tap(*b.tenBallButton);
+  tapNode(*b.tenBallButton);
   EXPECT_EQ(callsOf("game_diamonds_10_show"), 1u);
   // The ten balls' purchase opened over the board; closed, the video offer is in reach again.
   seconds(0.6f);
@@ -119,10 +112,10 @@ TEST_F(OffersTest, TheVideoOfferShowsOnceAndATapAsksForTheThreeShotVideo) {
     if (auto* popup = dynamic_cast<BuyPropLayer*>(child.get())) purchase = popup;
   }
   ASSERT_NE(purchase, nullptr);
-  tap(*purchase->closeButton);
+  tapNode(*purchase->closeButton);
   seconds(0.6f);
   SDKUtil::getInstance().videoRequester = 0;
-  tap(*b.videoBallButton);
+  tapNode(*b.videoBallButton);
   EXPECT_EQ(SDKUtil::getInstance().videoRequester, VIDEO_REQ_THREE_STEPS);
   EXPECT_EQ(callsOf("game_Ads_3_click"), 1u);
   EXPECT_FALSE(b.videoBallButton->isVisible());

@@ -37,14 +37,6 @@ class PropsTest : public BoardTest {
     play(plan);
     ASSERT_TRUE(untilReady());
   }
-  /// A finger down and up on the middle of a node.
-  void tap(engine::Node& node) {
-    engine::Vec2 at = node.toWorld({node.contentSize().width / 2, node.contentSize().height / 2});
-    down(at);
-    frames(1);
-    up(at);
-    frames(1);
-  }
   /// The HUD shows the prop mode: the cancel button in place of the bar, the steps and the box.
   void expectPropMode(bool on) {
     BubbleClear& b = board();
@@ -63,12 +55,12 @@ TEST_F(PropsTest, ABombLoadedAndCancelledByTouchesCostsNothingAndTheBallComesBac
   EXPECT_EQ(b.bombCountLabel->string(), "2");
   engine::Ref<PopCell> ball = b.currentBall;
 
-  tap(*b.bombButton);
+  tapNode(*b.bombButton);
   ASSERT_TRUE(b.propArmed[1]);
   engine::Ref<PopCell> bomb = b.currentBall;
   EXPECT_EQ(bomb->cellType, '!');
   EXPECT_EQ(bomb->tag(), 200000);
-  EXPECT_EQ(bomb->position(), engine::Vec2(400, 270));
+  EXPECT_EQ(bomb->position(), (engine::Vec2{400, 270}));
   EXPECT_EQ(b.savedBall, ball);
   EXPECT_FALSE(ball->isVisible());
   EXPECT_EQ(b.aimLine->ballCode, '!');
@@ -77,7 +69,7 @@ TEST_F(PropsTest, ABombLoadedAndCancelledByTouchesCostsNothingAndTheBallComesBac
   expectPropMode(true);
   EXPECT_EQ(b.playRecord.shotsFired, 0) << "the tap on the button aimed nothing";
 
-  tap(*b.cancelPropButton);
+  tapNode(*b.cancelPropButton);
   EXPECT_FALSE(b.propArmed[1]);
   EXPECT_EQ(kBombs.get(), 2);
   EXPECT_EQ(b.bombCountLabel->string(), "2");
@@ -95,7 +87,7 @@ TEST_F(PropsTest, AShotPropCostsNoShotAndTheSetAsideBallReturnsToTheShooter) {
   engine::Ref<PopCell> ball = b.currentBall;
   engine::Ref<PopCell> next = b.nextBall;
   int steps = b.stepsLeft;
-  tap(*b.bombButton);
+  tapNode(*b.bombButton);
   EXPECT_EQ(b.bombCountLabel->string(), "+") << "none left";
   shootAt(aimPoint(0));
   settleAndCheck();
@@ -119,10 +111,10 @@ TEST_F(PropsTest, OnItsTutorialLevelThePropIsFreeAndCountsUnderTheInfinitySign) 
     infinity = infinity || (sprite && sprite->position() == b.bombCountLabel->position());
   }
   EXPECT_TRUE(infinity);
-  tap(*b.bombButton);
+  tapNode(*b.bombButton);
   ASSERT_TRUE(b.propArmed[1]);
   EXPECT_EQ(kBombs.get(), 0);
-  tap(*b.cancelPropButton);
+  tapNode(*b.cancelPropButton);
   EXPECT_EQ(kBombs.get(), 0) << "cancelling gives nothing back";
   EXPECT_FALSE(b.propArmed[1]);
 }
@@ -135,7 +127,7 @@ TEST_F(PropsTest, AnEmptyPropOffersTheTwoPacksInTurnWithItsOwnPurchaseHiddenUnde
   engine::Ref<GameScene> screen = AnimationPool::getInstance().liveGameScene.lock();
   for (GIFT_TYPE pack : {GIFT_LEVEL_PASS, GIFT_LUXURY}) {
     const int tapNumber = pack == GIFT_LEVEL_PASS ? 1 : 2;
-    tap(*b.bombButton);
+    tapNode(*b.bombButton);
     EXPECT_EQ(kGiftTimes.get(), tapNumber);
     GiftsLayer* offer = nullptr;
     for (const auto& child : screen->children()) {
@@ -153,11 +145,11 @@ TEST_F(PropsTest, AnEmptyPropOffersTheTwoPacksInTurnWithItsOwnPurchaseHiddenUnde
 
     // Closing the pack shows the bomb's purchase, which is closed in turn.
     seconds(1);
-    tap(*layoutChild<engine::ui::Button>(offer->layout(), "guanbi", offer->child("Panel_1").get()));
+    tapNode(*layoutChild<engine::ui::Button>(offer->layout(), "guanbi", offer->child("Panel_1").get()));
     frames(2);
     EXPECT_TRUE(purchase->isVisible());
     seconds(0.6f);
-    tap(*purchase->closeButton);
+    tapNode(*purchase->closeButton);
     seconds(0.6f);
     EXPECT_EQ(screen->childByTag(BuyPropLayer::kHiddenTag), nullptr);
   }
@@ -175,20 +167,20 @@ TEST_F(PropsTest, TapsWaitForTheTurnAndTheGoalAndTheCancelForTheTurn) {
   for (Case c : {Case{false, false}, Case{true, true}}) {
     b.canShoot = c.canShoot;
     b.turnRunning = c.turnRunning;
-    tap(*b.bombButton);
+    tapNode(*b.bombButton);
     EXPECT_FALSE(b.propArmed[1]) << c.canShoot << c.turnRunning;
     EXPECT_EQ(kBombs.get(), 3);
   }
   b.canShoot = true;
   b.turnRunning = false;
-  tap(*b.bombButton);
+  tapNode(*b.bombButton);
   ASSERT_TRUE(b.propArmed[1]);
   b.turnRunning = true;
-  tap(*b.cancelPropButton);
+  tapNode(*b.cancelPropButton);
   EXPECT_TRUE(b.propArmed[1]) << "no cancel while a shot is resolved";
   b.turnRunning = false;
   b.levelWon = true;
-  tap(*b.cancelPropButton);
+  tapNode(*b.cancelPropButton);
   EXPECT_TRUE(b.propArmed[1]) << "nor once the level is won";
 }
 
@@ -234,9 +226,9 @@ TEST_F(PropsTest, LockedPropsShowTheirLockInsteadOfTheButton) {
       return static_cast<bool>(child->findByName("caiqiu_193"));
     });
   };
-  tap(*b.bombLockButton);
+  tapNode(*b.bombLockButton);
   seconds(0.5f);
-  tap(*b.bombLockButton);
+  tapNode(*b.bombLockButton);
   EXPECT_EQ(tips(), 1) << "one tip at a time";
   ASSERT_TRUE(b.lockTip);
   EXPECT_EQ(b.lockTip->opacity(), 255);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/services/animation_pool.h"
-#include "engine/input/dispatcher.h"
 #include "engine/scene/node.h"
 #include "level/screen/game_scene.h"
 #include "level/support/level_test.h"
@@ -27,16 +26,6 @@ class LevelPopupTest : public LevelTest {
       if (auto* popup = dynamic_cast<T*>(child.get())) found = popup;
     }
     return found;
-  }
-
-  /// A finger down and up on the middle of `node`, a frame apart.
-  void tapNode(const engine::Node& node) {
-    engine::Size size = node.contentSize();
-    engine::Vec2 at = node.toWorld({size.width / 2, size.height / 2});
-    engine::input::Dispatcher::instance().touchDown(at);
-    frames(1);
-    engine::input::Dispatcher::instance().touchUp(at);
-    frames(1);
   }
 
   size_t calls(std::string_view prefix) const {

@@ -39,7 +39,7 @@ class RewardPopupsTest : public LevelTest {
   GameScene& screen() const { return *AnimationPool::getInstance().liveGameScene.lock(); }
 
   /// Adds `popup` to the game screen and says how many seconds pass until it posts "libao_close".
-  float untilClosed(engine::Ref<GetRewardLayers> popup, float limit = 10) {
+  float untilClosed(const engine::Ref<GetRewardLayers>& popup, float limit = 10) {
     screen().addChild(popup, 200000);
     for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
       frames(1);

@@ -77,16 +77,10 @@ class RulesTest : public LevelTest {
       }
       return row;
     };
-    for (std::string& row : expected) {
-      row = plain(row);
-      size_t width = static_cast<size_t>(board::slotsInRow(static_cast<int>(&row - expected.data())));
-      if (row.size() < width) row.resize(width, '0');
-    }
-    while (!expected.empty() && expected.back().find_first_not_of('0') == std::string::npos)
-      expected.pop_back();
+    for (std::string& row : expected) row = plain(row);
     std::vector<std::string> got = gridRows();
     for (std::string& row : got) row = plain(row);
-    EXPECT_EQ(got, expected);
+    expectRows(got, asGridSpellsThem(std::move(expected)));
   }
 
   /// The marked cells of the grid, as "(row, col)" texts in row-major order.

@@ -20,6 +20,8 @@
 namespace quintaro::testing {
 namespace {
 
+constexpr int64_t kHour = 3600;
+
 /// The bars are the same over every page; this level's page is shown.
 constexpr int kShownLevel = 170;
 
@@ -92,23 +94,23 @@ TEST_F(MapBars, TheSlotMachineCountsDownToItsFreeSpinAndWobblesOnceItIsReady) {
 
 TEST_F(MapBars, TheNewcomerPackCountsDownItsWindowFromTheFirstPlay) {
   int64_t now = CommonTool::getTime_t();
-  keys::kFirstPlayTime.set(now - 23 * 3600);
+  keys::kFirstPlayTime.set(now - 23 * kHour);
   store().setBool("is6YuanGift", true);
   enterMap(LEVEL_TYPE_RETRY, kShownLevel);
   EXPECT_TRUE(map->newcomerSmallOpen);
   EXPECT_TRUE(map->giftCountdownLabel->isVisible());
   EXPECT_EQ(map->giftCountdownLabel->string(), "01:00:00");
-  keys::kFirstPlayTime.set(CommonTool::getTime_t() - 23 * 3600 - 1800);
+  keys::kFirstPlayTime.set(CommonTool::getTime_t() - 23 * kHour - 1800);
   map->lifeJump(0);
   EXPECT_EQ(map->giftCountdownLabel->string(), "30:00");
 
-  keys::kFirstPlayTime.set(CommonTool::getTime_t() - 25 * 3600);
+  keys::kFirstPlayTime.set(CommonTool::getTime_t() - 25 * kHour);
   map->lifeJump(0);
   EXPECT_FALSE(map->newcomerSmallOpen);
   EXPECT_FALSE(map->giftCountdownLabel->isVisible());
   EXPECT_TRUE(map->newcomerPackOpen) << "the newcomer pack is still for sale";
 
-  keys::kFirstPlayTime.set(now - 23 * 3600);
+  keys::kFirstPlayTime.set(now - 23 * kHour);
   map->lifeJump(0);
   store().erase("first_play_time");
   map->lifeJump(0);

@@ -283,7 +283,7 @@ TEST_F(Daily30Test, HoldingADayShowsWhatItPaysAndWhenUntilItIsLetGo) {
       EXPECT_EQ(tip->daysLabel->string(), held.daysText);
     }
     float below = held.day == 29 ? 500 : 0;
-    EXPECT_EQ(tip->position(), (day.position() - engine::Vec2(0, below)));
+    EXPECT_EQ(tip->position(), (day.position() - engine::Vec2{0, below}));
     EXPECT_EQ(tip->parent(), day.parent());
     lift(at);
     EXPECT_EQ(calendar.dayTip, nullptr);

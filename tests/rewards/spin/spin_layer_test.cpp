@@ -114,7 +114,7 @@ class SpinMachine : public MapScreenTest {
   /// The picture that reel `reel` shows on its middle line, or "" when no icon stands there.
   static std::string onTheLine(const SpinLayer& popup, int reel) {
     for (int j = 0; j < SpinLayer::kIconsPerReel; ++j) {
-      const engine::Sprite& icon = *popup.reelIcons[static_cast<size_t>(reel * SpinLayer::kIconsPerReel + j)];
+      const engine::Sprite& icon = *popup.reelIcons[SpinLayer::iconIndex(reel, j)];
       if (std::abs(icon.positionY() - SpinLayer::kResultLineY) < 0.5f) return icon.spriteFrame()->name;
     }
     return "";

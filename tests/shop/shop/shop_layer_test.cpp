@@ -21,8 +21,6 @@
 namespace quintaro::testing {
 namespace {
 
-constexpr StoredBool kAdsOn{"ishavead", true};
-
 class ShopTabs : public ShopTest {};
 
 TEST_F(ShopTabs, EachCounterOpensItsTabAndTheTabButtonsSwitchBetweenTheLists) {

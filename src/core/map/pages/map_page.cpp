@@ -10,6 +10,7 @@
 #include "core/map/pages/page_positions.h"
 #include "core/map/pages/page_table.h"
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "engine/animation/layout.h"
 #include "engine/audio/audio.h"
@@ -21,7 +22,6 @@ namespace quintaro::map {
 namespace {
 
 constexpr int kLayoutZ = 100;
-constexpr float kDesignHeight = 1280;
 constexpr int kFirstPropPage = 1;
 constexpr int kProps = 100;
 constexpr std::string_view kPropName = "daoju{}";

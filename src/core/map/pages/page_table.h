@@ -14,10 +14,7 @@ inline constexpr int kLevelsPerPage = 40;
 /// A page is this many points high.
 inline constexpr float kPageHeight = 3840;
 
-/// The page of a level (1 to 400), and the first level of a page.
-constexpr int pageOfLevel(int level) {
-  return (level - 1) / kLevelsPerPage + 1;
-}
+/// The first level of a page.
 constexpr int firstLevelOf(int page) {
   return kLevelsPerPage * (page - 1) + 1;
 }

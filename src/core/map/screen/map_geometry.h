@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "core/ui/design_size.h"
+
 /// The numbers of the map's view: the scroll container, the two cameras and the paging limits.
 namespace quintaro::map_geometry {
 
-/// The layouts are made for this height.
-inline constexpr float kDesignHeight = 1280;
 /// A page is this high, and the scroll container 200 points more.
 inline constexpr float kPageHeightPoints = 3840;
 inline constexpr float kContainerHeight = 4040;

@@ -7,6 +7,7 @@
 #include "core/rewards/achievements/guan_qia_chengjiu.h"
 #include "core/rewards/milestones/cheng_jiu_dao_ju_layer.h"
 #include "core/ui/button.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/reward_types.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr std::string_view kRowLayout = "CSBs/Node.csb";
 constexpr int kRowZ = 100;
-constexpr float kDesignWidth = 800;
 constexpr float kRowWidth = 731;
 constexpr float kCollapsedHeight = 200;
 constexpr float kExpandedHeight = 750;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rewards/map_hooks.h"
+#include "core/ui/design_size.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -23,8 +24,6 @@ constexpr float kCloseSeconds = 0.4f;
 constexpr std::string_view kGameUiFrames = "GameUI.plist";
 constexpr std::string_view kGameUiTexture = "GameUI.png";
 
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr float kListHeight = 1130;
 constexpr int kListZ = 1000;
 /// The margin above the first row.

@@ -10,6 +10,7 @@
 #include "core/services/day_keys.h"
 #include "core/services/sound.h"
 #include "core/shop/gifts/gifts_layer.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
 #include "core/ui/video_offer.h"
@@ -29,8 +30,6 @@ constexpr std::string_view kLayout = "CSBs/DailyScene.csb";
 constexpr FrameRange kOpenFrames{0, 75};
 constexpr FrameRange kCloseFrames{500, 522};
 constexpr float kCloseSeconds = 0.4f;
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr int kDays = 7;
 /// The frame that shows day 1 stamped, the start of day 2's range; each later day is a day's
 /// frames on.
@@ -110,9 +109,7 @@ void DailyLayer::fitLayout() {
   engine::Node& root = layout();
   float height = engine::Director::instance().visibleSize().height;
   if (height < kDesignHeight) {
-    float scale = height / kDesignHeight;
-    root.setScale(scale);
-    root.setPositionX(kDesignWidth / 2 - kDesignWidth / 2 * scale);
+    scaleAboutMiddle(root, height / kDesignHeight);
   } else {
     root.setPositionY(height - root.contentSize().height);
   }

@@ -12,6 +12,7 @@
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
 #include "core/services/sound.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
@@ -44,8 +45,6 @@ constexpr int kMarkerZ = 100;
 /// The last day's tooltip hangs below it: the calendar's top row has no room above.
 constexpr float kLastTipBelow = 500;
 
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr float kDesignAspect = kDesignWidth / kDesignHeight;
 
 constexpr int kLastLevel = 400;

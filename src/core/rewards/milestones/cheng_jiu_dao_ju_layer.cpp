@@ -8,6 +8,7 @@
 #include "core/entry/start_layer.h"
 #include "core/rewards/achievements/guan_qia_chengjiu.h"
 #include "core/rewards/milestones/milestone_keys.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
 #include "engine/animation/layout.h"
@@ -38,10 +39,6 @@ constexpr float kCloseSeconds = 0.5f;
 constexpr int kRewardZ = 10000;
 constexpr int kStartLayerZ = 10000;
 constexpr int kPageStarsMax = 120;
-
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
-constexpr float kDesignRatio = 0.625f;
 
 /// The interstitial after a claim waits until the player is past level 5.
 constexpr int kAdsFromLevel = 6;

@@ -6,6 +6,7 @@
 
 #include "core/entry/start_layer.h"
 #include "core/rewards/prompts/prompt_keys.h"
+#include "core/ui/design_size.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -27,9 +28,6 @@ constexpr float kCloseSeconds = 0.4f;
 constexpr std::string_view kLitStar = "CSBs/pinxing/x2.png";
 constexpr std::string_view kUnlitStar = "CSBs/pinxing/x1.png";
 constexpr int kFiveStars = 4;
-
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 
 // The submit button breathes until it is pressed.
 constexpr float kPulseScale = 1.06f;

@@ -11,6 +11,7 @@
 #include "core/services/global_schedule.h"
 #include "core/services/sound.h"
 #include "core/ui/countdown.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "engine/actions/actions.h"
 #include "engine/animation/layout.h"
@@ -36,7 +37,6 @@ constexpr float kLoopAfter = 0.25f;
 constexpr std::string_view kNoGiftLayout = "CSBs/no_gift.csb";
 constexpr FrameRange kNoGiftFrames{0, 37};
 constexpr float kNoGiftWidth = 720;
-constexpr float kDesignHeight = 1280;
 constexpr int kNoGiftZ = 200;
 constexpr float kGlowTurnSeconds = 7;
 constexpr int kRewardZ = 1000;
@@ -177,7 +177,7 @@ void SpinLayer::buildReels() {
       auto icon = engine::Sprite::createWithFrameName(kStrip[static_cast<size_t>(j) % kStrip.size()]);
       icon->setPosition(panel.contentSize().width / 2, kIconPitch * static_cast<float>(j) + kFirstIconY);
       panel.addChild(icon);
-      reelIcons[static_cast<size_t>(reel * kIconsPerReel + j)] = icon;
+      reelIcons[iconIndex(reel, j)] = icon;
     }
   }
 }
@@ -228,8 +228,7 @@ void SpinLayer::wrapIcons() {
 }
 
 void SpinLayer::runReel(int reel) {
-  auto first = static_cast<size_t>(reel * kIconsPerReel);
-  float rest = restDistance(reelIcons[first + kIconsPerReel - 1]->positionY(), reel,
+  float rest = restDistance(reelIcons[iconIndex(reel, kIconsPerReel - 1)]->positionY(), reel,
                             reelResults[static_cast<size_t>(reel)]);
   auto run = static_cast<float>(reel + 1);
   for (int j = 0; j < kIconsPerReel; ++j) {
@@ -241,7 +240,7 @@ void SpinLayer::runReel(int reel) {
             kEaseRate)};
     if (reel == kReels - 1 && j == kIconsPerReel - 1)
       moves.push_back(engine::call([this] { reelsStopped(); }));
-    reelIcons[first + static_cast<size_t>(j)]->runAction(engine::sequence(std::move(moves)));
+    reelIcons[iconIndex(reel, j)]->runAction(engine::sequence(std::move(moves)));
   }
 }
 

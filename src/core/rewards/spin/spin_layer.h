@@ -51,6 +51,11 @@ class SpinLayer : public BaseLayer, public engine::PopupClass {
   static constexpr int kFreeSpinSeconds = 1200;
   static constexpr int kReels = 3;
   static constexpr int kIconsPerReel = 8;
+  static constexpr std::size_t kIcons = std::size_t{kReels} * kIconsPerReel;
+  /// Where icon `j` of `reel`, counted from the bottom of its strip, stands in reelIcons.
+  static std::size_t iconIndex(int reel, int j) {
+    return static_cast<std::size_t>(reel) * kIconsPerReel + static_cast<std::size_t>(j);
+  }
   /// The spacing of a reel's icons, and the height after which the strip repeats.
   static constexpr float kIconPitch = 140;
   static constexpr float kStripPeriod = kIconsPerReel * kIconPitch;
@@ -77,7 +82,7 @@ class SpinLayer : public BaseLayer, public engine::PopupClass {
   void videoResult();
 
   std::array<engine::Ref<engine::Node>, kReels> reelPanels;
-  std::array<engine::Ref<engine::Sprite>, kReels * kIconsPerReel> reelIcons;
+  std::array<engine::Ref<engine::Sprite>, kIcons> reelIcons;
   engine::Ref<engine::ui::Button> spinButton;
   engine::Ref<engine::ui::Button> closeButton;
   engine::Ref<engine::Label> countdownLabel;

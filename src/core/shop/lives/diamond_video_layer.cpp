@@ -6,6 +6,7 @@
 #include "core/services/achievement_system.h"
 #include "core/services/day_keys.h"
 #include "core/services/global_schedule.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "engine/animation/layout.h"
 #include "engine/render/texture_cache.h"
@@ -27,8 +28,6 @@ constexpr int kRewardZ = 1000;
 constexpr std::string_view kRewardFontTexture = "fonts/guanka.png";
 constexpr std::string_view kWatchPicture = "CSBs/Facebook/watch.png";
 constexpr std::string_view kWatchedPicture = "CSBs/Facebook/watchoff.png";
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 
 constexpr std::string_view kVideoDiamonds = "videodiamonds";
 

@@ -25,7 +25,7 @@ class BuyPetLayer : public BaseLayer, public engine::PopupClass {
   static constexpr int kZ = 99999;
 
   static engine::Ref<BuyPetLayer> createWithType(PetType kind);
-  virtual bool initWithType(PetType kind);
+  virtual bool initWithType(PetType wanted);
 
   /// The purchase's answer: unlocks the pet and leaves; false, changing nothing, unless `ok` is 1.
   bool buySuccessCallBack(int purchaseCode, int ok);

@@ -6,6 +6,7 @@
 #include "core/shop/goods_catalogue.h"
 #include "core/shop/pets/pet_guide.h"
 #include "core/shop/pets/pet_stage.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
@@ -21,8 +22,6 @@ constexpr std::string_view kLayout = "CSBs/Maijingling.csb";
 constexpr FrameRange kOpen{0, 30};
 constexpr FrameRange kClose{185, 205};
 constexpr float kGoneAfter = 0.5f;
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr float kDesignAspect = kDesignWidth / kDesignHeight;
 
 constexpr float kElfScale = 1.6f;

@@ -24,7 +24,7 @@ class EstelSaleLayer : public BaseLayer, public engine::PopupClass {
   /// `fromStart` is 1 when the pre-level popup opens it, 0 when the map does.
   static engine::Ref<EstelSaleLayer> createWithType(int fromStart);
   ~EstelSaleLayer() override;
-  virtual bool initWithType(int fromStart);
+  virtual bool initWithType(int opener);
 
   /// The store's answer: grants the elf and its bundle when `ok` is 1. Always false.
   bool buySuccessCallBack(int goodsId, int ok);

@@ -5,6 +5,7 @@
 
 #include "core/services/common_tool.h"
 #include "core/ui/base_layer.h"
+#include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
 #include "core/ui/popup.h"
 #include "engine/animation/layout.h"
@@ -22,7 +23,6 @@ constexpr int kLoopFrom = 70;
 constexpr FrameRange kClose{600, 625};
 constexpr float kLoopAfter = 1;
 constexpr float kGoneAfter = 0.5f;
-constexpr float kDesignHeight = 1280;
 
 struct GuideCard {
   std::string_view file;

@@ -43,7 +43,7 @@ class FuZhuDaoJuLayer : public BaseLayer, public engine::PopupClass {
   static engine::Ref<FuZhuDaoJuLayer> createWithType(int propIndex, ShopGoods goods);
   ~FuZhuDaoJuLayer() override;
 
-  virtual bool initWithType(int propIndex, ShopGoods goods);
+  virtual bool initWithType(int index, ShopGoods offer);
   /// The observer of "libao_close" after a purchase: removes the popup at once.
   void close(std::string_view notice);
   using Popup::close;

@@ -27,7 +27,7 @@ class ShopBuyLayer : public BaseLayer, public engine::PopupClass {
   static engine::Ref<ShopBuyLayer> createWithType(int slot, ShopGoods goods);
   ~ShopBuyLayer() override;
 
-  virtual bool initWithType(int slot, ShopGoods goods);
+  virtual bool initWithType(int slot, ShopGoods deal);
 
   /// The reward popup has gone: the popup closes and the shop draws its deals again.
   void close();

@@ -13,6 +13,7 @@
 #include "core/shop/currency.h"
 #include "core/shop/goods_catalogue.h"
 #include "core/shop/shop/shop_buy_layer.h"
+#include "core/ui/design_size.h"
 #include "core/ui/get_reward_layers.h"
 #include "core/ui/reward_types.h"
 #include "engine/animation/layout.h"
@@ -33,8 +34,6 @@ constexpr std::string_view kLayout = "CSBs/Shangdian.csb";
 constexpr FrameRange kOpenFrames{0, 30};
 constexpr FrameRange kCloseFrames{60, 85};
 constexpr float kCloseSeconds = 0.5f;
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 1280;
 constexpr float kLayoutY = 10;
 constexpr float kTallListScale = 1.6f;
 constexpr engine::Size kDiamondListSize{795, 790};

@@ -40,7 +40,7 @@ class BuyJiNengLayer : public BaseLayer, public engine::PopupClass {
   static engine::Ref<BuyJiNengLayer> createWithType(BUY_JINENG_TYPE kind);
   ~BuyJiNengLayer() override;
 
-  virtual bool initWithType(BUY_JINENG_TYPE kind);
+  virtual bool initWithType(BUY_JINENG_TYPE type);
   void initUi();
   /// Turns the video offer on (`available` 1) or off.
   bool hasVideoCallback(int available, int unused);
