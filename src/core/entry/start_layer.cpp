@@ -308,7 +308,7 @@ void StartLayer::playVideoCallBack() {
 }
 
 void StartLayer::commitStart() {
-  gift_keys::kPlayTimes.set(gift_keys::kPlayTimes.get() + 1);
+  gift_keys::kPlayTimes.add(1);
   CommonTool& tool = *CommonTool::getInstance();
   for (int index = 0; index < kPreLevelPropCount; ++index) {
     if (!tool.preLevelPropSelected[static_cast<size_t>(index)]) continue;

@@ -194,7 +194,7 @@ void BubbleClear::vineChange() {
 void BubbleClear::tapProp(size_t prop) {
   if (!canShoot || turnRunning) return;
   if (!onPropTutorial(prop) && kProps[prop].count.get() < 1) {
-    kGiftTimes.set(kGiftTimes.get() + 1);
+    kGiftTimes.add(1);
     openPropOffer(*this, prop);
     return;
   }
@@ -251,7 +251,7 @@ void BubbleClear::backingPropShowUI(bool keepBall) {
     if (!propArmed[prop]) continue;
     propArmed[prop] = false;
     const PropKind& kind = kProps[prop];
-    if (!onPropTutorial(prop)) kind.count.set(kind.count.get() + 1);
+    if (!onPropTutorial(prop)) kind.count.add(1);
     engine::NotificationCenter::instance().post(kind.notification);
     setPropCountLabel(prop);
     refunded = true;

@@ -188,7 +188,7 @@ void WinLayer::reset() {
     sdk_keys::kHighestLevel.set(level);
     achievements.addTask(TASK_COMPLETE_LEVEL, 1);
     achievements.addAchievement(ACHIEVE_COMPLETE_LEVEL, 1);
-    kPageFinished.set(page, kPageFinished.get(page) + 1);
+    kPageFinished.add(page, 1);
     coinLabel_->setString(kFirstWinText);
   } else {
     returnLevelType = kReplayWin;
@@ -198,7 +198,7 @@ void WinLayer::reset() {
 
   if (stars > oldStars) {
     achievements.addAchievement(ACHIEVE_GET_STARS, stars - oldStars);
-    kPageStars.set(page, kPageStars.get(page) + stars - oldStars);
+    kPageStars.add(page, stars - oldStars);
     kLevelStars.set(level, stars);
   }
   if (gameType == kFreeBirds)
@@ -230,7 +230,7 @@ void WinLayer::showAction() {
   int coins = returnLevelType == kFirstWin ? kFirstWinCoins : kReplayCoins;
   int held = holdGrant([this, coins] {
     if (leaving_)
-      kCoinBalance.set(kCoinBalance.get() + coins);
+      kCoinBalance.add(coins);
     else
       flyCoins(coins);
   });

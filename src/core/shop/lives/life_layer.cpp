@@ -136,7 +136,7 @@ void LifeLayer::playVideoCallBack() {
   if (!videoAsked_) return;
   videoAsked_ = false;
   CommonTool::getInstance()->levelVideoUsed = true;
-  keys::kLifeVideo.count.set(keys::kLifeVideo.count.get() + 1);
+  keys::kLifeVideo.count.add(1);
   SDKUtil::getInstance().addUserEvent("event", "video_life_success");
   grant(kVideoLives, kVideoRewardZ);
   videoButton->setTouchEnabled(false);

@@ -366,7 +366,7 @@ void ShopLayer::playVideoCallBack() {
   addChild(GetRewardLayers::createWithType(REWARD_ZUAN, kVideoDiamonds, REWARD_SHOW_CORNER), kVideoRewardZ);
   AchievementSystem::getInstance()->addTask(TASK_WATCH_VIDEO, 1);
   const StoredInt& watched = keys::kDiamondVideo.count;
-  watched.set(watched.get() + 1);
+  watched.add(1);
 }
 
 void ShopLayer::writeBalances() {
