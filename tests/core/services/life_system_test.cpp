@@ -196,5 +196,16 @@ TEST_F(GlobalScheduleTest, CountersGrowEverySecondAreStoredAndReset) {
   EXPECT_EQ(GlobalSchedule::getPlayTimes(), 2);
 }
 
+TEST_F(GlobalScheduleTest, ACounterAtTheTopOfAnIntStaysThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  keys::kSpinSeconds.set(kMost);
+  keys::kLifeVideoCooldown.set(kMost - 1);
+  GlobalSchedule::start(1, 0);
+  seconds(3);
+  EXPECT_EQ(GlobalSchedule::getPlayTimes(), kMost);
+  EXPECT_EQ(GlobalSchedule::getlifeCDTime(), kMost);
+  GlobalSchedule::stop();
+}
+
 }  // namespace
 }  // namespace quintaro
