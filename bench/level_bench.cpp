@@ -1,8 +1,8 @@
 // What a level costs a frame, on the baked assets with the game's own board: the update and the
 // draw list of a crowded level through its turns (a large clear among them), the draw calls at rest,
-// one aim refresh on a full 200-row grid, a 200-row level against a 20-row one in play and at rest,
-// how much faster than real time the game runs without drawing, and the win cascade. docs/performance.md
-// keeps the figures.
+// one aim refresh on a full 200-row grid, the bot's choice of a shot, a 200-row level against a
+// 20-row one in play and at rest, how much faster than real time the game runs without drawing, and
+// the win cascade. docs/performance.md keeps the figures.
 //
 //   level_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
 
@@ -19,6 +19,8 @@
 #include "engine/input/dispatcher.h"
 #include "engine/scene/director.h"
 #include "level/board/bubble_clear.h"
+#include "level/bot/board_view.h"
+#include "level/bot/player.h"
 #include "level/support/level_harness.h"
 
 namespace quintaro::testing {
@@ -144,6 +146,16 @@ void BM_AimRefreshOn200Rows(benchmark::State& state) {
   input.touchCancel();
 }
 BENCHMARK(BM_AimRefreshOn200Rows)->Unit(benchmark::kMicrosecond);
+
+/// The careful bot's choice on the crowded level at rest: every aim of the cone, each landing
+/// reckoned for both balls, and for the best few the shot after.
+void BM_BotChoiceOnCrowdedLevel(benchmark::State& state) {
+  ReadyLevel level("bench_bot", crowdedLevel(20));
+  bot::BoardView view = bot::viewOf(level.harness.board());
+  bot::Player player(bot::Style::careful, 0);
+  for (auto _ : state) benchmark::DoNotOptimize(player.choose(view));
+}
+BENCHMARK(BM_BotChoiceOnCrowdedLevel)->Unit(benchmark::kMillisecond);
 
 /// A frame of play on a level of `rows` rows: compare 200 with 20.
 void BM_LevelFrameByRows(benchmark::State& state) {

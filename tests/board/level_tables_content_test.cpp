@@ -1,6 +1,8 @@
 // The level tables the game ships, read through the game's own reader, against the rules every level
-// keeps: known codes, rows that fit the grid, bubbles that all hang from the top, goals that can be
-// reached, extras on bubbles, scripts and star scores only for levels that exist.
+// keeps: every level there, known codes, rows that fit the grid, bubbles that all hang from the top,
+// goals that can be reached, turntables that can turn, extras on cells that carry them, no element
+// before the level of its tutorial card, no two hard levels in a row, scripts and star scores only
+// for levels that exist.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,19 @@ constexpr std::string_view kGridCodes = "0123456ABCDEF789aGHghKNPRSTbcesw";
 constexpr std::string_view kBirdCodes = "ABCDEF";
 constexpr std::string_view kBallOnlyCodes = "Z!tfju";
 const std::set<std::string> kExtras = {"cloud", "nail", "ice", "lock", "lock_open", "spirit", "bat"};
+/// The covers a caged bird may wear: it stays a bird underneath. The outer layer and the bat sit on
+/// plain colours only; the special cells carry nothing.
+const std::set<std::string> kBirdExtras = {"cloud", "nail", "ice", "lock", "lock_open", "spirit"};
+constexpr std::string_view kPlainCodes = "123456";
+
+/// The level of the tutorial card that first shows each element; no earlier level holds it.
+const std::map<char, int> kCardOfCode = {{'K', 4},   {'s', 10},  {'T', 15},  {'G', 25},  {'H', 25},
+                                         {'g', 25},  {'h', 25},  {'c', 30},  {'P', 41},  {'R', 61},
+                                         {'S', 81},  {'N', 101}, {'w', 121}, {'b', 161}, {'e', 181},
+                                         {'7', 221}, {'8', 221}, {'9', 221}, {'a', 221}};
+const std::map<std::string, int> kCardOfExtra = {{"spirit", 8}, {"nail", 20},      {"cloud", 91},
+                                                 {"ice", 141},  {"double", 201},   {"bat", 241},
+                                                 {"lock", 281}, {"lock_open", 281}};
 
 constexpr std::string_view kScriptFile = "xml/PopDead.xml";
 constexpr std::string_view kStarFile = "xml/BubbleScore.xml";
@@ -63,6 +78,17 @@ class LevelTablesContentTest : public ::testing::Test {
     EXPECT_EQ(loadErrors, "");
     EXPECT_NE(document->RootElement(), nullptr) << path;
     return document;
+  }
+
+  /// The six slots around a cell, real or not.
+  static std::vector<Slot> turntableRing(Slot s) {
+    const int shift = isOddRow(s.row) ? 1 : 0;
+    return {{s.row, s.col - 1},
+            {s.row, s.col + 1},
+            {s.row - 1, s.col - 1 + shift},
+            {s.row - 1, s.col + shift},
+            {s.row + 1, s.col - 1 + shift},
+            {s.row + 1, s.col + shift}};
   }
 
   bool occupied(const Grid& grid, Slot s) const {
@@ -116,7 +142,17 @@ TEST_F(LevelTablesContentTest, EveryLevelFitsTheGridAndHangsFromTheTop) {
       for (int c = 0; c < slotsInRow(r); ++c) {
         if (!occupied(grid, {r, c})) continue;
         ++bubbles;
-        if (kBirdCodes.find(grid[r][c]) != std::string_view::npos) ++birds;
+        const char code = grid[r][c];
+        if (kBirdCodes.find(code) != std::string_view::npos) ++birds;
+        if (auto card = kCardOfCode.find(code); card != kCardOfCode.end()) {
+          EXPECT_GE(number, card->second) << "code " << code << " before its card's level " << card->second;
+        }
+        if (code == 'R') {
+          // A turntable on the edge of the grid never turns.
+          for (Slot n : turntableRing({r, c}))
+            EXPECT_TRUE(isRealSlot(n))
+                << "the turntable at row " << r << ", column " << c << " lacks a slot around it";
+        }
         EXPECT_TRUE(seen.count({r, c}))
             << "the bubble at row " << r << ", column " << c << " hangs from nothing";
       }
@@ -132,7 +168,21 @@ TEST_F(LevelTablesContentTest, EveryLevelFitsTheGridAndHangsFromTheTop) {
   }
 }
 
-TEST_F(LevelTablesContentTest, ExtrasSitOnBubblesOfExistingLevels) {
+TEST_F(LevelTablesContentTest, EveryLevelIsThere) {
+  for (int number = 1; number <= levels::kLevelCount; ++number)
+    EXPECT_TRUE(grids.count(number)) << "level " << number << " is missing";
+}
+
+TEST_F(LevelTablesContentTest, NoTwoHardLevelsInARow) {
+  std::set<int> hard;
+  for (const XMLElement* e = levelTable->RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    if (levels::decimalAttribute(*e, "hard", 0) == 1) hard.insert(levels::decimalAttribute(*e, "level", 0));
+  }
+  for (int number : hard)
+    EXPECT_FALSE(hard.count(number + 1)) << "levels " << number << " and " << number + 1;
+}
+
+TEST_F(LevelTablesContentTest, ExtrasSitOnCellsThatCarryThem) {
   auto extras = loadTable(levels::kCellExtrasFile);
   ASSERT_NE(extras->RootElement(), nullptr);
   for (const XMLElement* e = extras->RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -145,8 +195,18 @@ TEST_F(LevelTablesContentTest, ExtrasSitOnBubblesOfExistingLevels) {
       const std::string type = x->Attribute("type") ? x->Attribute("type") : "";
       const bool layered = type.size() == 7 && type.starts_with("double") && type[6] >= '1' && type[6] <= '6';
       EXPECT_TRUE(layered || kExtras.count(type)) << "type " << type;
-      EXPECT_TRUE(occupied(grids.at(number), slot))
+      ASSERT_TRUE(occupied(grids.at(number), slot))
           << type << " at row " << slot.row << ", column " << slot.col << " is not on a bubble";
+      const char code = grids.at(number)[slot.row][slot.col];
+      const bool plain = kPlainCodes.find(code) != std::string_view::npos;
+      const bool carried =
+          layered ? plain && type[6] != code
+                  : plain || (kBirdCodes.find(code) != std::string_view::npos && kBirdExtras.count(type));
+      EXPECT_TRUE(carried) << type << " on code " << code << " at row " << slot.row << ", column "
+                           << slot.col;
+      if (auto card = kCardOfExtra.find(layered ? "double" : type); card != kCardOfExtra.end()) {
+        EXPECT_GE(number, card->second) << type << " before its card's level " << card->second;
+      }
     }
   }
 }

@@ -146,7 +146,13 @@ TEST_F(DriverTest, TouchesTakeThePlayersRoad) {
   EXPECT_TRUE(seen.taps.empty());
   EXPECT_EQ(run("up 205 205")["ok"], true);
   EXPECT_EQ(seen.taps, std::vector<std::string>{"Panel"});
-  EXPECT_EQ(run("down 1")["ok"], false);
+  // A held finger by name, as a tap is given: down on the bar's button, up where it was.
+  EXPECT_EQ(run("down Bar/Button")["ok"], true);
+  EXPECT_EQ(seen.taps, std::vector<std::string>{"Panel"});
+  EXPECT_EQ(run("up Bar/Button")["ok"], true);
+  EXPECT_EQ(seen.taps, (std::vector<std::string>{"Panel", "Bar"}));
+  EXPECT_EQ(run("down Hidden")["ok"], false);
+  EXPECT_EQ(run("down 1 2 3")["ok"], false);
 }
 
 TEST_F(DriverTest, UntilRunsFramesUntilAScreenOrPopupIsShown) {

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/shown.h"
 #include "level/board/bubble_clear.h"
+#include "level/bot/aims.h"
 #include "level/cell/pop_cell.h"
 #include "level/checks/grid_rows.h"
 #include "level/checks/play_rules.h"
@@ -25,13 +25,9 @@
 namespace drive {
 namespace {
 
-/// How far from the launcher an aim by angle puts the finger: inside the screen at every angle of
-/// the cone.
-constexpr double kAimReach = 300;
-/// The widest aim the board takes, in degrees from the vertical.
-constexpr double kAimConeDegrees = 67.5;
+using quintaro::bot::kAimConeDegrees;
 /// How long what fell or flew may take to leave the screen once the board is ready.
-constexpr double kLeaveSeconds = 3;
+constexpr double kLeaveSeconds = 10;
 
 engine::Ref<quintaro::BubbleClear> liveBoard() {
   return quintaro::AnimationPool::getInstance().liveBoard.lock();
@@ -76,10 +72,7 @@ Answer Driver::shoot(const std::vector<std::string>& words) {
     if (std::abs(degrees) > kAimConeDegrees) {
       throw Refusal{fmt::format("the aim goes at most {} degrees from the vertical", kAimConeDegrees)};
     }
-    double radians = degrees * std::numbers::pi / 180;
-    engine::Vec2 ball = board.geometry().launcher();
-    touch = {ball.x + static_cast<float>(kAimReach * std::sin(radians)),
-             ball.y + static_cast<float>(kAimReach * std::cos(radians))};
+    touch = quintaro::bot::touchFor(board.geometry().launcher(), degrees, board.geometry().width());
   } else {
     double row = number(words[1], "ROW");
     double col = number(words[2], "COL");
@@ -91,16 +84,22 @@ Answer Driver::shoot(const std::vector<std::string>& words) {
     if (touch.y <= board.geometry().launcher().y) throw Refusal{"the slot is below the launcher"};
   }
   if (!quintaro::play_rules::boardReady(board)) throw Refusal{"the board is not ready"};
+  return Answer{{"ok", true}, {"landing", aimAndRelease(touch)}};
+}
+
+Answer Driver::aimAndRelease(engine::Vec2 touch) {
   auto& input = engine::input::Dispatcher::instance();
   input.touchDown(touch);
   frame();
   input.touchMove(touch);
   frame();
   Answer landing = Answer::array();
-  if (board.landingMarker) landing = {board.landingMarker->row, board.landingMarker->col};
+  if (engine::Ref<quintaro::BubbleClear> board = liveBoard(); board && board->landingMarker) {
+    landing = {board->landingMarker->row, board->landingMarker->col};
+  }
   input.touchUp(touch);
   frame();
-  return Answer{{"ok", true}, {"landing", std::move(landing)}};
+  return landing;
 }
 
 Answer Driver::untilReady(double limit) {
@@ -114,13 +113,17 @@ Answer Driver::untilReady(double limit) {
     frame();
   }
   Answer answer{{"ok", true}, {"seconds", static_cast<double>(run) / kFramesPerSecond}};
+  checkAtRest();
+  return answer;
+}
+
+void Driver::checkAtRest() {
   for (int wait = 0; wait < kLeaveSeconds * kFramesPerSecond; ++wait) {
     if (quintaro::play_rules::settled(requireBoard())) break;
     frame();
   }
   std::vector<std::string> broken = quintaro::play_rules::check(requireBoard());
   if (!broken.empty()) throw Refusal{"rules of play broken: " + fmt::format("{}", fmt::join(broken, "; "))};
-  return answer;
 }
 
 Answer Driver::state() {

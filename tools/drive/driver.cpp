@@ -217,6 +217,7 @@ Answer Driver::dispatch(const std::vector<std::string>& words, std::string_view 
   if (command == "sdk") return sdk_->command(words);
   if (command == "level") return level(words);
   if (command == "shoot") return shoot(words);
+  if (command == "autoplay") return autoplay(words);
   if (command == "state") return state();
   if (command == "gift") return gift(words);
   if (command == "monkey") return monkey(words);
@@ -248,28 +249,33 @@ Answer Driver::until(const std::vector<std::string>& words) {
   throw Refusal{what + " was not shown within " + fmt::format("{:g}", limit) + " s"};
 }
 
+engine::Vec2 Driver::touchPoint(const std::vector<std::string>& words) {
+  if (words.size() == 3) {
+    return {static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
+  }
+  engine::Scene& scene = runningScene();
+  auto nodes = visibleNodes(scene);
+  const ShownNode* found = findByPath(nodes, words[1]);
+  if (!found) throw Refusal{"no visible node is named " + words[1]};
+  return screenCentre(scene, *found->node);
+}
+
 Answer Driver::tap(const std::vector<std::string>& words) {
   expectWords(words, 2, 3, "tap X Y | tap NAME/NAME");
-  engine::Vec2 point;
-  if (words.size() == 3) {
-    point = {static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
-  } else {
-    engine::Scene& scene = runningScene();
-    auto nodes = visibleNodes(scene);
-    const ShownNode* found = findByPath(nodes, words[1]);
-    if (!found) throw Refusal{"no visible node is named " + words[1]};
-    point = screenCentre(scene, *found->node);
-  }
+  tapAt(touchPoint(words));
+  return ok();
+}
+
+void Driver::tapAt(engine::Vec2 point) {
   auto& input = engine::input::Dispatcher::instance();
   input.touchDown(point);
   frame();
   input.touchUp(point);
-  return ok();
 }
 
 Answer Driver::touch(const std::vector<std::string>& words) {
-  expectWords(words, 3, 3, "down X Y | move X Y | up X Y");
-  engine::Vec2 point{static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
+  expectWords(words, 2, 3, "down X Y | move X Y | up X Y, or NAME/NAME in place of X Y");
+  engine::Vec2 point = touchPoint(words);
   auto& input = engine::input::Dispatcher::instance();
   if (words[0] == "down") {
     input.touchDown(point);

@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "engine/base/application.h"
+#include "engine/base/geometry.h"
 #include "host/gl_window.h"
 #include "host/screen_size.h"
 #include "host/session.h"
 
 namespace engine {
 class GlesBackend;
+class Scene;
+struct Showing;
+}  // namespace engine
+namespace quintaro {
+class BubbleClear;
 }
 
 /// The driver: the real game without a window, on a fixed 1/60 s step, run by one command a line
@@ -64,7 +70,11 @@ class Driver {
   Answer wait(const std::vector<std::string>& words);
   Answer until(const std::vector<std::string>& words);
   Answer tap(const std::vector<std::string>& words);
+  /// A finger down, one frame, the finger up.
+  void tapAt(engine::Vec2 point);
   Answer touch(const std::vector<std::string>& words);
+  /// Where a touch command's "X Y" or "NAME/NAME" (the centre of that visible node) is.
+  engine::Vec2 touchPoint(const std::vector<std::string>& words);
   Answer clock(const std::vector<std::string>& words);
   Answer get(const std::vector<std::string>& words);
   Answer set(const std::vector<std::string>& words, std::string_view line);
@@ -75,6 +85,15 @@ class Driver {
   Answer level(const std::vector<std::string>& words);
   Answer shoot(const std::vector<std::string>& words);
   Answer untilReady(double limit);
+  /// Lets what fell or flew leave the screen, then checks the rules of play; refused when one broke.
+  void checkAtRest();
+  /// The aim's touch: down, a move and the release, one frame apart. The landing the aim showed.
+  Answer aimAndRelease(engine::Vec2 touch);
+  // The bot's game (autoplay_command.cpp).
+  Answer autoplay(const std::vector<std::string>& words);
+  /// Taps what a player taps to go on: a tutorial card's button, the swap card's target, the
+  /// first-time spotlight.
+  void passPopup(engine::Scene& scene, const engine::Showing& shown);
   Answer state();
   // The popups no screen opens (popup_commands.cpp).
   Answer gift(const std::vector<std::string>& words);

@@ -85,8 +85,9 @@ def read(folder: Path = TABLES) -> dict[int, Level]:
     for element, _ in _elements(_parse(folder / SCRIPT_FILE)):
         levels[int(element.get("level"))].balls = [ball.text for ball in element]
     for element, _ in _elements(_parse(folder / STARS_FILE)):
-        stars = [int(value) for name, value in element.attrib.items() if name != "level"]
-        levels[int(element.get("level"))].stars = tuple(stars[:3])
+        # As the game reads them: the three attributes right after `level`, by position.
+        values = list(element.attrib.values())[1:4]
+        levels[int(element.get("level"))].stars = tuple(int(value) for value in values)
     return levels
 
 

@@ -35,7 +35,7 @@ def sentence(name: str, text: str, at, size=(480, 60), font_size=34, color=SOFT_
 # --- The revive offer ------------------------------------------------------------------------------
 REVIVE = "CSBs/Revive/"
 REVIVE_OPEN, REVIVE_CLOSE, REVIVE_GONE = (0, 30), (60, 82), (260, 285)
-BUTTON_Y = 540
+BUTTON_Y = 490
 VIDEO_BUTTON = (236, 111)  # the orange button's picture
 
 
@@ -59,10 +59,10 @@ layout("CSBs/Shangdianfuhuo.csb", sheets=["GameUI.plist"], length=REVIVE_GONE[1]
              board("Board_1", REVIVE + "board.png", at=(400, 650)),
              node("sprite", "Title_1", picture=REVIVE + "title.png", at=(400, 935), z=2),
              close_button("Button_1", REVIVE + "close.png", at=(684, 915), z=3),
-             node("sprite", "Plate_1", picture=REVIVE + "plate.png", at=(400, 760)),
-             node("sprite", "Shots_1", picture="add3Ball.png", at=(214, 764), scale=0.8),
-             sentence("jia10", "+10 Shots", at=(395, 758), size=(300, 70), font_size=52, color=INK),
-             sentence("Text_1", "Keep playing?", at=(400, 650), size=(480, 56), font_size=36),
+             node("sprite", "Plate_1", picture=REVIVE + "plate.png", at=(400, 748)),
+             node("sprite", "Shots_1", picture="add3Ball.png", at=(214, 752), scale=0.8),
+             sentence("jia10", "+10 Shots", at=(395, 746), size=(300, 70), font_size=52, color=INK),
+             sentence("Text_1", "Keep playing?", at=(400, 620), size=(480, 56), font_size=38),
              button("Button_2", REVIVE + "diamonds.png", at=(260, BUTTON_Y)),
              video_button(),
              button("Button_2_0", REVIVE + "free.png", at=(400, BUTTON_Y)),

@@ -89,9 +89,9 @@ def panel(name: str, line, rewards):
         children += [slot(i, kind, count, at, scale)
                      for i, ((kind, count), at) in enumerate(zip(rewards, places(len(rewards))))]
     if name == "24xiaoshi":
-        children.append(countdown("jishi", (w / 2 + 20, 34)))
+        children.append(countdown("jishi", (w / 2 + 20, 42)))
     if name == "1yuan":
-        children.append(countdown("jishi_2", (w / 2 + 20, 34)))
+        children.append(countdown("jishi_2", (w / 2 + 20, 42)))
     return node("sprite", name, *children, picture=picture, at=PLATE_AT)
 
 

@@ -6,6 +6,7 @@
 #include "engine/animation/layout.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/director.h"
+#include "engine/store/store.h"
 
 namespace quintaro {
 namespace {
@@ -72,7 +73,15 @@ void Popup::close() {
   after(motion_.closeDelay, [this] { removeFromParent(); });
 }
 
+Popup::~Popup() {
+  // Grants never made (a popup that never went on stage) hold the save no longer.
+  if (!pending_.empty()) engine::Store::releaseCommits();
+}
+
 int Popup::holdGrant(std::function<void()> grant) {
+  // What was paid or stored for the grant waits in memory until the grant is made, and both
+  // reach the save together.
+  if (pending_.empty()) engine::Store::holdCommits();
   pending_.emplace_back(nextGrant_, std::move(grant));
   return nextGrant_++;
 }
@@ -84,7 +93,10 @@ void Popup::makeGrant(int id) {
   // Out of the list before it runs, so that a grant that closes the popup is not made twice.
   std::function<void()> grant = std::move(it->second);
   pending_.erase(it);
+  const bool last = pending_.empty();
   grant();
+  // A grant may hold another (coins that fly on) before this hold ends, and may end the popup.
+  if (last) engine::Store::releaseCommits();
 }
 
 void Popup::onExit() {

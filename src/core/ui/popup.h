@@ -49,7 +49,9 @@ enum class ScreenFit {
 ///
 /// Nothing earned or paid for is lost: a grant that waits on an animation is held with
 /// `holdGrant` and made by `makeGrant` when the animation ends, or else as the popup goes (closed,
-/// replaced with its scene, or the game shutting down), and only once either way.
+/// replaced with its scene, or the game shutting down), and only once either way. While a grant is
+/// held the save's commits wait, so that the price or the claim stored before it and the grant
+/// reach the file in one transaction: a process killed in between keeps neither.
 ///
 /// The first choice holds: once a choice that ends the popup is made (`choose`, a button given
 /// with `onChoice`, or `close`), no button given with `onTap` or `onChoice` acts again. Popups
@@ -59,6 +61,8 @@ enum class ScreenFit {
 class Popup : public engine::Layer {
  public:
   static constexpr int kLayoutZ = 100;
+
+  ~Popup() override;
 
   /// Builds `file` at z 100, fits it, plays the open sound and the open range.
   engine::LayoutRoot& openLayout(std::string_view file, PopupMotion motion,

@@ -34,7 +34,7 @@ void Timeline::play(int from, int to, bool loop) {
   from_ = std::clamp(from, 0, length());
   to_ = std::clamp(to, from_, length());
   if (from_ != from || to_ != to) {
-    log::detail("{}: frames {} to {} lie outside the timeline (0 to {})", data_->file, from, to, length());
+    log::error("{}: frames {} to {} lie outside the timeline (0 to {})", data_->file, from, to, length());
   }
   loop_ = loop;
   playing_ = true;
@@ -46,7 +46,10 @@ void Timeline::play(int from, int to, bool loop) {
 }
 
 void Timeline::pauseAt(int frame) {
-  frame_ = std::clamp(frame, 0, length());
+  int within = std::clamp(frame, 0, length());
+  if (within != frame)
+    log::error("{}: frame {} lies outside the timeline (0 to {})", data_->file, frame, length());
+  frame_ = within;
   from_ = to_ = static_cast<int>(frame_);
   playing_ = false;
   placed_ = true;
@@ -65,6 +68,10 @@ int Timeline::currentFrame() const {
 }
 
 void Timeline::addFrameCallback(int frame, std::string key, std::function<void()> fn) {
+  if (frame < 0 || frame > length()) {
+    log::error("{}: a callback at frame {} lies outside the timeline (0 to {})", data_->file, frame,
+               length());
+  }
   callbacks_.push_back(FrameCallback{.frame = frame,
                                      .key = std::move(key),
                                      .fn = std::make_shared<const std::function<void()>>(std::move(fn))});

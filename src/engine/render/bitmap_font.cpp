@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/files.h"
+#include "engine/base/log.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
@@ -168,7 +169,11 @@ void BitmapFont::setPage(Ref<Texture> texture) {
 
 const Glyph* BitmapFont::glyph(char32_t code) {
   auto it = glyphs_.find(code);
-  return it == glyphs_.end() ? nullptr : &it->second.glyph;
+  if (it != glyphs_.end()) return &it->second.glyph;
+  if (code != '\n' && missing_.insert(code).second) {
+    log::error("{}: the font has no character U+{:04X}; it is left out", file_, static_cast<uint32_t>(code));
+  }
+  return nullptr;
 }
 
 float BitmapFont::kerning(char32_t first, char32_t second) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/handle.h"
 #include "engine/render/glyph_source.h"
@@ -49,6 +50,7 @@ class BitmapFont : public GlyphSource {
   float baseline_ = 0;
   std::unordered_map<char32_t, Entry> glyphs_;
   std::unordered_map<uint64_t, float> kerning_;
+  std::unordered_set<char32_t> missing_;  // asked for and absent, logged once each
   Ref<Texture> page_;
 };
 

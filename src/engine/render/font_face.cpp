@@ -12,6 +12,7 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/files.h"
+#include "engine/base/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -122,6 +123,8 @@ class FontFace::Sized : public GlyphSource {
     FT_Face face = select();
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) {
+      log::error("{}: the font has no character U+{:04X}; it is left out", owner_.path(),
+                 static_cast<uint32_t>(code));
       glyphs_[code] = std::nullopt;
       return nullptr;
     }

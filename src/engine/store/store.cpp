@@ -42,6 +42,11 @@ std::unique_ptr<Store>& installed() {
   return store;
 }
 
+int& commitHolds() {
+  static int holds = 0;
+  return holds;
+}
+
 /// The value of a row, or nothing when the row is not one the game can read.
 std::optional<Store::Value> rowValue(sqlite3_stmt* row) {
   const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
@@ -176,7 +181,7 @@ void Store::install(std::unique_ptr<Store> store) {
 }
 
 Store::~Store() {
-  commit();
+  if (db_) writeOut();
   close();
   save_files::unlock(lockFd_);
 }
@@ -300,22 +305,33 @@ void Store::erase(std::string_view key) {
   pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
+void Store::holdCommits() {
+  ++commitHolds();
+}
+
+void Store::releaseCommits() {
+  if (commitHolds() > 0) --commitHolds();
+}
+
 void Store::commit() {
   if (!db_) return;
-  if (!pending_.empty()) {
-    if (writePending()) {
-      pending_.clear();
-      if (failing_) log::info("The save file {} is written again", path_);
-      failing_ = false;
-    } else if (!failing_) {
-      failing_ = true;
-      log::error("Cannot write the save file {}: {}; trying again", path_, sqlite3_errmsg(db_));
-    }
-  }
+  if (commitHolds() == 0) writeOut();
   const auto now = std::chrono::steady_clock::now();
   if (now - lastPoll_ >= kPollInterval) {
     lastPoll_ = now;
     pollOthers();
+  }
+}
+
+void Store::writeOut() {
+  if (pending_.empty()) return;
+  if (writePending()) {
+    pending_.clear();
+    if (failing_) log::info("The save file {} is written again", path_);
+    failing_ = false;
+  } else if (!failing_) {
+    failing_ = true;
+    log::error("Cannot write the save file {}: {}; trying again", path_, sqlite3_errmsg(db_));
   }
 }
 

@@ -72,6 +72,13 @@ class Store {
   void commit();
   bool hasPending() const { return !pending_.empty(); }
 
+  /// Holds every store's commits back until the matching `releaseCommits()`; holds count. A payment
+  /// or a gate stored now, whose grant an animation makes some frames later, then reaches the file
+  /// in the same transaction as the grant, so that a process killed in between keeps neither.
+  /// Closing a store writes what is pending whatever the holds.
+  static void holdCommits();
+  static void releaseCommits();
+
   /// What the player should be told about the save, or empty: set when the file was found damaged at
   /// opening and was replaced by the last good copy or by a new save.
   const std::string& notice() const { return notice_; }
@@ -89,6 +96,8 @@ class Store {
   bool replaceDamaged(std::string& error);
   /// Reads every row; returns SQLite's code of the last step (SQLITE_DONE when all went well).
   int readAll(Entries& into);
+  /// Writes what is pending in one transaction, logging a failure once.
+  void writeOut();
   bool writePending();
   void pollOthers();
   void refreshBackup();

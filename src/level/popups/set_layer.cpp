@@ -72,6 +72,16 @@ bool SetLayer::init(int place) {
   return true;
 }
 
+void SetLayer::placeBoardCorner(engine::Vec2 corner) {
+  // The board pops in about its middle, so its corner is taken as it stands once open.
+  engine::Node& board = *child<engine::Node>("Board_1");
+  engine::Size size = board.contentSize();
+  engine::Vec2 atRest =
+      board.position() + engine::Vec2{(1 - board.anchor().x) * size.width, -board.anchor().y * size.height};
+  engine::Vec2 now = board.parent()->toWorld(atRest);
+  panelNode->setPosition(panelNode->position() + (corner - now));
+}
+
 void SetLayer::onExit() {
   auto& live = AnimationPool::getInstance().liveSetLayer;
   if (live.lock().get() == this) live = {};

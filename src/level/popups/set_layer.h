@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/base_layer.h"
+#include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "engine/scene/shown.h"
 
@@ -32,6 +33,9 @@ class SetLayer : public BaseLayer, public engine::PopupClass {
   /// Plays the closing frames and removes the popup half a second later; a second call plays the
   /// frames again but removes nothing more.
   void closeAction();
+  /// Moves the panel so that its board's bottom-right corner stands at `corner`: the map opens
+  /// the settings beside its settings button, the whole board on the screen.
+  void placeBoardCorner(engine::Vec2 corner);
 
   engine::Node* panelNode = nullptr;
   bool isClosing = false;

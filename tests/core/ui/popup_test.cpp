@@ -1,6 +1,11 @@
 #include "core/ui/popup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/support/ui_test.h"
 #include "core/ui/base_layer.h"
@@ -132,6 +137,61 @@ TEST_F(PopupTest, AGrantWaitingOnItsAnimationIsMadeOnceWhenThePopupGoesFirst) {
   // A grant already made is not made again.
   offer->makeGrant(0);
   EXPECT_EQ(coins(), kReward);
+}
+
+/// The coins as the save file holds them, read on a connection of its own, as the next process
+/// started on the file would.
+int savedCoins(const std::string& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = 'Coin'", -1, &row, nullptr);
+  int coins = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+  sqlite3_finalize(row);
+  sqlite3_close(db);
+  return coins;
+}
+
+TEST_F(PopupTest, APriceAndTheGrantItWaitsForReachTheSaveInOneCommit) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("popup_save_{}", ::getpid());
+  std::filesystem::create_directories(folder);
+  const std::string save = (folder / "save.db").string();
+  engine::Store::install(engine::Store::open(save).store);
+  setCoins(kPrice);
+  engine::Store::current().commit();
+  // Each frame commits, as the host's do.
+  auto play = [](float s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+      engine::Director::instance().tick(1.0f / 60);
+      engine::Store::current().commit();
+    }
+  };
+
+  auto first = openOffer();
+  tap(200, 640);
+  engine::Store::current().commit();
+  play(kFlightSeconds / 2);
+  EXPECT_EQ(coins(), 0) << "paid";
+  EXPECT_EQ(savedCoins(save), kPrice) << "a kill now keeps the coins, with nothing bought";
+  play(kFlightSeconds / 2 + 0.1f);
+  EXPECT_EQ(savedCoins(save), kReward) << "the price and the grant, in one transaction";
+
+  // A held grant made as its popup goes ends the hold too.
+  setCoins(kPrice + 1);
+  play(0.5f);
+  auto second = openOffer();
+  tap(200, 640);
+  play(0.1f);
+  engine::Director::instance().replaceScene(engine::Scene::create());
+  play(0.1f);
+  EXPECT_EQ(savedCoins(save), 1 + kReward);
+  setCoins(7);
+  play(0.1f);
+  EXPECT_EQ(savedCoins(save), 7) << "the save is written each frame again";
+
+  engine::Store::install(nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PopupTest, LayoutsMadeForTheDesignFitTheScreenHeight) {

@@ -8,6 +8,7 @@
 #include "engine/animation/content_test.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/asset_error.h"
+#include "engine/base/log.h"
 #include "engine/scene/director.h"
 
 namespace engine::testing {
@@ -93,6 +94,25 @@ TEST_F(LayoutTest, PlaysARangeOnceThenStands) {
   frames(30);
   EXPECT_EQ(ends, 1);
   EXPECT_FLOAT_EQ(panel->positionX(), 300);
+}
+
+TEST_F(LayoutTest, AFrameOrRangeOutsideTheTimelineIsClampedAndLogged) {
+  std::vector<std::string> logged;
+  log::setSink([&logged](log::Level level, std::string_view line) {
+    if (level == log::Level::Error) logged.emplace_back(line);
+  });
+  timeline->play(10, 75, false);
+  EXPECT_EQ(timeline->endFrame(), 60);
+  timeline->pauseAt(61);
+  EXPECT_EQ(timeline->currentFrame(), 60);
+  timeline->addFrameCallback(70, "late", [] {});
+  timeline->play(0, 60, false);  // within the timeline: nothing to say
+  log::setSink({});
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "CSBs/popup.csb: frames 10 to 75 lie outside the timeline (0 to 60)",
+                        "CSBs/popup.csb: frame 61 lies outside the timeline (0 to 60)",
+                        "CSBs/popup.csb: a callback at frame 70 lies outside the timeline (0 to 60)",
+                    }));
 }
 
 TEST_F(LayoutTest, LoopsARangeCarryingTheTimeOver) {

@@ -196,6 +196,39 @@ TEST_F(StoreTest, KilledWhileMovingAnAmountTheSumStaysIntact) {
   EXPECT_GE(store->getInt("PROP_BOMB", 0), kKills / 2) << "every waited-for mover made a move";
 }
 
+TEST_F(StoreTest, HeldCommitsWaitForTheLastReleaseAndClosingWritesThemAnyway) {
+  // What another connection finds in the file, as the next game after a kill would.
+  auto onFile = [this] {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM entries WHERE key = 'Coin'", -1, &row, nullptr);
+    const int coins = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return coins;
+  };
+  auto store = openSave();
+  store->setInt("Coin", 1);
+  store->commit();
+  Store::holdCommits();
+  Store::holdCommits();
+  store->setInt("Coin", 2);
+  store->commit();
+  Store::releaseCommits();
+  store->commit();
+  EXPECT_EQ(onFile(), 1) << "one hold is still out";
+  Store::releaseCommits();
+  store->commit();
+  EXPECT_EQ(onFile(), 2);
+
+  Store::holdCommits();
+  store->setInt("Coin", 3);
+  store.reset();
+  Store::releaseCommits();
+  EXPECT_EQ(onFile(), 3) << "a store that closes writes what is pending";
+}
+
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
   struct Damage {
     const char* name;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/assets/asset_error.h"
+#include "engine/base/log.h"
 #include "engine/render/bitmap_font.h"
 #include "engine/render/font_face.h"
 #include "engine/render/texture.h"
@@ -68,11 +71,21 @@ TEST(LabelTest, BoxAlignsTheBlockVertically) {
   EXPECT_EQ(l->glyphs()[0].box.origin.y, 42);
 }
 
-TEST(LabelTest, UnknownCharactersAndBrokenUtf8AreSkipped) {
+TEST(LabelTest, UnknownCharactersAndBrokenUtf8AreSkippedAndEachIsLoggedOnce) {
+  std::vector<std::string> logged;
+  log::setSink([&logged](log::Level level, std::string_view line) {
+    if (level == log::Level::Error) logged.emplace_back(line);
+  });
   auto l = label(
       "A\xE2\x88\x9E\xFF"
       "B");  // an infinity sign this font lacks, then a stray byte
   EXPECT_EQ(l->glyphs().size(), 2u);
+  l->setString("\xE2\x88\x9E");
+  log::setSink({});
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "fonts/test.fnt: the font has no character U+221E; it is left out",
+                        "fonts/test.fnt: the font has no character U+FFFD; it is left out",
+                    }));
   EXPECT_EQ(decodeUtf8("\xE2\x88\x9E"), std::vector<char32_t>{0x221E});
   EXPECT_EQ(decodeUtf8("\xE2\x88"), (std::vector<char32_t>{0xFFFD, 0xFFFD}));
 }

@@ -186,7 +186,18 @@ TEST_F(MapBars, TheTopGroupStaysUnderTheTopEdgeAndTheSettingsOpenOverTheMap) {
 
   if (auto start = map->childByTag(LevelScene::kStartTag)) start->removeFromParent();
   tapNode(barButton("Button_1"));
-  EXPECT_NE(dynamic_cast<SetLayer*>(map->childByTag(SetLayer::kTag).get()), nullptr);
+  auto* settings = dynamic_cast<SetLayer*>(map->childByTag(SetLayer::kTag).get());
+  ASSERT_NE(settings, nullptr);
+  seconds(1);
+  // The whole board is on the screen, its bottom-right corner beside the settings button.
+  engine::Node& board = *settings->panelNode->findByName("Board_1");
+  engine::Vec2 low = board.toWorld({0, 0});
+  engine::Vec2 high = board.toWorld({board.contentSize().width, board.contentSize().height});
+  float width = engine::Director::instance().visibleSize().width;
+  EXPECT_NEAR(high.x, width - 154, 0.5);
+  EXPECT_NEAR(low.y, 30, 0.5);
+  EXPECT_GT(low.x, 0);
+  EXPECT_LT(high.y, top);
 }
 
 }  // namespace

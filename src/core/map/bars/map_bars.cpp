@@ -133,9 +133,9 @@ void setUpBarButtons(LevelScene& map) {
   onButton(*buttonNamed("Button_1"), [&map] {
     engine::Size visible = engine::Director::instance().visibleSize();
     auto settings = SetLayer::create(SetLayer::kOnMap);
-    if (settings->panelNode) {
-      settings->panelNode->setPosition(visible.width - kSettingsPanelFromRight, kSettingsPanelY);
-    }
+    // The layout fills the screen with its board in the middle: placed by its own corner, the
+    // panel would lie off the screen, so the board's corner goes where the panel's would.
+    settings->placeBoardCorner({visible.width - kSettingsPanelFromRight, kSettingsPanelY});
     map.addChild(settings, SetLayer::kZ, SetLayer::kTag);
   });
 
