@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,16 +68,19 @@ std::vector<std::string> joined(std::vector<std::string> lines, const std::vecto
   return lines;
 }
 
-/// Every balance and a few counters, set to `value` of one type.
+/// Every balance, counter, timer and date the game keeps, and a few levels' stars.
+constexpr const char* kStoredNumbers =
+    "Coin Zuan life maxlife PROP_COLOR PROP_BOMB PROP_VINE PROP_BOMB_OUT PROP_TENBALLS PROP_3BALLCHANGE "
+    "PROP_COLOR_OUT CURR_LEVEL timeOver timenow Spin_Times lifeCDTime diamonCDTime watchTimes giftTimes "
+    "LastDailyDay Last30DailyDay playTimes NextChoosePet continueDay continue30Day year month day hour min "
+    "second first_date LastLoginDay LastDayLoginDay timeShopnow rateTimes LEVEL_1_STAR LEVEL_2_STAR "
+    "map_1_star map_1_finish";
+
+/// Each of those set to `value` of one type.
 std::vector<std::string> everyBalance(const std::string& typeAndValue) {
   std::vector<std::string> lines;
-  for (const char* key :
-       {"Coin",      "Zuan",          "life",           "maxlife",          "PROP_COLOR",     "PROP_BOMB",
-        "PROP_VINE", "PROP_BOMB_OUT", "PROP_TENBALLS",  "PROP_3BALLCHANGE", "PROP_COLOR_OUT", "CURR_LEVEL",
-        "timeOver",  "timenow",       "Spin_Times",     "lifeCDTime",       "diamonCDTime",   "watchTimes",
-        "giftTimes", "LastDailyDay",  "Last30DailyDay", "playTimes",        "NextChoosePet"}) {
-    lines.push_back(std::string("set ") + key + " " + typeAndValue);
-  }
+  std::istringstream keys(kStoredNumbers);
+  for (std::string key; keys >> key;) lines.push_back("set " + key + " " + typeAndValue);
   return lines;
 }
 
@@ -94,7 +98,9 @@ std::vector<Save> saves() {
   return {
       {"NewPlayer", {}},
       {"FirstLevels", joined(wonUpTo(6), {"set Coin int 300"})},
-      {"MidGame", joined(wonUpTo(150), {"set Coin int 2500", "set Zuan int 40", "set PROP_BOMB int 3"})},
+      // The slot machine's button already on the map.
+      {"MidGame", joined(wonUpTo(150), {"set Coin int 2500", "set Zuan int 40", "set PROP_BOMB int 3",
+                                        "set Spin_Button_Visible bool true"})},
       {"LastLevel", joined(wonUpTo(399), {"set Coin int 9000", "set Zuan int 200"})},
       {"AfterTheLast", joined(wonUpTo(400), {"set Coin int 150"})},
       {"Negative", everyBalance("int -7")},
