@@ -98,6 +98,10 @@ std::vector<Save> saves() {
   return {
       {"NewPlayer", {}},
       {"FirstLevels", joined(wonUpTo(6), {"set Coin int 300"})},
+      // The next win fills an achievement's tier (its chest opens) and, on level 9, asks for a rating.
+      {"OffersDue",
+       joined(wonUpTo(8), {"set libao_maoxian_haveget bool true", "set Spin_Times int 0",
+                           "set COMPLETE_LEVEL_ACHIEVE int 9", "set GET_STARS_ACHIEVE int 119"})},
       // The slot machine's button already on the map.
       {"MidGame", joined(wonUpTo(150), {"set Coin int 2500", "set Zuan int 40", "set PROP_BOMB int 3",
                                         "set Spin_Button_Visible bool true"})},
