@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,21 +15,24 @@ namespace {
 
 using drive::Answer;
 
-/// The player has seen the first level's tutorial card, which would otherwise wait for a tap.
-constexpr const char* kCardSeen = "set guide1 bool false";
+/// The player has seen the first level's tutorial card and the spotlight on the steps, which would
+/// otherwise wait for a tap.
+const std::vector<std::string> kGuidesSeen = {"set guide1 bool false", "set guide_move bool false"};
 
 /// Runs the driver on the baked game with these commands and gives back each answer.
 std::vector<Answer> drive(const std::vector<std::string>& commands) {
   testing_support::Launch launch;
   launch.args = {QUINTARO_DRIVE_EXE, "--seed", "1"};
-  launch.input = std::string(kCardSeen) + "\n";
+  for (const std::string& command : kGuidesSeen) launch.input += command + "\n";
   for (const std::string& command : commands) launch.input += command + "\n";
   launch.timeout = 120;
   testing_support::Finished finished = testing_support::run(launch);
   std::vector<Answer> answers;
   std::istringstream lines(finished.out);
   for (std::string line; std::getline(lines, line);) answers.push_back(Answer::parse(line));
-  if (!answers.empty()) answers.erase(answers.begin());  // the card's key
+  // The guides' keys are answered first.
+  answers.erase(answers.begin(),
+                answers.begin() + static_cast<std::ptrdiff_t>(std::min(kGuidesSeen.size(), answers.size())));
   EXPECT_EQ(answers.size(), commands.size()) << finished.err;
   answers.resize(commands.size());
   return answers;

@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/app/app.h"
 #include "drive/driver.h"
@@ -17,44 +13,6 @@
 namespace {
 
 using drive::Answer;
-
-/// The colour a level code matches as: '1' to '6', and a caged bird as the colour it sits on.
-std::optional<char> colourOf(char code) {
-  if (code >= '1' && code <= '6') return code;
-  if (code >= 'A' && code <= 'F') return static_cast<char>('1' + (code - 'A'));
-  return std::nullopt;
-}
-
-/// The free slot next to the most cells of the ball's colour, the lowest among equals: what a
-/// player aims at who looks for a match. None when no slot touches the colour.
-std::optional<std::pair<int, int>> matchingSlot(const Answer& rows, char ball) {
-  std::map<std::pair<int, int>, char> grid;
-  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    std::string codes = rows[static_cast<size_t>(row)];
-    for (int col = 0; col < static_cast<int>(codes.size()); ++col) {
-      if (codes[static_cast<size_t>(col)] != '0') grid[{row, col}] = codes[static_cast<size_t>(col)];
-    }
-  }
-  std::optional<std::pair<int, int>> best;
-  int bestScore = 0;
-  for (int row = 0; row <= static_cast<int>(rows.size()); ++row) {
-    int odd = row % 2;
-    for (int col = 0; col < 12 - odd; ++col) {
-      if (grid.contains({row, col})) continue;
-      int same = 0;
-      for (auto [dr, dc] : {std::pair{0, -1}, {0, 1}, {-1, odd - 1}, {-1, odd}, {1, odd - 1}, {1, odd}}) {
-        auto near = grid.find({row + dr, col + dc});
-        if (near != grid.end() && colourOf(near->second) == ball) ++same;
-      }
-      int score = same * 100 + row;
-      if (same > 0 && score > bestScore) {
-        bestScore = score;
-        best = std::pair{row, col};
-      }
-    }
-  }
-  return best;
-}
 
 class Journey : public ::testing::Test {
  protected:
@@ -73,20 +31,8 @@ class Journey : public ::testing::Test {
     return answer;
   }
 
-  /// Shoots at matches until the level is won; false when the shots ran out first.
-  bool winTheLevel() {
-    for (int shot = 0; shot < 60; ++shot) {
-      Answer ready = driver.run("until ready");
-      Answer state = driver.run("state");
-      const Answer& board = state["board"];
-      if (board["levelWon"] == true) return true;
-      if (ready["ok"] != true || board["stepsLeft"].get<int>() <= 0) return false;
-      std::string ball = board["current"];
-      std::optional<std::pair<int, int>> slot = matchingSlot(board["rows"], ball[0]);
-      run(slot ? "shoot " + std::to_string(slot->first) + " " + std::to_string(slot->second) : "shoot 0");
-    }
-    return false;
-  }
+  /// Plays the level to its end as a careful player would, through touches; true on a win.
+  bool winTheLevel() { return run("autoplay careful")["won"] == true; }
 
   int stored(const std::string& key) { return run("get " + key)["value"].get<int>(); }
 

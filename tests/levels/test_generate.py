@@ -4,6 +4,7 @@ plan that keeps its spacing (hard levels, motifs) around the made-by-hand levels
 import unittest
 
 import levels_support  # noqa: F401
+import elements
 import generate
 import grid
 import placing
@@ -11,8 +12,9 @@ import plan
 import rules
 from tables import COLLECT_WATER
 
-# Early, water, hard, just after a hard one, featuring a new element, and the late tall boards.
-SAMPLE = [31, 34, 44, 45, 62, 142, 202, 222, 243, 282, 396, 400]
+# Early, water, hard, just after a hard one, featuring a new element, small boards of many colours,
+# and the late tall boards.
+SAMPLE = [31, 34, 44, 45, 62, 142, 151, 202, 222, 232, 243, 282, 296, 396, 400]
 
 
 class GenerateTest(unittest.TestCase):
@@ -30,8 +32,8 @@ class GenerateTest(unittest.TestCase):
                 self.assertEqual(rules.problems(level), [])
                 self.assertEqual(level.hard, entry.hard)
                 self.assertEqual(level.game_type == COLLECT_WATER, entry.water)
-                colours = {c for text in level.rows for c in text if c in "123456"}
-                self.assertLessEqual(len(colours), entry.colours)
+                colours = {elements.colour_of(c) for text in level.rows for c in text} - {None}
+                self.assertEqual(len(colours), entry.colours)
                 self.assertIn(entry.motif, level.note)
                 self.assertTrue(all(isinstance(s, int) for s in level.stars), level.stars)
                 self.assertLess(level.stars[0], level.stars[1])

@@ -122,8 +122,10 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
       aimAndRelease(
           quintaro::bot::touchFor(board->currentBall->position(), move.degrees, board->geometry().width()));
       if (board->playRecord.shotsFired == fired) {
-        // Something the rules of play do not count as a blocker took the touch (a hint that dims
-        // the screen a moment): a player simply aims again a little later.
+        // Something the rules of play do not count as a blocker took the touch: a spotlight, which
+        // a player follows, or a hint that dims the screen a moment, after which a player simply
+        // aims again.
+        passPopup(scene, engine::showing(scene));
         if (++unfired > kMostUnfired) {
           throw Refusal{fmt::format("the aim at {:.2f} degrees fired nothing", move.degrees)};
         }
@@ -168,14 +170,21 @@ Answer Driver::autoplay(const std::vector<std::string>& words) {
 }
 
 void Driver::passPopup(engine::Scene& scene, const engine::Showing& shown) {
-  if (shown.has("GuideCard")) {
+  auto tapNamed = [&](std::string_view path) {
     auto nodes = visibleNodes(scene);
-    if (const ShownNode* play = findByPath(nodes, "guidePlay")) tapAt(screenCentre(scene, *play->node));
+    if (const ShownNode* node = findByPath(nodes, path)) tapAt(screenCentre(scene, *node->node));
+  };
+  if (shown.has("GuideCard")) {
+    tapNamed("guidePlay");
+  } else if (shown.has("BuyJiNengLayer")) {
+    tapNamed("Button_1");  // the pet skill's charge is not bought
   } else if (shown.has("SwapGuide")) {
     tapAt(quintaro::stepsButtonPlace());
   } else if (shown.has("MoveGuide")) {
     engine::Size visible = engine::Director::instance().visibleSize();
     tapAt({visible.width / 2, visible.height / 2});
+  } else if (shown.popups.empty()) {
+    tapNamed("grade_cicle");  // the spotlight on the pet's meter, which offers a charge
   }
 }
 

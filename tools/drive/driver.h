@@ -92,7 +92,8 @@ class Driver {
   // The bot's game (autoplay_command.cpp).
   Answer autoplay(const std::vector<std::string>& words);
   /// Taps what a player taps to go on: a tutorial card's button, the swap card's target, the
-  /// first-time spotlight.
+  /// first-time spotlights (the pet meter's among them), the close button of the pet skill's
+  /// charge offer.
   void passPopup(engine::Scene& scene, const engine::Showing& shown);
   Answer state();
   // The popups no screen opens (popup_commands.cpp).

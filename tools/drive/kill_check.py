@@ -83,42 +83,11 @@ class Scenario:
 
 
 def _win(drive: "Drive") -> None:
-    """Shoots at the free slot beside the most balls of the current colour until the level is won."""
-    for _ in range(80):
-        ready = drive.run("until ready")
-        board = drive.run("state")["board"]
-        if board is not None and board["levelWon"]:
-            drive.mark()
-        if board is None or board["levelWon"] or not ready["ok"] or board["stepsLeft"] <= 0:
-            break
-        slot = _matching_slot(board["rows"], board["current"][0])
-        drive.run(f"shoot {slot[0]} {slot[1]}" if slot else "shoot 0")
+    """Plays the level to its win as a careful player would, then lets the coins land."""
+    if drive.run("autoplay careful").get("won"):
+        drive.mark()
     drive.run("until WinLayer 15")
     drive.run("wait 6")
-
-
-def _colour(code: str) -> str | None:
-    if "1" <= code <= "6":
-        return code
-    if "A" <= code <= "F":
-        return chr(ord("1") + ord(code) - ord("A"))
-    return None
-
-
-def _matching_slot(rows: list[str], ball: str) -> tuple[int, int] | None:
-    grid = {(r, c): code for r, line in enumerate(rows) for c, code in enumerate(line) if code != "0"}
-    best, best_score = None, 0
-    for row in range(len(rows) + 1):
-        odd = row % 2
-        for col in range(12 - odd):
-            if (row, col) in grid:
-                continue
-            near = [(0, -1), (0, 1), (-1, odd - 1), (-1, odd), (1, odd - 1), (1, odd)]
-            same = sum(1 for dr, dc in near if _colour(grid.get((row + dr, col + dc), "0")) == ball)
-            score = same * 100 + row
-            if same and score > best_score:
-                best, best_score = (row, col), score
-    return best
 
 
 SCENARIOS = [

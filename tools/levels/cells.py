@@ -13,9 +13,9 @@ import elements
 from drawing import COLOURS, INK, WHITE, font
 
 SHEET = "CellSprite.plist"
-ROCKETS = {"7": 0, "8": -60, "9": -120, "a": 180}
+ROCKETS = dict(zip(elements.BY_NAME["rotating rocket"].codes, (0, -60, -120, 180)))
 """The rotating rockets' turns from the picture, which points up."""
-MISSILES = "GHgh"
+MISSILES = elements.BY_NAME["missile"].codes
 EXTRA_FRAMES = {"cloud": "PopColorL.png", "nail": "obs_nail.png", "ice": "obs_ice.png", "lock": "lockC.png",
                 "lock_open": "lockO.png", "bat": "bat.png"}
 GREY = "#9aa3ad"
@@ -83,9 +83,8 @@ class SheetCells:
 
 
 def _colour(code: str) -> str | None:
-    if code in elements.COLOURS:
-        return COLOURS[int(code) - 1]
-    return COLOURS[elements.BIRDS.index(code)] if code in elements.BIRDS else None
+    colour = elements.colour_of(code)
+    return COLOURS[int(colour) - 1] if colour else None
 
 
 class DrawnCells:

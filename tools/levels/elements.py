@@ -9,6 +9,15 @@ COLOURS = "123456"
 BIRDS = "ABCDEF"
 
 
+def colour_of(code: str) -> str | None:
+    """The colour a cell matches as: its own, or the colour a caged bird sits on; None for none."""
+    if code in COLOURS:
+        return code
+    if code in BIRDS:
+        return COLOURS[BIRDS.index(code)]
+    return None
+
+
 @dataclass(frozen=True)
 class Element:
     name: str
@@ -40,8 +49,10 @@ ELEMENTS = [
     Element("lock", 281, extra="lock"),
 ]
 
+BY_NAME = {e.name: e for e in ELEMENTS}
 CARD_OF_CODE = {code: e.card for e in ELEMENTS for code in e.codes}
-CARD_OF_EXTRA = {e.extra: e.card for e in ELEMENTS if e.extra} | {"lock_open": 281}
+CARD_OF_EXTRA = {e.extra: e.card for e in ELEMENTS if e.extra}
+CARD_OF_EXTRA["lock_open"] = CARD_OF_EXTRA["lock"]  # a lock may start open, from the lock's card on
 
 # Which cells carry which extra: every cover may sit on a plain colour; a caged bird may wear the
 # covers that leave it a bird underneath (cloud, web, ice, lock, spirit); the outer layer and the

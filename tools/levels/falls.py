@@ -12,27 +12,18 @@ MOST_FREED = 0.5
 """The largest share of a level's birds that one clear may free."""
 
 
-def _colour(code: str) -> str | None:
-    """The colour a cell matches as: its own, or the colour a caged bird sits on."""
-    if code in elements.COLOURS:
-        return code
-    if code in elements.BIRDS:
-        return elements.COLOURS[elements.BIRDS.index(code)]
-    return None
-
-
 def _groups(cells: dict) -> list[set]:
     """The groups of touching cells that match as one colour."""
     seen: set = set()
     found = []
     for start, code in cells.items():
-        colour = _colour(code)
+        colour = elements.colour_of(code)
         if colour is None or start in seen:
             continue
         group, todo = {start}, [start]
         while todo:
             for n in grid.neighbours(todo.pop()):
-                if n not in group and n in cells and _colour(cells[n]) == colour:
+                if n not in group and n in cells and elements.colour_of(cells[n]) == colour:
                     group.add(n)
                     todo.append(n)
         seen |= group

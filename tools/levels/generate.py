@@ -5,6 +5,9 @@ the level tables beside the made-by-hand ones, which are kept exactly as they ar
     generate.py                  every generated level, 1 to 400
     generate.py --levels 31-80   only these (the others keep what the tables hold)
 
+Each level is drawn in the variant that the measured figures keep for it (measure.py draws a level
+again when play finds it unfit), so that the tables come out as they were measured.
+
 `level(number, variant)` draws one level; the same number and variant always give the same level,
 and another variant another draw of the same plan, for a level that proves unfit in play."""
 
@@ -12,10 +15,13 @@ from __future__ import annotations
 
 import argparse
 import functools
+import json
 import random
+from pathlib import Path
 
 import colouring
 import compose
+import elements
 import falls
 import grid
 import placing
@@ -26,6 +32,8 @@ from tables import Level
 
 ATTEMPTS = 50
 SCORE_PER_BUBBLE = 10
+FIGURES = Path(__file__).resolve().parents[2] / "docs" / "content" / "level_figures.json"
+"""The measured figures, which also keep the variant of every level drawn again after play."""
 
 
 @functools.cache
@@ -86,6 +94,17 @@ def _scores(level: Level) -> None:
     level.stars = (max(100, one), max(200, two), max(300, three))
 
 
+def _colours_on(level: Level) -> int:
+    return len({elements.colour_of(code) for text in level.rows for code in text} - {None})
+
+
+def drawn_variants(figures: Path = FIGURES) -> dict[int, int]:
+    """The variant of every level that play sent back to be drawn again."""
+    if not figures.exists():
+        return {}
+    return {int(n): v for n, v in json.loads(figures.read_text()).get("variants", {}).items()}
+
+
 def level(number: int, variant: int = 0) -> Level:
     """Draws one generated level of the plan; the same number and variant give the same level."""
     if number in plan.HAND_MADE:
@@ -99,7 +118,8 @@ def level(number: int, variant: int = 0) -> Level:
                        rows=grid.to_rows(cells, entry.rows + 4), extras=extras)
         result.note = _note(entry, scheme, pockets, bool(compose.necks(grid.from_rows(result.rows))))
         _scores(result)
-        if rules.problems(result):
+        # A neck painted over or birds caged can take a colour off the board: the plan's count stays.
+        if rules.problems(result) or _colours_on(result) < entry.colours:
             continue
         if not falls.falls_at_a_touch(result):
             return result
@@ -121,9 +141,10 @@ def main() -> None:
     parser.add_argument("--levels", type=_span, default=range(1, tables.LEVEL_COUNT + 1))
     args = parser.parse_args()
     levels = tables.read()
+    variants = drawn_variants()
     for n in args.levels:
         if n not in plan.HAND_MADE:
-            levels[n] = level(n)
+            levels[n] = level(n, variants.get(n, 0))
     tables.write(levels)
     for problem in rules.table_problems(levels):
         print(problem)

@@ -24,6 +24,7 @@ from pathlib import Path
 import aims
 import checked
 import generate
+from generate import FIGURES
 import plan
 import settle
 import tables
@@ -35,7 +36,6 @@ HIGH_TARGET = 300
 """The shots given while measuring the shots a win needs: more than any level may give."""
 REDRAWS = 3
 """How many other draws of an unfit generated level are tried."""
-FIGURES = Path(__file__).resolve().parents[2] / "docs" / "content" / "level_figures.json"
 
 
 def level_numbers(text: str) -> list[int]:

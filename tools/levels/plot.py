@@ -75,14 +75,26 @@ def _running_mean(rates: list[float]) -> list[float]:
             for i in range(len(rates))]
 
 
+def _runs(levels: list[dict]) -> list[list[dict]]:
+    """The levels in runs of consecutive numbers, so that no line is drawn across a level not measured."""
+    runs: list[list[dict]] = []
+    for level in levels:
+        if runs and level["level"] == runs[-1][-1]["level"] + 1:
+            runs[-1].append(level)
+        else:
+            runs.append([level])
+    return runs
+
+
 def _bot(draw: ImageDraw.ImageDraw, axes: Axes, levels: list[dict], bot: str) -> None:
-    rates = [level[bot]["rate"] for level in levels]
-    xs = [axes.x(level["level"]) for level in levels]
-    for x, rate in zip(xs, rates):
-        draw.ellipse((x - 2.5, axes.y(rate) - 2.5, x + 2.5, axes.y(rate) + 2.5), fill=BOTS[bot])
-    mean = [(x, axes.y(rate)) for x, rate in zip(xs, _running_mean(rates))]
-    if len(mean) > 1:
-        draw.line(mean, fill=BOTS[bot], width=2)
+    for level in levels:
+        x, y = axes.x(level["level"]), axes.y(level[bot]["rate"])
+        draw.ellipse((x - 2.5, y - 2.5, x + 2.5, y + 2.5), fill=BOTS[bot])
+    for run in _runs(levels):
+        rates = _running_mean([level[bot]["rate"] for level in run])
+        mean = [(axes.x(level["level"]), axes.y(rate)) for level, rate in zip(run, rates)]
+        if len(mean) > 1:
+            draw.line(mean, fill=BOTS[bot], width=2)
 
 
 def _hard_marks(draw: ImageDraw.ImageDraw, axes: Axes, levels: list[dict]) -> None:

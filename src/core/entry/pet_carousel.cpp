@@ -296,6 +296,7 @@ void StartLayer::celebrate(int n) {
   }));
 
   auto ok = engine::ui::Button::create("OK.png", "OK.png");
+  ok->setName("petOk");  // so that a script finds it as a player sees it
   ok->setPosition(shown.x, shown.y - kOkBelowLight);
   overlay.addChild(ok);
   engine::Weak<engine::Node> weakOverlay = overlay.shared_from_this();
@@ -364,6 +365,7 @@ void StartLayer::showPetShare(int n) {
   picture->setPosition(visible.width / 2, visible.height / 2 + kShareAbove);
   overlay.addChild(picture, kSharePictureZ);
   auto closeShare = engine::ui::Button::create(kShareClose, kShareClose);
+  closeShare->setName("petShareClose");
   closeShare->setPosition(kShareCloseAt);
   picture->addChild(closeShare);
   onButton(

@@ -218,6 +218,7 @@ void GetRewardLayers::initVectorBoxUI() {
                                  engine::bezierTo(kChestGrow, CommonTool::getBezierWay(centre(), centre()))));
 
   claimButton = engine::ui::Button::create(kClaimPicture, kClaimPicture);
+  claimButton->setName("rewardClaim");  // so that a script finds it as a player sees it
   claimButton->setPosition(v.width / 2, v.height / 2 - kClaimBelow);
   claimButton->setVisible(false);
   claimButton->setScale(0);

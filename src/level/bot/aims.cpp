@@ -20,8 +20,8 @@ Sample sampleAt(const BoardView& view, const board::HexGeometry& geo, const boar
                 double degrees) {
   Sample s;
   s.degrees = degrees;
-  board::AimPath path =
-      board::aimPathToward(geo, touchFor(view.ball, degrees, view.width), view.ball, geo.height() + view.gridOffset);
+  board::AimPath path = board::aimPathToward(geo, touchFor(view.ball, degrees, view.width), view.ball,
+                                             geo.height() + view.gridOffset);
   board::MarkPoint mark = board::markPoint(geo, path, view.gridOffset, fill, true);
   if (!mark.slot) return s;
   s.lands = true;
@@ -40,7 +40,8 @@ engine::Vec2 touchFor(engine::Vec2 ball, double degrees, float screenWidth) {
     double room = across > 0 ? screenWidth - kEdgeMargin - ball.x : ball.x - kEdgeMargin;
     reach = std::min(reach, room / std::abs(across));
   }
-  return {ball.x + static_cast<float>(reach * across), ball.y + static_cast<float>(reach * std::cos(radians))};
+  return {ball.x + static_cast<float>(reach * across),
+          ball.y + static_cast<float>(reach * std::cos(radians))};
 }
 
 std::vector<Aim> aimsOf(const BoardView& view, double step) {

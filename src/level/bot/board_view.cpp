@@ -84,7 +84,6 @@ BoardView viewOf(const BubbleClear& board) {
   view.ball = board.currentBall ? board.currentBall->position() : geo.launcher();
   // With one shot left the box takes no swap: the next ball would never be shot.
   view.swapAllowed = board.swapAllowed && board.nextBall != nullptr && board.stepsLeft >= 2;
-  view.nails = grid.levelHasNail;
   return view;
 }
 

@@ -46,14 +46,13 @@ struct BoardView {
   int goalTotal = 0;
   /// 1 birds, 2 water.
   int gameType = 1;
-  /// Water levels: the top-row columns already counted.
+  /// Water levels: the top-row columns whose water already runs, and so no longer counts.
   std::array<bool, board::kColumns> waterTaken{};
   float width = 0;
   float height = 0;
   float gridOffset = 0;
   engine::Vec2 ball;
   bool swapAllowed = true;
-  bool nails = false;
 
   const SeenCell& at(board::Slot s) const { return cells[s.row][s.col]; }
   SeenCell& at(board::Slot s) { return cells[s.row][s.col]; }

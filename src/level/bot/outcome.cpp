@@ -244,7 +244,7 @@ class Reckoning {
         const SeenCell& s = cell({r, c});
         if (s.empty()) continue;
         bool anchor = r == 0 || s.offScreen;
-        if (!anchor && s.web && view_.nails) {
+        if (!anchor && s.web) {
           forNeighbours({r, c}, [&](Slot n) {
             if (inside(n) && !cell(n).empty()) anchor = true;
           });

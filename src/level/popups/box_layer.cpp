@@ -75,6 +75,7 @@ bool BoxLayer::initWithCoin(REWARD_TYPE type, int amount, engine::Vec2 from) {
   burst->play(kBurstLoop);
 
   claimButton = engine::ui::Button::create(kClaimPicture, kClaimPicture);
+  claimButton->setName("boxClaim");  // so that a script finds it as a player sees it
   claimButton->setPosition(visible.width / 2, visible.height / 2 - kClaimBelow);
   claimButton->setVisible(false);
   claimButton->setScale(0);
