@@ -1,5 +1,6 @@
 #include "core/shop/lives/life_layer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/services/common_tool.h"
@@ -99,7 +100,8 @@ void LifeLayer::lifeJump() {
   videoButton->setTouchEnabled(!waiting);
   cooldownIcon_->setVisible(waiting);
   cooldownLabel_->setVisible(waiting);
-  if (waiting) cooldownLabel_->setString(minutesText(kVideoCooldownSeconds - waited));
+  // A save may hold a cool-down below nothing: the wait shown is never more than the whole of it.
+  if (waiting) cooldownLabel_->setString(minutesText(kVideoCooldownSeconds - std::max(waited, 0)));
 }
 
 void LifeLayer::buy(const LifePack& pack) {

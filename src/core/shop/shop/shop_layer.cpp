@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -340,7 +341,8 @@ void ShopLayer::shopJump() {
   cooldown->setVisible(waiting);
   videoSlot_->setTouchEnabled(!waiting);
   if (waiting) {
-    int remaining = kVideoCooldownSeconds - watched;
+    // A save may hold a cool-down below nothing: the wait shown is never more than the whole of it.
+    int remaining = kVideoCooldownSeconds - std::max(watched, 0);
     face->setTexture(kVideoWaiting);
     cooldown->setString(fmt::format("{:02}:{:02}", remaining / 60, remaining % 60));
   } else {
