@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/services/achievement_system.h"
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
@@ -197,8 +199,10 @@ void WinLayer::reset() {
   LifeSystem::getInstance()->addLife(kLivesBack);
 
   if (stars > oldStars) {
-    achievements.addAchievement(ACHIEVE_GET_STARS, stars - oldStars);
-    kPageStars.add(page, stars - oldStars);
+    // A save may hold a level's stars below nothing: none of them were earned.
+    int gained = stars - std::max(oldStars, 0);
+    achievements.addAchievement(ACHIEVE_GET_STARS, gained);
+    kPageStars.add(page, gained);
     kLevelStars.set(level, stars);
   }
   if (gameType == kFreeBirds)
