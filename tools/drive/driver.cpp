@@ -114,9 +114,9 @@ Driver::Driver(const Options& options, std::unique_ptr<engine::Application> app)
     return launchMicros_ + clockOffsetMicros_ +
            static_cast<int64_t>(frames_) * kMicrosPerSecond / kFramesPerSecond;
   });
-  uint32_t seed = options.seed.value_or(std::random_device{}());
-  engine::random::seed(seed);
-  if (!options.seed) engine::log::info("Driving with seed {}", seed);
+  seed_ = options.seed.value_or(std::random_device{}());
+  engine::random::seed(seed_);
+  if (!options.seed) engine::log::info("Driving with seed {}", seed_);
   auto recorder = std::make_unique<SdkRecorder>();
   sdk_ = recorder.get();
   engine::java::install(std::move(recorder));
@@ -220,6 +220,7 @@ Answer Driver::dispatch(const std::vector<std::string>& words, std::string_view 
   if (command == "autoplay") return autoplay(words);
   if (command == "state") return state();
   if (command == "gift") return gift(words);
+  if (command == "monkey") return monkey(words);
   throw Refusal{"no such command"};
 }
 

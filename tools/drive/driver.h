@@ -98,12 +98,17 @@ class Driver {
   Answer state();
   // The popups no screen opens (popup_commands.cpp).
   Answer gift(const std::vector<std::string>& words);
+  // A restless player (monkey.cpp).
+  Answer monkey(const std::vector<std::string>& words);
+  friend class Monkey;
 
   Options options_;
   std::unique_ptr<host::GlWindow> window_;
   std::unique_ptr<engine::GlesBackend> backend_;
   std::unique_ptr<host::Session> session_;
   SdkRecorder* sdk_ = nullptr;  // owned by the engine as its Java side
+  uint32_t seed_ = 0;
+  int monkeyRuns_ = 0;
   int64_t launchMicros_ = 0;
   int64_t clockOffsetMicros_ = 0;
   uint64_t frames_ = 0;

@@ -1,5 +1,7 @@
 #include "core/app/app.h"
 
+#include <algorithm>
+
 #include "core/entry/start_layer.h"
 #include "core/map/screen/level_scene.h"
 #include "core/screens/loading_scene.h"
@@ -37,7 +39,9 @@ constexpr StoredInt kBackgroundInterstitial{"background", 1};
 
 App::~App() {
   int lives = LifeSystem::getInstance()->getLife();
-  SDKUtil::getInstance().setLifeTime(lives >= kLifeCap ? 0 : (kLifeCap - lives) * kMillisecondsPerLife);
+  // A save may hold any count: below nothing the whole cap is missing.
+  int missing = std::clamp(kLifeCap - std::max(lives, 0), 0, kLifeCap);
+  SDKUtil::getInstance().setLifeTime(missing * kMillisecondsPerLife);
   GlobalSchedule::stop();
   LifeSystem::getInstance()->setEndTime();
 }

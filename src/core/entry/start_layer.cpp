@@ -151,7 +151,7 @@ void StartLayer::buildPopup() {
   scheduleUpdate();
 
   for (int index = 0; index < kPreLevelPropCount; ++index) {
-    if (highest + 1 != preLevelProp(index).unlockLevel || entry_keys::kPropSpotlightShown.get(index))
+    if (highest != preLevelProp(index).unlockLevel - 1 || entry_keys::kPropSpotlightShown.get(index))
       continue;
     entry_keys::kPropSpotlightShown.set(index, true);
     after(0.01f, [this, index] { unlockProp(index); });
@@ -210,7 +210,7 @@ void StartLayer::refreshSlot(int index) {
   auto takenMark = layoutChild<engine::Node>(layout(), "Sprite_10", slot.get());
   auto count = layoutChild<engine::Label>(layout(), "BitmapFontLabel_1", slot.get());
 
-  bool open = sdk_keys::kHighestLevel.get() + 1 >= prop.unlockLevel;
+  bool open = sdk_keys::kHighestLevel.get() >= prop.unlockLevel - 1;
   frame->setTouchEnabled(open);
   slot->setTouchEnabled(open);
   slot->setVisible(open);
@@ -308,7 +308,7 @@ void StartLayer::playVideoCallBack() {
 }
 
 void StartLayer::commitStart() {
-  gift_keys::kPlayTimes.set(gift_keys::kPlayTimes.get() + 1);
+  gift_keys::kPlayTimes.add(1);
   CommonTool& tool = *CommonTool::getInstance();
   for (int index = 0; index < kPreLevelPropCount; ++index) {
     if (!tool.preLevelPropSelected[static_cast<size_t>(index)]) continue;

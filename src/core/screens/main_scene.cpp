@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "core/map/screen/level_scene.h"
@@ -15,6 +16,7 @@
 #include "core/services/life_system.h"
 #include "core/services/prop_keys.h"
 #include "core/services/sound.h"
+#include "core/services/stored_key.h"
 #include "core/ui/button.h"
 #include "core/ui/design_size.h"
 #include "core/ui/layout_child.h"
@@ -91,9 +93,10 @@ int decimal(const std::string& text) {
 
 /// Adds the days since the last start to the thirty-day record: "0" for each day missed and "1" for
 /// today, or only "0" up to thirty when the gap runs past the thirtieth day. A full record stays.
-std::string extendThirtyDayRecord(std::string record, int gap) {
+/// `gap` is wide: a save may hold any day as the last one.
+std::string extendThirtyDayRecord(std::string record, int64_t gap) {
   if (record.size() >= kRecordDays) return record;
-  if (static_cast<int>(record.size()) + gap > static_cast<int>(kRecordDays)) {
+  if (static_cast<int64_t>(record.size()) + gap > static_cast<int64_t>(kRecordDays)) {
     record.resize(kRecordDays, '0');
   } else {
     if (gap > 1) record.append(static_cast<size_t>(gap - 1), '0');
@@ -226,8 +229,8 @@ void MainScene::recordLoginDay() {
   }
   keys::kLastDayLoginDay.set(key);
   SDKUtil::getInstance().FireNewEvent("login", "level", sdk_keys::kHighestLevel.get());
-  kDays.set(std::to_string(decimal(kDays.get()) + 1));
-  kThirtyDays.set(extendThirtyDayRecord(kThirtyDays.get(), key - last));
+  kDays.set(std::to_string(saturatingAdd(decimal(kDays.get()), 1)));
+  kThirtyDays.set(extendThirtyDayRecord(kThirtyDays.get(), int64_t{key} - last));
 }
 
 void MainScene::recordFirstDate() {
@@ -247,7 +250,7 @@ void MainScene::play() {
     addChild(LoadingLayers::createWithType(LOADING_LEAVE, highest / kLevelsPerChapter), kCurtainZ);
     after(kCurtainSeconds, [highest] {
       engine::Director::instance().replaceScene(
-          LevelScene::createSceneWithType(LEVEL_TYPE_FROM_MENU, highest + 1, 0));
+          LevelScene::createSceneWithType(LEVEL_TYPE_FROM_MENU, saturatingAdd(highest, 1), 0));
     });
   } else {
     addChild(LoadingLayers::createWithType(LOADING_LEAVE, 0), kCurtainZ);

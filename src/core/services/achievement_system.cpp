@@ -64,7 +64,7 @@ AchievementInformation AchievementSystem::getAchievementInformation(int achievem
 
 void AchievementSystem::addAchievement(int achievement, int n) {
   if (achievement == ACHIEVE_LOGIN) {
-    kLoginAchievement.set(kLoginAchievement.get() + n);
+    kLoginAchievement.add(n);
     return;
   }
   const GradedAchievement* a = gradedOf(achievement);

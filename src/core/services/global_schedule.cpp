@@ -1,5 +1,7 @@
 #include "core/services/global_schedule.h"
 
+#include <utility>
+
 namespace quintaro {
 
 GlobalSchedule* GlobalSchedule::m_pSchedule = nullptr;
@@ -21,9 +23,13 @@ void GlobalSchedule::stop() {
 }
 
 void GlobalSchedule::tick() {
-  keys::kSpinSeconds.set(++spinSeconds);
-  keys::kLifeVideoCooldown.set(++lifeVideoCooldown);
-  keys::kDiamondVideoCooldown.set(++diamondVideoCooldown);
+  // A save may hold a counter at the top of an int; it stays there.
+  for (auto [counter, key] : {std::pair{&spinSeconds, keys::kSpinSeconds},
+                              {&lifeVideoCooldown, keys::kLifeVideoCooldown},
+                              {&diamondVideoCooldown, keys::kDiamondVideoCooldown}}) {
+    *counter = saturatingAdd(*counter, 1);
+    key.set(*counter);
+  }
 }
 
 // Before `start` and after `stop` the stored counts stand in, so that a screen never finds nothing.

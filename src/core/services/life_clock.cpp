@@ -1,6 +1,7 @@
 #include "core/services/life_clock.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quintaro {
 namespace {
@@ -40,8 +41,8 @@ int dayGap(const calendar::LocalStamp& saved, const calendar::LocalStamp& now) {
   return newYearsDay ? 1 : kUnknown;
 }
 
-int livesAfter(int life, int due, const LifeClock& clock, int fullLives) {
-  if (life + due < clock.lifeCap) return std::max(0, life + due);
+int livesAfter(int life, int64_t due, const LifeClock& clock, int fullLives) {
+  if (life + due < clock.lifeCap) return static_cast<int>(std::max<int64_t>(0, life + due));
   if (life < clock.lifeCap) return fullLives;
   return life;
 }
@@ -66,19 +67,21 @@ CatchUp catchUp(LifeClock& clock, int life, int fullLives, const calendar::Local
     clock.normalRegen = true;
     return {.life = std::max(life, fullLives), .dealsDue = true, .reset = true};
   }
-  int seconds = *away;
-  int due = 0;
+  // Counted wide: a save may hold counters anywhere in an int.
+  int64_t seconds = *away;
+  int64_t counted = clock.regenSeconds + seconds;
+  int64_t due = 0;
   if (clock.normalRegen) {
-    due = (clock.regenSeconds + seconds) / clock.secondsPerLife;
-    clock.regenSeconds = (clock.regenSeconds + seconds) % clock.secondsPerLife;
-  } else if (clock.regenSeconds + seconds < clock.unlimitedSeconds) {
-    clock.regenSeconds += seconds;
+    due = counted / clock.secondsPerLife;
+    clock.regenSeconds = static_cast<int>(counted % clock.secondsPerLife);
+  } else if (counted < clock.unlimitedSeconds) {
+    clock.regenSeconds = static_cast<int>(counted);
   } else {
     // The period ended while away; what is left of the time regenerates.
     clock.normalRegen = true;
-    int rest = clock.regenSeconds + seconds - clock.unlimitedSeconds;
+    int64_t rest = counted - clock.unlimitedSeconds;
     due = rest / clock.secondsPerLife;
-    clock.regenSeconds = rest % clock.secondsPerLife;
+    clock.regenSeconds = static_cast<int>(rest % clock.secondsPerLife);
   }
   CatchUp result{.life = livesAfter(life, due, clock, fullLives)};
   if (clock.shopSeconds + seconds < clock.shopRefreshSeconds) {

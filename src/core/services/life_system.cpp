@@ -1,9 +1,12 @@
 #include "core/services/life_system.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/services/life_keys.h"
 #include "core/services/shop_deals.h"
+#include "core/services/stored_key.h"
 #include "engine/base/log.h"
 
 namespace quintaro {
@@ -51,7 +54,7 @@ int LifeSystem::getLife() const {
 }
 
 void LifeSystem::addLife(int n) {
-  keys::kLife.set(std::max(0, getLife() + n));
+  keys::kLife.set(std::max(0, saturatingAdd(getLife(), n)));
 }
 
 void LifeSystem::set30Min() {
@@ -117,7 +120,10 @@ void LifeSystem::tick() {
         keys::kLife.set(life);
       }
       // Reaches 0 with the point that fills the cap.
-      keys::kPushTime.set((secondsPerLife * (lifeCap - life) - regenSeconds) * kMillisPerSecond);
+      // Counted wide, since a save may hold a cap or a count far from the usual.
+      int64_t missing = int64_t{lifeCap} - std::max(life, 0);
+      int64_t millis = (secondsPerLife * missing - regenSeconds) * kMillisPerSecond;
+      keys::kPushTime.set(static_cast<int>(std::min<int64_t>(millis, std::numeric_limits<int>::max())));
     } else {
       regenSeconds = 0;
       keys::kPushTime.set(0);

@@ -1,8 +1,16 @@
 #include "core/services/stored_key.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace quintaro {
+
+int saturatingAdd(int value, int amount) {
+  int64_t sum = int64_t{value} + amount;
+  return static_cast<int>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::optional<int64_t> StoredMoment::get() const {
   engine::Store::Bytes bytes = engine::Store::current().getBytes(name);

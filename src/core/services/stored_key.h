@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/store/store.h"
 
@@ -11,6 +12,9 @@
 /// default that most of its reads use; a read that needs another default passes it. All go through
 /// `engine::Store::current()` on the frame-loop thread.
 namespace quintaro {
+
+/// `value + amount`, held at the ends of an int instead of wrapping round.
+int saturatingAdd(int value, int amount);
 
 template <class T>
 struct StoredKey {
@@ -20,6 +24,9 @@ struct StoredKey {
   T get() const { return get(fallback); }
   T get(T otherDefault) const;
   void set(T value) const;
+  /// Adds to a stored count. A save may hold a count near the end of an int; it stays there
+  /// rather than turning negative.
+  void add(int amount) const requires std::is_same_v<T, int> { set(saturatingAdd(get(), amount)); }
   bool exists() const { return engine::Store::current().find(name).has_value(); }
 };
 
@@ -60,6 +67,9 @@ struct StoredKeyFamily {
   T get(int number) const { return get(number, fallback); }
   T get(int number, T otherDefault) const { return StoredKey<T>{name(number), fallback}.get(otherDefault); }
   void set(int number, T value) const { StoredKey<T>{name(number), fallback}.set(value); }
+  void add(int number, int amount) const requires std::is_same_v<T, int> {
+    StoredKey<T>{name(number), fallback}.add(amount);
+  }
 };
 
 using StoredIntFamily = StoredKeyFamily<int>;

@@ -59,7 +59,7 @@ void grantReward(GetReward reward) {
   const RewardRow& r = row(reward.type);
   switch (r.grant) {
     case Grant::Counter:
-      r.counter.set(r.counter.get() + reward.count);
+      r.counter.add(reward.count);
       break;
     case Grant::Lives:
       LifeSystem::getInstance()->addLife(reward.count);

@@ -198,7 +198,7 @@ void BubbleClear::vineChange() {
 void BubbleClear::tapProp(size_t prop) {
   if (!canShoot || turnRunning) return;
   if (!onPropTutorial(prop) && kProps[prop].count.get() < 1) {
-    kGiftTimes.set(kGiftTimes.get() + 1);
+    kGiftTimes.add(1);
     openPropOffer(*this, prop);
     return;
   }
@@ -255,7 +255,7 @@ void BubbleClear::backingPropShowUI(bool keepBall) {
     if (!propArmed[prop]) continue;
     propArmed[prop] = false;
     const PropKind& kind = kProps[prop];
-    if (!onPropTutorial(prop)) kind.count.set(kind.count.get() + 1);
+    if (!onPropTutorial(prop)) kind.count.add(1);
     engine::NotificationCenter::instance().post(kind.notification);
     setPropCountLabel(prop);
     refunded = true;

@@ -56,7 +56,7 @@ bool FlyCoinLayer::initWithCoin(int amount, engine::Vec2 from) {
 }
 
 void FlyCoinLayer::flyCoin(int index) {
-  int grant = holdGrant([] { kCoinBalance.set(kCoinBalance.get() + kCoinsPerPicture); });
+  int grant = holdGrant([] { kCoinBalance.add(kCoinsPerPicture); });
   auto coin = engine::Sprite::createWithFrameName(kCoinFrame);
   coin->setScale(kCoinScale);
   coin->setPosition(startPosition);

@@ -259,7 +259,7 @@ void fuHuoLayer::afterClose() {
   if (sdk_keys::kHighestLevel.get() >= kGiftPackFromLevel && sdk.reviveOfferCount % 2 == 0) {
     // A gift pack takes the offer's place.
     after(kGiftPackSeconds, [this] {
-      kGiftTimes.set(kGiftTimes.get() + 1);
+      kGiftTimes.add(1);
       if (engine::Node* screen = parent()) {
         auto gifts =
             GiftsLayer::createWithType(kGiftPacks[gift_keys::kPlayTimes.get() / 2 % kGiftPacks.size()]);

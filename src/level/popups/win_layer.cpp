@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/services/achievement_system.h"
 #include "core/services/animation_pool.h"
 #include "core/services/common_tool.h"
@@ -187,7 +189,7 @@ void WinLayer::reset() {
     sdk_keys::kHighestLevel.set(level);
     achievements.addTask(TASK_COMPLETE_LEVEL, 1);
     achievements.addAchievement(ACHIEVE_COMPLETE_LEVEL, 1);
-    kPageFinished.set(page, kPageFinished.get(page) + 1);
+    kPageFinished.add(page, 1);
     coinLabel_->setString(kFirstWinText);
   } else {
     returnLevelType = kReplayWin;
@@ -196,8 +198,10 @@ void WinLayer::reset() {
   LifeSystem::getInstance()->addLife(kLivesBack);
 
   if (stars > oldStars) {
-    achievements.addAchievement(ACHIEVE_GET_STARS, stars - oldStars);
-    kPageStars.set(page, kPageStars.get(page) + stars - oldStars);
+    // A save may hold a level's stars below nothing: none of them were earned.
+    int gained = stars - std::max(oldStars, 0);
+    achievements.addAchievement(ACHIEVE_GET_STARS, gained);
+    kPageStars.add(page, gained);
     kLevelStars.set(level, stars);
   }
   if (gameType == kFreeBirds)
@@ -229,7 +233,7 @@ void WinLayer::showAction() {
   int coins = returnLevelType == kFirstWin ? kFirstWinCoins : kReplayCoins;
   int held = holdGrant([this, coins] {
     if (leaving_)
-      kCoinBalance.set(kCoinBalance.get() + coins);
+      kCoinBalance.add(coins);
     else
       flyCoins(coins);
   });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/screens/screens_test.h"
@@ -115,6 +116,17 @@ TEST_F(MainSceneTest, TheLoginDayIsRecordedOnceADayAndTheThirtyDayRecordFillsUp)
     EXPECT_EQ(kDays.get(), c.daysAfter) << c.name;
     EXPECT_EQ(keys::kLastDayLoginDay.get(), todayKey()) << c.name;
   }
+}
+
+TEST_F(MainSceneTest, ASavedLoginDayOrDayCountAtTheEndsOfAnIntIsTakenAsFarOff) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  returningPlayer();
+  kDays.set(std::to_string(kMost));
+  kThirtyDays.set("1");
+  keys::kLastDayLoginDay.set(std::numeric_limits<int>::min());
+  showTitle();
+  EXPECT_EQ(kThirtyDays.get(), "1" + std::string(29, '0')) << "the gap runs past the thirtieth day";
+  EXPECT_EQ(kDays.get(), std::to_string(kMost));
 }
 
 TEST_F(MainSceneTest, PlayActsOnceAfterTheIntroAndTheFirstLevelCostsFiveLivesDownToNone) {

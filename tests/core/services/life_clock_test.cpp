@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quintaro {
 namespace {
 
@@ -80,6 +82,21 @@ TEST(LifeClockCatchUp, AnUnlimitedPeriodRunsOnOrEndsWhileAway) {
   LifeClock afresh{.normalRegen = false, .regenSeconds = 1200, .unlimitedSeconds = 1800};
   EXPECT_TRUE(catchUp(afresh, 12, 30, saved, {2026, 6, 15, 9, 0, 0}).reset);
   EXPECT_TRUE(afresh.normalRegen) << "a reset ends the period";
+}
+
+TEST(LifeClockCatchUp, CountersASaveHoldsAtTheEndOfAnIntCountWithoutWrapping) {
+  LocalStamp saved{2026, 6, 15, 10, 0, 0}, later{2026, 6, 15, 11, 0, 0};
+  constexpr int kMost = std::numeric_limits<int>::max();
+  LifeClock regenerating{.regenSeconds = kMost, .shopSeconds = kMost};
+  CatchUp caught = catchUp(regenerating, 12, 30, saved, later);
+  EXPECT_EQ(caught.life, 30) << "a count that long is past the cap";
+  EXPECT_TRUE(caught.dealsDue);
+  EXPECT_GE(regenerating.regenSeconds, 0);
+  EXPECT_LT(regenerating.regenSeconds, regenerating.secondsPerLife);
+
+  LifeClock unlimited{.normalRegen = false, .regenSeconds = kMost - 10, .unlimitedSeconds = kMost};
+  EXPECT_EQ(catchUp(unlimited, 12, 30, saved, later).life, 30);
+  EXPECT_TRUE(unlimited.normalRegen) << "the period ended while away";
 }
 
 }  // namespace

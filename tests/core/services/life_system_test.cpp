@@ -1,5 +1,7 @@
 #include "core/services/life_system.h"
 
+#include <limits>
+
 #include "core/services/global_schedule.h"
 #include "core/services/life_keys.h"
 #include "core/services/shop_deals.h"
@@ -61,6 +63,21 @@ TEST_F(LifeSystemTest, PointsAboveTheCapStayAndOnlyPayingLowersThem) {
   EXPECT_EQ(life->getLife(), 30);
   life->addLife(-40);
   EXPECT_EQ(life->getLife(), 0);
+}
+
+TEST_F(LifeSystemTest, CountsASaveHoldsFarFromTheUsualNeitherWrapNorGoBelowNothing) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  keys::kLife.set(std::numeric_limits<int>::min());
+  seconds(1);
+  EXPECT_EQ(keys::kPushTime.get(), (30 * 60 - 1) * 1000) << "below nothing, the whole cap is missing";
+
+  life->lifeCap = kMost;
+  keys::kLife.set(0);
+  seconds(1);
+  EXPECT_EQ(keys::kPushTime.get(), kMost) << "the reminder is as far off as it can be";
+  keys::kLife.set(kMost - 1);
+  life->addLife(5);
+  EXPECT_EQ(life->getLife(), kMost);
 }
 
 TEST_F(LifeSystemTest, ItTicksOnAcrossAChangeOfScene) {
@@ -177,6 +194,17 @@ TEST_F(GlobalScheduleTest, CountersGrowEverySecondAreStoredAndReset) {
   GlobalSchedule::stop();
   seconds(2);
   EXPECT_EQ(GlobalSchedule::getPlayTimes(), 2);
+}
+
+TEST_F(GlobalScheduleTest, ACounterAtTheTopOfAnIntStaysThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  keys::kSpinSeconds.set(kMost);
+  keys::kLifeVideoCooldown.set(kMost - 1);
+  GlobalSchedule::start(1, 0);
+  seconds(3);
+  EXPECT_EQ(GlobalSchedule::getPlayTimes(), kMost);
+  EXPECT_EQ(GlobalSchedule::getlifeCDTime(), kMost);
+  GlobalSchedule::stop();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -189,7 +190,8 @@ void showSpinCountdown(LevelScene& map) {
   bool ready = played >= kFreeSpinSeconds;
   showPair(*map.spinCountdownIcon, *map.spinCountdownLabel, !ready);
   if (!ready) {
-    map.spinCountdownLabel->setString(minutesText(kFreeSpinSeconds - played));
+    // A save may hold a count below nothing: the wait shown is never more than the whole of it.
+    map.spinCountdownLabel->setString(minutesText(kFreeSpinSeconds - std::max(played, 0)));
     if (map.spinReady) {
       map.spinReady = false;
       map.spinButton->stopAllActions();

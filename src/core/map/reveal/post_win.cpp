@@ -78,7 +78,7 @@ void LevelScene::runPopupChain(int won) {
   }
   if (won == kDailyGuideLevel && kDailyGuide.get() && CommonTool::isDailyReady()) {
     openDaily();
-    kRateTimes.set(kRateTimes.get() + 1);
+    kRateTimes.add(1);
     return;
   }
   Level_TARGET_SYSTEM page = AchievementSystem::getInstance()->getLevelSystemWithType(pageIndex + 1);
@@ -111,7 +111,7 @@ void LevelScene::runPopupChain(int won) {
     return;
   }
   openStartLayer(won + 1);
-  kRateTimes.set(kRateTimes.get() + 1);
+  kRateTimes.add(1);
 }
 
 }  // namespace quintaro

@@ -1,5 +1,6 @@
 #include "core/map/screen/level_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/entry/start_layer.h"
@@ -91,7 +92,8 @@ bool LevelScene::initWithType(LEVEL_TYPE type, int level, int stars) {
   entryType = type;
   entryLevel = level;
   entryStars = stars;
-  int highest = sdk_keys::kHighestLevel.get();
+  // A save may hold any number: below nothing no level is won.
+  int highest = std::max(sdk_keys::kHighestLevel.get(), 0);
   int next = highest < kLastLevel ? highest + 1 : kLastLevel;
 
   buildScrollView();

@@ -140,7 +140,7 @@ void DailyLayer::claim() {
     closeButton->setTouchEnabled(true);
   });
   event("daily7_get");
-  daily_keys::kContinueDay.set(daily_keys::kContinueDay.get() + 1);
+  daily_keys::kContinueDay.add(1);
   keys::kSevenDaySignIn.claim();
 }
 

@@ -184,7 +184,7 @@ void Daily30Layer::claim() {
   engine::NotificationCenter::instance().observe(this, std::string(kLibaoClose),
                                                  [this](std::string_view notice) { close(notice); });
 
-  kContinue30Day.set(kContinue30Day.get() + 1);
+  kContinue30Day.add(1);
   keys::kThirtyDaySignIn.claim();
   claimButton->setVisible(false);
   claimButton->setTouchEnabled(false);

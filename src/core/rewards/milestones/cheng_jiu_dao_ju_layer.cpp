@@ -201,7 +201,7 @@ void ChengJiuDaoJuLayer::claim(int k) {
            kRewardZ);
   ++claimed_;
   int page = pageIndex + 1;
-  kPageStarsClaimed.set(page, kPageStarsClaimed.get(page) + 1);
+  kPageStarsClaimed.add(page, 1);
   showMilestone(k);
   if (k + 1 < kMilestones) showMilestone(k + 1);
   offerInterstitial();
@@ -223,7 +223,7 @@ void ChengJiuDaoJuLayer::leave() {
       if (auto next = StartLayer::createWithLevel(wonLevel + 1))
         screen->addChild(next, kStartLayerZ, StartLayer::kMapTag);
     }
-    kRateTimes.set(kRateTimes.get() + 1);
+    kRateTimes.add(1);
   } else {
     SDKUtil::getInstance().hideBanner(BANNER_BOTTOM);
   }

@@ -99,7 +99,7 @@ void GuangGaoVideoLayer::playVideoCallBack() {
   sdk.FireEarnCurrency("video_mapdiamonds", kDiamonds);
   addChild(GetRewardLayers::createWithType(REWARD_ZUAN, kDiamonds, REWARD_SHOW_CORNER), kRewardZ);
   AchievementSystem::getInstance()->addTask(TASK_WATCH_VIDEO, 1);
-  keys::kDiamondVideo.count.set(keys::kDiamondVideo.count.get() + 1);
+  keys::kDiamondVideo.count.add(1);
   engine::NotificationCenter::instance().post(kVideoDiamonds);
 }
 

@@ -1,5 +1,6 @@
 #include "core/shop/lives/life_layer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/services/common_tool.h"
@@ -99,7 +100,8 @@ void LifeLayer::lifeJump() {
   videoButton->setTouchEnabled(!waiting);
   cooldownIcon_->setVisible(waiting);
   cooldownLabel_->setVisible(waiting);
-  if (waiting) cooldownLabel_->setString(minutesText(kVideoCooldownSeconds - waited));
+  // A save may hold a cool-down below nothing: the wait shown is never more than the whole of it.
+  if (waiting) cooldownLabel_->setString(minutesText(kVideoCooldownSeconds - std::max(waited, 0)));
 }
 
 void LifeLayer::buy(const LifePack& pack) {
@@ -136,7 +138,7 @@ void LifeLayer::playVideoCallBack() {
   if (!videoAsked_) return;
   videoAsked_ = false;
   CommonTool::getInstance()->levelVideoUsed = true;
-  keys::kLifeVideo.count.set(keys::kLifeVideo.count.get() + 1);
+  keys::kLifeVideo.count.add(1);
   SDKUtil::getInstance().addUserEvent("event", "video_life_success");
   grant(kVideoLives, kVideoRewardZ);
   videoButton->setTouchEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -339,7 +340,8 @@ void ShopLayer::shopJump() {
   cooldown->setVisible(waiting);
   videoSlot_->setTouchEnabled(!waiting);
   if (waiting) {
-    int remaining = kVideoCooldownSeconds - watched;
+    // A save may hold a cool-down below nothing: the wait shown is never more than the whole of it.
+    int remaining = kVideoCooldownSeconds - std::max(watched, 0);
     face->setTexture(kVideoWaiting);
     cooldown->setString(fmt::format("{:02}:{:02}", remaining / 60, remaining % 60));
   } else {
@@ -365,7 +367,7 @@ void ShopLayer::playVideoCallBack() {
   addChild(GetRewardLayers::createWithType(REWARD_ZUAN, kVideoDiamonds, REWARD_SHOW_CORNER), kVideoRewardZ);
   AchievementSystem::getInstance()->addTask(TASK_WATCH_VIDEO, 1);
   const StoredInt& watched = keys::kDiamondVideo.count;
-  watched.set(watched.get() + 1);
+  watched.add(1);
 }
 
 void ShopLayer::writeBalances() {

@@ -134,7 +134,7 @@ void BuyPropLayer::grantProp(int purchaseIndex) {
   // The board's props go by the purchase's order: colour, bomb, vine.
   const auto prop = static_cast<size_t>(purchaseIndex);
   const StoredInt count = kProps[prop].count;
-  count.set(count.get() + 1);
+  count.add(1);
   leave([] { playSound("Sounds/nice.mp3"); });
   // The bought unit goes straight into the launcher, which takes it from the count again.
   if (engine::Ref<BubbleClear> board = AnimationPool::getInstance().liveBoard.lock()) {
