@@ -33,17 +33,19 @@ OPENING = (0, 50)
 GROWN = 36  # the opening range's frame by which the card has settled; the scene then holds still
 
 # The card's panel: the game places its play button at (580, 240) in the panel's coordinates.
-PANEL_SIZE = (720, 700)
+# The rule's sentence fills the column right of the miniature board, over the button and centred
+# on it.
+PANEL_SIZE = (760, 700)
 PLAY_BUTTON_AT = (580, 240)
 TITLE_AT = (PANEL_SIZE[0] / 2, PANEL_SIZE[1] - 10)
-TEXT_AT = (575, 470)
-TEXT_SIZE = (214, 330)
-TEXT_FONT_SIZE = 30
+TEXT_AT = (PLAY_BUTTON_AT[0], 458)
+TEXT_SIZE = (284, 300)
+TEXT_FONT_SIZE = 29
 TITLE_WIDTH = 440  # what the ribbon's middle holds; a longer title is set smaller
 
 # The miniature board, from the panel's bottom-left corner: a window onto the sky with its ceiling,
 # its bubbles a little smaller than on the board.
-STAGE_AT = (40, 36)
+STAGE_AT = (32, 36)
 STAGE_SIZE = (400, 594)
 BUBBLE_SCALE = 0.7
 D = 66 * BUBBLE_SCALE  # a bubble's diameter on the stage
