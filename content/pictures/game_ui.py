@@ -232,9 +232,29 @@ def praise(word: str, colour: str) -> Art:
     return art
 
 
-def tip(text: str, width: float = 380) -> Art:
-    """A wooden tag sliding in from the right edge with a warning on it."""
-    return Art(group(plank(width, 92, 30), caption(text, 44).at(0, -2)), width + 6, 98)
+# The ten-shots tag: the game slides it in from the right edge until this much of it shows, its
+# middle at the height of the steps button's lit ring; the plank sits at the top of the picture,
+# clear of the ring, and runs on beyond the edge.
+TIP_SHOWN, TIP_BEYOND, TIP_PLANK, TIP_DROP = 350, 40, 84, 156
+
+
+def warning_sign(r: float = 22) -> str:
+    """A round red sign with an exclamation mark."""
+    red = BUTTONS["red"]
+    return group(
+        outlined("circle", linear(light(red, 0.35), red, dark(red, 0.1)), deep(red), 4, r=r),
+        el("rect", x=-3.5, y=-r * 0.58, width=7, height=r * 0.72, rx=3.5, fill=WHITE),
+        el("circle", cy=r * 0.45, r=4, fill=WHITE))
+
+
+def tip(text: str) -> Art:
+    """A wooden tag sticking out of the right edge, with a warning sign and the warning on it."""
+    length = TIP_SHOWN + 2 * TIP_BEYOND
+    words_at = (TIP_SHOWN + 44) / 2
+    body = group(plank(length, TIP_PLANK, 30), transform=f"translate({length / 2:g} {TIP_PLANK / 2:g})")
+    body += placed(warning_sign(), 40, TIP_PLANK / 2 - 1, 1)
+    body += caption(text, 40).at(words_at, TIP_PLANK / 2 - 2)
+    return Art(body, TIP_SHOWN + TIP_BEYOND, TIP_PLANK + TIP_DROP + 4, left=0, top=-4)
 
 
 def lock_text(level: int) -> Art:

@@ -7,7 +7,7 @@ from kit.palette import WHITE, dark, deep, light
 from kit.shapes import outlined
 
 ART = "CSBs/Guide/"
-CARD = (720, 700)  # the card's panel; its picture is a little larger for its edge and thickness
+CARD = (760, 700)  # the card's panel; its picture is a little larger for its edge and thickness
 STAGE = (400, 594)  # the miniature board, which the card's layout clips to this box
 STAGE_RADIUS = 26
 RIM = 10  # wood round the miniature board

@@ -33,17 +33,23 @@ OPENING = (0, 50)
 GROWN = 36  # the opening range's frame by which the card has settled; the scene then holds still
 
 # The card's panel: the game places its play button at (580, 240) in the panel's coordinates.
-PANEL_SIZE = (720, 700)
+# The rule's sentence fills the column right of the miniature board, over the button and centred
+# on it.
+PANEL_SIZE = (760, 700)
 PLAY_BUTTON_AT = (580, 240)
 TITLE_AT = (PANEL_SIZE[0] / 2, PANEL_SIZE[1] - 10)
-TEXT_AT = (575, 470)
-TEXT_SIZE = (214, 330)
-TEXT_FONT_SIZE = 30
+TEXT_AT = (PLAY_BUTTON_AT[0], 458)
+TEXT_SIZE = (284, 300)
+TEXT_FONT_SIZE = 29
+# A card without a play button (the swap card, closed by a tap on the steps button) has the whole
+# column for its sentence.
+TEXT_ALONE_AT = (PLAY_BUTTON_AT[0], 330)
+TEXT_ALONE_SIZE = (TEXT_SIZE[0], 520)
 TITLE_WIDTH = 440  # what the ribbon's middle holds; a longer title is set smaller
 
 # The miniature board, from the panel's bottom-left corner: a window onto the sky with its ceiling,
 # its bubbles a little smaller than on the board.
-STAGE_AT = (40, 36)
+STAGE_AT = (32, 36)
 STAGE_SIZE = (400, 594)
 BUBBLE_SCALE = 0.7
 D = 66 * BUBBLE_SCALE  # a bubble's diameter on the stage
@@ -231,11 +237,13 @@ class Card:
     are the bubbles from the top row down, one character a slot ('.' for none; see LOOKS); the
     balls are shot in the order of `balls`: the first is in the shooter, the second waits beside
 it, and each shot brings up the next (the last one again when they run out). `covers` puts a
-cover on a cell: {(row, col): "web"} (see COVERS); a cover can break or turn later."""
+cover on a cell: {(row, col): "web"} (see COVERS); a cover can break or turn later. A card that the
+game gives no play button (`play_button=False`) centres its sentence in the whole column."""
 
     def __init__(self, out: str, title: str, text: str, rows: list[str], loop, close, balls: str = "134",
-                 covers: dict | None = None):
+                 covers: dict | None = None, play_button: bool = True):
         self.out, self.title, self.text = out, title, text
+        self.play_button = play_button
         self.loop, self.close = loop, close
         self.start = loop[0]
         self.cells: dict[tuple[int, int], Piece] = {}
@@ -610,7 +618,8 @@ cover on a cell: {(row, col): "web"} (see COVERS); a cover can break or turn lat
                      node("sprite", "Rim_1", picture=ART + "stageRim.png",
                           at=(STAGE_AT[0] + STAGE_SIZE[0] / 2, STAGE_AT[1] + STAGE_SIZE[1] / 2), z=2),
                      node("text", "Text_1", text=self.text, font=FONT, font_size=TEXT_FONT_SIZE, align="center",
-                          vertical_align="center", size=TEXT_SIZE, color=INK, at=TEXT_AT),
+                          vertical_align="center", size=TEXT_SIZE if self.play_button else TEXT_ALONE_SIZE,
+                          color=INK, at=TEXT_AT if self.play_button else TEXT_ALONE_AT),
                      *self.panel_nodes,
                      size=PANEL_SIZE, anchor=(0.5, 0.5), at=CENTRE,
                      frames=motions.popup(open=(opening[0], GROWN if opening == OPENING else opening[1]),

@@ -25,7 +25,7 @@ card.make()
 
 # Level 3: the ball in the shooter and the waiting one change places, as the steps button does.
 card = Card("CSBs/qiehuanpao.csb", "Swap Balls", "Tap the shots counter to swap your ball for the next one.",
-            rows=["33552244", "61135246", "..24...."], loop=(0, 50), close=(50, 75), balls="52")
+            rows=["33552244", "61135246", "..24...."], loop=(0, 50), close=(50, 75), balls="52", play_button=False)
 card.swap(at=24)
 card.make()
 

@@ -113,8 +113,10 @@ def swimmers():
 
 
 def clouds():
-    return [node("sprite", "yun1", picture=DIR + "13.png", at=(400, 3560), opacity=0),
-            node("sprite", "yun2", picture=DIR + "13.png", at=(400, 3640), flip_x=True, opacity=0),
+    # The top pair sits over the page's top edge, above its last levels: on a short screen the view
+    # at rest on the top end is already a little past it, where the map shows them.
+    return [node("sprite", "yun1", picture=DIR + "13.png", at=(400, 3900), opacity=0),
+            node("sprite", "yun2", picture=DIR + "13.png", at=(400, 3980), flip_x=True, opacity=0),
             node("sprite", "yun3", picture=DIR + "13.png", at=(400, 330), opacity=0),
             node("sprite", "yun4", picture=DIR + "13.png", at=(400, 250), flip_x=True, opacity=0)]
 

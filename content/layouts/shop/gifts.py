@@ -14,7 +14,14 @@ BOARD = (646, 818)  # the board picture: the panel with its edge and thickness
 OPEN, CLOSE = (0, 30), (185, 205)
 PLATE = (568, 446)
 PLATE_AT = (BOARD[0] / 2, 432)
-BUY_AT = (BOARD[0] / 2, 130)
+# The game puts the pointing hand's fingertip on the buy button's position: the button's anchor
+# lies three quarters along it, so that the hand points at its right end and leaves the price
+# beside it clear, while the button stays in the middle of the board.
+BUY_SIZE = (384, 123)
+BUY_ANCHOR = (0.75, 0.5)
+BUY_AT = (BOARD[0] / 2 + (BUY_ANCHOR[0] - 0.5) * BUY_SIZE[0], 130)
+PRICE_AT = (165, 64)
+TIMER_Y = 60  # a countdown on its plate, at the foot of the pack's plate
 ROW_SCALE = 1.15
 
 # Reward types, as the game numbers them.
@@ -48,14 +55,16 @@ def count_text(kind: int, count: int) -> str:
     return f"x{count}"
 
 
-def places(n: int):
+def places(n: int, timed: bool):
     """Where n slots sit on the plate: a row of up to three, two rows of two for four. A slot's count
-    sits on its lower right, like a badge."""
+    sits on its lower right, like a badge. Over a countdown the rows close up and rise, to leave the
+    countdown's plate room below them."""
     w, h = PLATE
     if n == 4:
-        return [(w / 2 + dx, h / 2 + dy) for dy in (75, -80) for dx in (-120, 120)]
+        rows = (89, -58) if timed else (75, -80)
+        return [(w / 2 + dx, h / 2 + dy) for dy in rows for dx in (-120, 120)]
     gap = 172
-    return [(w / 2 + (i - (n - 1) / 2) * gap, h / 2 - 10) for i in range(n)]
+    return [(w / 2 + (i - (n - 1) / 2) * gap, h / 2 - 10 + 22 * timed) for i in range(n)]
 
 
 def slot(index: int, kind: int, count: int, at, scale: float = 1):
@@ -67,8 +76,19 @@ def slot(index: int, kind: int, count: int, at, scale: float = 1):
 
 def countdown(name: str, at):
     """A countdown with its clock; the game writes the time."""
-    return node("bitmapText", name, node("sprite", "Clock_1", picture=ART + "clock.png", at=(-44, 26)),
+    return node("bitmapText", name, node("sprite", "Clock_1", picture=ART + "clock.png", at=(-40, 38)),
                 font=COUNTER_FONT, text="00:00:00", align="center", at=at, scale=0.8)
+
+
+# The panels whose countdown sits on their plate, and its label.
+TIMED = {"24xiaoshi": "jishi", "1yuan": "jishi_2"}
+
+
+def timer(name: str):
+    """A countdown on its own darker plate at the foot of the pack's plate."""
+    w = PLATE[0]
+    return [node("sprite", "Timer_1", picture=ART + "timer.png", at=(w / 2, TIMER_Y)),
+            countdown(name, (w / 2 + 24, TIMER_Y - 4))]
 
 
 def panel(name: str, line, rewards):
@@ -86,12 +106,10 @@ def panel(name: str, line, rewards):
     else:
         # A single row of slots sits larger, to fill the plate as two rows do; the counts keep their size.
         scale = ROW_SCALE if len(rewards) < 4 else 1
-        children += [slot(i, kind, count, at, scale)
-                     for i, ((kind, count), at) in enumerate(zip(rewards, places(len(rewards))))]
-    if name == "24xiaoshi":
-        children.append(countdown("jishi", (w / 2 + 20, 42)))
-    if name == "1yuan":
-        children.append(countdown("jishi_2", (w / 2 + 20, 42)))
+        spots = places(len(rewards), name in TIMED)
+        children += [slot(i, kind, count, at, scale) for i, ((kind, count), at) in enumerate(zip(rewards, spots))]
+    if name in TIMED:
+        children += timer(TIMED[name])
     return node("sprite", name, *children, picture=picture, at=PLATE_AT)
 
 
@@ -103,6 +121,6 @@ layout("CSBs/Libao-4daoju.csb", length=CLOSE[1], root=screen(
              at=(BOARD[0] / 2, BOARD[1] - 20), z=2),
         close_button("guanbi", ART + "close.png", at=(BOARD[0] - 36, BOARD[1] - 40), z=3),
         countdown("jishi_1", (BOARD[0] / 2 + 20, 690)),
-        button("Button_1", ART + "buy.png", at=BUY_AT,
-               children=[node("sprite", name, picture=ART + f"price_{name}.png", at=(152, 64)) for name in PRICES]),
+        button("Button_1", ART + "buy.png", at=BUY_AT, anchor=BUY_ANCHOR,
+               children=[node("sprite", name, picture=ART + f"price_{name}.png", at=PRICE_AT) for name in PRICES]),
     ]), shade=False))

@@ -45,9 +45,20 @@ def sprite(name, picture, at, children=(), **fields):
 TITLE_Y, BALANCE_Y, TAB_Y, REFRESH_Y = 1210, 1114, 1024, 934
 
 
+# The band between the tabs and the lists holds the deals' refresh; on the other two tabs a line
+# there says what the list holds. It hangs from the tab's selected face, which the game shows with
+# its list, and is placed by the face's corner (TAB_FACE from its middle).
+LINE_Y = REFRESH_Y
+LINES = {"libaoxuan": "Props by the bundle, for less", "zuanshixuan": "Every pack brings unlimited lives too!"}
+
+
 def tab(name, face, picture, x):
+    line = LINES.get(face)
+    words = [node("text", "Text_1", text=line, font="fonts/COCON.OTF", font_size=30, align="center",
+                  vertical_align="center", size=(700, 44), color="#7e4b4d",
+                  at=(400 - x + TAB_FACE[0], LINE_Y - TAB_Y + TAB_FACE[1]))] if line else []
     return button(name, SHOP + picture + ".png", at=(x, TAB_Y), children=[
-        sprite(face, SHOP + picture + "On.png", TAB_FACE, visible=False)])
+        sprite(face, SHOP + picture + "On.png", TAB_FACE, visible=False, children=words)])
 
 
 def balance(picture, label, x, y=BALANCE_Y):

@@ -379,7 +379,9 @@ def plan():
 # the player drags past an end: "yun1" and "yun2" at the top, "yun3" and "yun4" at the bottom.
 HIGH_CLOUDS = [(-120, 620, 0.9), (930, 1380, 1.0), (-150, 1960, 0.8), (960, 2450, 0.9), (-90, 3180, 1.0),
                (990, 3660, 0.85)]
-PARTING_CLOUDS = [(400, 3560, 2.4), (400, 3660, 2.2), (400, 230, 2.4), (400, 330, 2.2)]
+# The top pair sits over the page's top edge, above its last levels: on a short screen the view
+# at rest on the top end is already a little past it, where the map shows them.
+PARTING_CLOUDS = [(400, 3900, 2.4), (400, 3980, 2.2), (400, 230, 2.4), (400, 330, 2.2)]
 
 
 def scene():

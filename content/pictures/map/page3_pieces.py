@@ -424,7 +424,9 @@ def plan():
 
 
 HIGH_CLOUDS = []
-PARTING_CLOUDS = [(400, 3560, 2.4), (400, 3660, 2.2), (400, 230, 2.4), (400, 330, 2.2)]
+# The top pair sits over the page's top edge, above its last levels: on a short screen the view
+# at rest on the top end is already a little past it, where the map shows them.
+PARTING_CLOUDS = [(400, 3900, 2.4), (400, 3980, 2.2), (400, 230, 2.4), (400, 330, 2.2)]
 
 
 def scene():

@@ -12,6 +12,7 @@ GIFTS = "CSBs/Libao2/"
 BOARD = (640, 800)
 PLATE = (560, 430)
 SLOT = 132
+BUY = (380, 112)  # the buy button: wide enough for its price left of the hand that points at it
 
 # The titles of the packs, each on its own ribbon.
 TITLES = {
@@ -32,7 +33,7 @@ PRICES = ["free", "0.99", "1.99", "3.99", "4.99", "7.99", "8.99", "14.99"]
 
 def price_words(name: str) -> Art:
     text = "Claim" if name == "free" else f"${name}"
-    return caption(text, 54, WHITE, deep(BUTTONS["green"]))
+    return caption(text, 50, WHITE, deep(BUTTONS["green"]))
 
 
 def _timed_heart() -> str:
@@ -112,6 +113,11 @@ def pack_plate(banner: str | None = None, colour: str = "red") -> Art:
     return Art(group(*parts), w + 8, h + 16, top=-h / 2 - 10)
 
 
+def timer_plate(width: float = 290, height: float = 60) -> Art:
+    """The darker plate a countdown and its clock sit on, at the foot of a pack's plate."""
+    return plate(width, height, "#efc98f")
+
+
 def clock(size: float = 54) -> Art:
     """A small alarm clock beside a countdown."""
     r = size / 2 - 4
@@ -126,7 +132,7 @@ def clock(size: float = 54) -> Art:
 
 picture(GIFTS + "board.png", panel(*BOARD))
 picture(GIFTS + "close.png", close_button(84))
-picture(GIFTS + "buy.png", button("green", "large"))
+picture(GIFTS + "buy.png", button("green", BUY))
 picture(GIFTS + "plate.png", pack_plate())
 picture(GIFTS + "1yuantehui.png", pack_plate("Half price today!", "red"))
 picture(GIFTS + "1yuantehui2.png", pack_plate("Starter bundle", "blue"))
@@ -134,6 +140,7 @@ picture(GIFTS + "hot.png", badge_burst("-50%", "red"))
 picture(GIFTS + "hot2.png", badge_burst("HOT", "orange"))
 picture(GIFTS + "diamonds.png", diamond_heap())
 picture(GIFTS + "clock.png", clock())
+picture(GIFTS + "timer.png", timer_plate())
 for name, (title, colour) in TITLES.items():
     picture(GIFTS + f"title_{name}.png", ribbon(600, title, colour))
 for name in PRICES:

@@ -17,6 +17,8 @@ DEAL_CARD = (232, 290)
 PACK_ROW = (700, 118)
 GIFT_CARD = (700, 186)
 PRICE_BUTTON = (200, 88)
+# The diamond packs' rows: a clear sky blue, edged and lettered in a deep blue that reads on it.
+PACK_FILL, PACK_EDGE, PACK_INK = ("#ffffff", "#bfe4ff"), "#2f86d6", "#14508e"
 VIDEO_DIAMONDS = 5
 REFRESH_DIAMONDS = 25
 
@@ -86,9 +88,9 @@ def diamond_pack_art(pack) -> Art:
     with it."""
     w, h = 440, PACK_ROW[1]
     pile = diamond_pile(pack.diamonds, 84)
-    count = amount(f"{pack.diamonds:,}", 46, "#7fd8ff")
+    count = caption(f"{pack.diamonds:,}", 46, WHITE, PACK_INK)
     lives = heart(40).at(-80, 30) + infinity(24, WHITE).at(-80, 29)
-    bonus = words(f"+{hours(pack.life_seconds)} unlimited lives", 24, "#e0304a", x=-52, y=39, outline=None,
+    bonus = words(f"+{hours(pack.life_seconds)} unlimited lives", 25, "#c81e3c", x=-52, y=40, outline=None,
                   anchor="start")
     return Art(pile.at(-160, 0) + count.at(-100 + count.width / 2, -14) + lives + bonus, w, h)
 
@@ -154,16 +156,17 @@ def balance_bar(icon: Art) -> Art:
 
 def display() -> Art:
     """What the shop shows off at the top of its lists, each heap within a column of deal cards: coins,
-    props and diamonds, each in a soft light."""
+    props and diamonds, each in a soft light, on a shelf of the board's sunken plate."""
     w, h = 716, 118
     column = 242
     coins = group(coin(66).at(-38, 16), coin(66).at(38, 16), coin(76).at(0, -8))
     props = group(colour_ball(72).at(-64, 10), bomb(78).at(64, 6), little_bomb(84).at(0, -6))
     heaps = [placed(coins, -column), props, diamond_pile(3200, 92).at(column, 0)]
+    shelf = plate(w - 8, h - 8, "#f7dcae").at()
     lights = [glow(200, "#fff3b8").at(x, 4) for x in (-column, 0, column)]
     sparkles = [star(size).at(x, y) for x, y, size in ((-column - 84, -30, 26), (-column + 88, -36, 20),
                                                         (column - 90, -34, 22), (column + 86, -24, 26))]
-    return Art(group(*lights, *heaps, *sparkles), w, h)
+    return Art(group(shelf, *lights, *heaps, *sparkles), w, h)
 
 
 def description(goods: str, count: int) -> Art:
@@ -205,7 +208,7 @@ picture("buttondiamonCD.png", video_diamonds(True))
 picture(SHOP + "daojishi.png", plate(150, 46, "#6d3a17"))
 
 # The diamond packs and the gift packs, from the goods table.
-picture(SHOP + "packRow.png", card(*PACK_ROW, fill=("#f4fbff", "#cdeeff"), edge="#4aa8e8"))
+picture(SHOP + "packRow.png", card(*PACK_ROW, fill=PACK_FILL, edge=PACK_EDGE))
 picture(SHOP + "giftCard.png", card(*GIFT_CARD, fill=("#fff8ff", "#f5dcff"), edge="#b06ad8"))
 picture(SHOP + "buy.png", button("green", PRICE_BUTTON))
 for pack in DIAMOND_PACKS:
