@@ -69,6 +69,7 @@ class Reckoning {
     }
     if (out_.cleared == 0 && ball_ != kSuperBomb) {
       forNeighbours(slot_, [&](Slot n) {
+        if (!inside(n)) return;
         if (cell(n).code == 'S' && !out_.eaten) {
           out_.eaten = true;
           cell(slot_) = SeenCell{};
