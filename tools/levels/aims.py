@@ -1,5 +1,6 @@
 """The difficulty aims the shots and stars are set for, by level: casual's win rate falls through
-the chapters (lower on hard levels, higher just after one), careful wins nearly every game."""
+the chapters (lower on hard levels, higher just after one), careful wins nearly every game (fewer
+on hard levels)."""
 
 from __future__ import annotations
 
@@ -15,8 +16,11 @@ ORDINARY_RATES = (0.85, 0.55)
 HARD_RATES = (0.50, 0.25)
 AFTER_HARD_BONUS = 0.10
 CAREFUL_RATE = 0.90
-"""Careful's rate on every level: with it, careful wins 85% of all games and, with a loss in
-ten, loses five in a row about once in 100,000 tries."""
+"""Careful's rate on an ordinary level: with a loss in ten it loses five in a row about once in
+100,000 tries."""
+CAREFUL_HARD_RATE = 0.80
+"""Careful's rate on a hard level, which must be hard for casual too: it still loses five in a row
+only about once in 400 tries, and one level in eight at this rate keeps all games above 85%."""
 CAREFUL_OVERALL = 0.85
 TRIES = 5
 
@@ -29,6 +33,11 @@ def chapter(number: int) -> int:
 def _through_chapters(rates: tuple[float, float], number: int) -> float:
     first, last = rates
     return first + (last - first) * (chapter(number) - 1) / (CHAPTERS - 1)
+
+
+def careful_rate(level: Level) -> float:
+    """Careful's aimed win rate on a level."""
+    return CAREFUL_HARD_RATE if level.hard else CAREFUL_RATE
 
 
 def casual_rate(level: Level, before: Level | None) -> float:

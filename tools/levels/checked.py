@@ -54,7 +54,7 @@ def misses(figures: dict) -> list[str]:
     found = []
     if careful["longestLosses"] >= aims.TRIES:
         found.append(f"careful lost {careful['longestLosses']} in a row")
-    if careful["rate"] < aims.CAREFUL_RATE:
+    if careful["rate"] < (aims.CAREFUL_HARD_RATE if figures["hard"] else aims.CAREFUL_RATE):
         found.append(f"careful won {careful['rate']:.0%}")
     if _off_aim(casual["rate"], figures["aim"], casual["games"]):
         found.append(f"casual won {casual['rate']:.0%} against {figures['aim']:.0%}")

@@ -3,12 +3,13 @@
 
 Three passes, each on seeds of its own:
 - shots: with the shots set very high, both bots play to the goal; the level gets the fewest shots
-  that let casual win as often as it aims to and careful nearly always. A generated level careful
-  cannot win in the most shots a level may give is drawn again and measured again.
-- stars: careful plays full games with those shots; the star scores come from its winning scores.
+  that let casual win as often as it aims to and careful nearly always (most times on a hard
+  level). A generated level careful cannot win in the most shots a level may give, or wins at a
+  touch, is drawn again and measured again.
+- stars: both bots play full games with those shots; the star scores come from their winning scores.
 - check: both bots play again; the figures are written and set against the aims.
 
-    measure.py build/rel/quintaro-drive --levels 1-400 --games 20
+    measure.py build/release/quintaro-drive --levels 1-400 --games 20
 """
 
 from __future__ import annotations
@@ -87,7 +88,7 @@ class Measure:
         unfit = []
         for n in numbers:
             needed = {bot: [game.shots if game.won else None for game in played[n, bot]] for bot in BOTS}
-            careful = settle.shots_for_rate(needed["careful"], aims.CAREFUL_RATE)
+            careful = settle.shots_for_rate(needed["careful"], aims.careful_rate(self.levels[n]))
             casual = settle.shots_for_rate(needed["casual"], aims.casual_rate(self.levels[n], self.before(n)))
             # A level that falls at a touch still gets its shots, in case no redraw does better.
             if settle.fits(careful):

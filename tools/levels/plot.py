@@ -47,10 +47,10 @@ class Axes:
 
 
 def _bands(draw: ImageDraw.ImageDraw, axes: Axes, levels: list[dict]) -> None:
-    top = (axes.x(0.5), axes.y(1), axes.x(axes.levels + 0.5), axes.y(aims.CAREFUL_RATE))
-    draw.rectangle(top, fill=CAREFUL_BAND)
     for level in levels:
         n, aim = level["level"], level["aim"]
+        careful = aims.CAREFUL_HARD_RATE if level["hard"] else aims.CAREFUL_RATE
+        draw.rectangle((axes.x(n - 0.5), axes.y(1), axes.x(n + 0.5), axes.y(careful)), fill=CAREFUL_BAND)
         box = (axes.x(n - 0.5), axes.y(aim + BAND), axes.x(n + 0.5), axes.y(aim - BAND))
         draw.rectangle(box, fill=AIM_BANDS[level["hard"]])
 
