@@ -20,7 +20,7 @@ CAREFUL_RATE = 0.90
 100,000 tries."""
 CAREFUL_HARD_RATE = 0.80
 """Careful's rate on a hard level, which must be hard for casual too: it still loses five in a row
-only about once in 400 tries, and one level in eight at this rate keeps all games above 85%."""
+only about once in 3,000 tries, and one level in eight at this rate keeps all games above 85%."""
 CAREFUL_OVERALL = 0.85
 TRIES = 5
 
