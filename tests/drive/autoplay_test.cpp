@@ -3,6 +3,7 @@
 // process with the same seed and commands plays the same games.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,10 @@ TEST(Autoplay, TheCarefulBotWinsEveryLevelThroughItsCardsWithStarsAndTheAnswerAs
 }
 
 TEST(Autoplay, WithTooFewShotsItStopsAtTheReviveOfferWithNoStars) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "autoplay_one_shot";
+  // A folder of its own, so that two runs of the suite at once do not share it.
+  std::string pattern = (std::filesystem::temp_directory_path() / "autoplay-one-shot-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  std::filesystem::path folder = pattern;
   std::filesystem::create_directories(folder / "xml");
   std::ifstream in(std::string(QUINTARO_ASSETS_DIR) + "/xml/Quintaro.xml");
   std::stringstream table;
