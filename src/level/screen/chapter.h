@@ -22,6 +22,14 @@ constexpr int backgroundNumber(int level) {
   return level <= kLastOwnBackdropLevel ? chapterOf(level) + 1 : chapterOf(level) - 6;
 }
 
+/// How many backdrops there are, numbered from 1.
+inline constexpr int kBackdropCount = 8;
+
+/// The picture of backdrop `number`.
+inline std::string backdropPath(int number) {
+  return "BG/BG" + std::to_string(number) + ".png";
+}
+
 /// The music "Sounds/fightbg<n>.mp3" of a level: 1 to 10, one for each chapter.
 constexpr int musicNumber(int level) {
   return chapterOf(level) + 1;

@@ -33,6 +33,16 @@ constexpr uint8_t kComboOverlayOpacity = 100;
 constexpr int kComboOverlayZ = 1;
 constexpr int kBoardZ = 100;
 
+/// The picture of backdrop `number`, after letting the cache go of every other chapter's: a level
+/// shows one backdrop, and a player going on through the chapters would otherwise keep all eight.
+std::string keepOnlyBackdrop(int number) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  for (int other = 1; other <= kBackdropCount; ++other) {
+    if (other != number) cache.remove(backdropPath(other));
+  }
+  return backdropPath(number);
+}
+
 }  // namespace
 
 engine::Ref<engine::Scene> GameScene::createScene(int level) {
@@ -57,7 +67,7 @@ bool GameScene::initWithLevel(int levelNumber) {
   registry.liveGameContentLayer = contentLayer_;
 
   engine::Size visible = engine::Director::instance().visibleSize();
-  background_ = engine::Sprite::create(fmt::format("BG/BG{}.png", backgroundNumber(level)));
+  background_ = engine::Sprite::create(keepOnlyBackdrop(backgroundNumber(level)));
   background_->setScale(visible.width / background_->contentSize().width);
   background_->setAnchor({0, 0});
   background_->setPosition(0, 0);

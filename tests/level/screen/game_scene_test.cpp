@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
@@ -43,6 +44,24 @@ TEST_F(GameSceneTest, TheScreenHoldsTheBackdropTheOverlayAndTheBoardAndIsTheLeve
   EXPECT_EQ(game.comboParticles->parent(), static_cast<engine::Node*>(game.comboOverlay.get()));
   EXPECT_EQ(game.board().parent(), &game.contentLayer());
   EXPECT_EQ(game.board().localZOrder(), 100);
+}
+
+TEST_F(GameSceneTest, ALevelLetsTheCacheGoOfTheOtherChaptersBackdrops) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  LevelSpec plan;
+  plan.rows = {"112233"};
+  for (int level : {1, 41, 81}) {
+    plan.level = level;
+    play(plan);
+  }
+  EXPECT_FALSE(cache.find("BG/BG1.png"));
+  EXPECT_FALSE(cache.find("BG/BG2.png"));
+  EXPECT_TRUE(cache.find("BG/BG3.png"));
+  plan.level = 321;  // the second chapter's backdrop again
+  play(plan);
+  EXPECT_TRUE(cache.find("BG/BG2.png"));
+  EXPECT_FALSE(cache.find("BG/BG3.png"));
+  EXPECT_EQ(screen().background().spriteFrame()->texture->path(), "BG/BG2.png");
 }
 
 TEST_F(GameSceneTest, LeavingALevelFreesEveryPooledEffectAndClearsTheRegistry) {
