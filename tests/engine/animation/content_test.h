@@ -54,7 +54,7 @@ class ContentTest : public SceneTest {
     write(path,
           R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" +
               entries + "</dict></dict></plist>");
-    auto texture = make<Texture>(path + ".png", 8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+    auto texture = make<Texture>(path + ".png", 8, 8, std::vector<uint8_t>(std::size_t{8} * 8 * 4, 255));
     SpriteFrameCache::instance().addSpriteFrames(path, texture);
   }
 
