@@ -46,8 +46,9 @@ class TempAssets {
   void writePng(std::string_view relative, int width, int height, const std::vector<uint8_t>& rgba) const {
     auto full = root_ / relative;
     std::filesystem::create_directories(full.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width,
-                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    std::vector<uint8_t> pixels = rgba;  // a surface takes writable pixels, though saving only reads them
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     IMG_SavePNG(surface, full.string().c_str());
     SDL_FreeSurface(surface);
   }
