@@ -3,7 +3,7 @@
 // process with the same seed and commands plays the same games.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): mkdtemp is POSIX's, declared here
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "engine/store/store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill is POSIX's, declared here
 #include <sqlite3.h>
-#include <stdlib.h>
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): mkdtemp is POSIX's, declared here
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +99,8 @@ TEST_F(StoreTest, TypedValuesSurviveReopenAndWrongTypesReadAsDefaults) {
 }
 
 TEST_F(StoreTest, KeysAndTextsWithQuotesAreHarmless) {
+  // Each key holds itself twice, so that a value cut short or run together shows.
+  auto twice = [](const std::string& text) { return text + "|" + text; };
   const std::vector<std::string> hostile{
       "it's",
       "say \"hi\"",
@@ -110,12 +112,12 @@ TEST_F(StoreTest, KeysAndTextsWithQuotesAreHarmless) {
   {
     auto store = openSave();
     store->setInt("plain", 1);
-    for (const auto& text : hostile) store->setText(text, text + "|" + text);
+    for (const auto& text : hostile) store->setText(text, twice(text));
     store->commit();
   }
   auto store = openSave();
   EXPECT_EQ(store->getInt("plain", 0), 1);
-  for (const auto& text : hostile) EXPECT_EQ(store->getText(text), text + "|" + text);
+  for (const auto& text : hostile) EXPECT_EQ(store->getText(text), twice(text));
 }
 
 TEST_F(StoreTest, InMemoryStoreNeedsNoFile) {
