@@ -139,7 +139,7 @@ void LevelHarness::start(const std::string& name) {
           },
       .title =
           [this] {
-            routesTaken.push_back("title");
+            routesTaken.emplace_back("title");
             return engine::Scene::create();
           },
       .levelLoading =
@@ -194,17 +194,17 @@ void LevelHarness::writeTables(const LevelSpec& plan) {
   std::string extras;
   for (const LevelSpec::Extra& extra : plan.extras) {
     extras +=
-        fmt::format("<extra row=\"{}\" col=\"{}\" type=\"{}\"/>", extra.row, extra.col, escaped(extra.type));
+        fmt::format(R"(<extra row="{}" col="{}" type="{}"/>)", extra.row, extra.col, escaped(extra.type));
   }
   std::string balls;
   for (char code : plan.scriptedBalls) balls += "<ball>" + escaped(std::string(1, code)) + "</ball>";
   auto write = [this](const std::string& name, const std::string& text) {
-    std::ofstream(tables_ / "xml" / name) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << text;
+    std::ofstream(tables_ / "xml" / name) << R"(<?xml version="1.0" encoding="UTF-8"?>)" << text;
   };
-  write("Quintaro.xml", fmt::format("<levels><level {} gameType=\"{}\" target=\"{}\">{}</level></levels>",
+  write("Quintaro.xml", fmt::format(R"(<levels><level {} gameType="{}" target="{}">{}</level></levels>)",
                                     level, plan.gameType, plan.shots, rows));
   write("levelSpecial.xml", fmt::format("<special><level {}>{}</level></special>", level, extras));
-  write("BubbleScore.xml", fmt::format("<scores><level {} star1=\"{}\" star2=\"{}\" star3=\"{}\"/></scores>",
+  write("BubbleScore.xml", fmt::format(R"(<scores><level {} star1="{}" star2="{}" star3="{}"/></scores>)",
                                        level, plan.starScores[0], plan.starScores[1], plan.starScores[2]));
   write("PopDead.xml", plan.scriptedBalls.empty()
                            ? std::string("<levels/>")

@@ -209,7 +209,7 @@ class MilestonesWithTable : public MilestonesTest {
     folder_ = std::filesystem::temp_directory_path() / fmt::format("milestones_{}", ::getpid());
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "ChengJiuJiangli.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" << pages
+        << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" << pages
         << "</dict></plist>";
     savedRoots_ = engine::files::roots();
     std::vector<std::string> roots = savedRoots_;
