@@ -88,7 +88,8 @@ class Floor {
       // Twelve to a row from the top, as a board's cells stand.
       const int place = i % 12;
       const int line = i / 12;
-      sprite->setPosition(40 + static_cast<float>(place) * 66, visible.height - 120 - static_cast<float>(line) * 58);
+      sprite->setPosition(40 + static_cast<float>(place) * 66,
+                          visible.height - 120 - static_cast<float>(line) * 58);
       scene_->addChild(sprite);
       sprites_.push_back(sprite);
     }
