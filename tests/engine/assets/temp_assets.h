@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/files.h"
+#include "support/scratch_folder.h"
 
 namespace engine::testing {
 
@@ -19,17 +19,12 @@ namespace engine::testing {
 class TempAssets {
  public:
   TempAssets() {
-    std::random_device seed;
-    root_ = std::filesystem::temp_directory_path() / ("quintaro-assets-" + std::to_string(seed()));
-    std::filesystem::create_directories(root_);
     files::setRoots({root_.string()});
     files::clearSearchPaths();
   }
   ~TempAssets() {
     files::setRoots({});
     files::clearSearchPaths();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   TempAssets(const TempAssets&) = delete;
   TempAssets& operator=(const TempAssets&) = delete;
@@ -63,7 +58,7 @@ class TempAssets {
 
  private:
   static constexpr int kJpegQuality = 95;
-  std::filesystem::path root_;
+  testing_support::ScratchFolder root_{"quintaro-assets"};
 };
 
 }  // namespace engine::testing
