@@ -77,15 +77,19 @@ class Floor {
     int rows = static_cast<int>(cells->size().height / kCellPixels);
     for (int i = 0; i < kFloorSprites; ++i) {
       auto frame = engine::make<engine::SpriteFrame>();
-      int cell = i % (8 * rows);
+      const int cell = i % (8 * rows);
+      const int column = cell % 8;
+      const int row = cell / 8;
       frame->texture = cells;
-      frame->rect = {{static_cast<float>(cell % 8) * kCellPixels, static_cast<float>(cell / 8) * kCellPixels},
+      frame->rect = {{static_cast<float>(column) * kCellPixels, static_cast<float>(row) * kCellPixels},
                      {kCellPixels, kCellPixels}};
       frame->originalSize = frame->rect.size;
       auto sprite = engine::Sprite::createWithFrame(frame);
       // Twelve to a row from the top, as a board's cells stand.
-      sprite->setPosition(40 + static_cast<float>(i % 12) * 66,
-                          visible.height - 120 - static_cast<float>(i / 12) * 58);
+      const int place = i % 12;
+      const int line = i / 12;
+      sprite->setPosition(40 + static_cast<float>(place) * 66,
+                          visible.height - 120 - static_cast<float>(line) * 58);
       scene_->addChild(sprite);
       sprites_.push_back(sprite);
     }

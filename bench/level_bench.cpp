@@ -7,7 +7,7 @@
 //   level_bench [--benchmark_filter=...]     (build in release for figures that mean anything)
 
 #include <benchmark/benchmark.h>
-#include <time.h>
+#include <time.h>  // NOLINT(modernize-deprecated-headers): clock_gettime is POSIX's, not C++'s
 
 #include <algorithm>
 #include <random>
@@ -190,7 +190,7 @@ LevelSpec winningLevel() {
   std::mt19937 draw(5);
   LevelSpec plan{.gameType = 1, .shots = 31, .scriptedBalls = "1"};
   for (int row = 0; row < 10; ++row) plan.rows.push_back(rowOf(draw, row, "23456"));
-  plan.rows.push_back("2345611A4562");
+  plan.rows.emplace_back("2345611A4562");
   return plan;
 }
 

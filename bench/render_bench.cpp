@@ -27,6 +27,7 @@ namespace {
 std::atomic<uint64_t> g_allocations{0};
 }  // namespace
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): these replace the allocator itself, so they stand on malloc
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -68,6 +69,7 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
   std::free(p);
 }
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 namespace engine {
 namespace {
@@ -84,9 +86,11 @@ class Swarm : public Node {
     screen_ = screen;
     for (int i = 0; i < kSprites; ++i) {
       auto frame = make<SpriteFrame>();
-      int cell = i % kFramesInSheet;
+      const int cell = i % kFramesInSheet;
+      const int column = cell % 8;
+      const int row = cell / 8;
       frame->texture = sheet;
-      frame->rect = {{static_cast<float>(cell % 8 * 64), static_cast<float>(cell / 8 * 64)}, {60, 60}};
+      frame->rect = {{static_cast<float>(column * 64), static_cast<float>(row * 64)}, {60, 60}};
       frame->originalSize = {60, 60};
       auto s = Sprite::createWithFrame(frame);
       s->setPosition(random::real(0, screen.width), random::real(0, screen.height));
@@ -144,7 +148,8 @@ void BM_UpdateAndDrawList(benchmark::State& state) {
   }
   const uint64_t allocations = g_allocations.load() - before;
   const DrawList& list = d.drawList();
-  state.counters["sprites"] = static_cast<double>(list.vertices().size() / 4);
+  const std::size_t sprites = list.vertices().size() / 4;  // four corners to a sprite
+  state.counters["sprites"] = static_cast<double>(sprites);
   state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
   state.counters["allocsPerFrame"] =
       frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
@@ -183,7 +188,7 @@ void BM_DrawnOffscreen(benchmark::State& state) {
       ++frames;
     }
     state.counters["drawCalls"] = static_cast<double>(d.drawList().drawCalls());
-    const double allocations = static_cast<double>(g_allocations.load() - before);
+    const auto allocations = static_cast<double>(g_allocations.load() - before);
     state.counters["allocsPerFrame"] = frames ? allocations / static_cast<double>(frames) : 0;
     d.setBackend(nullptr);
     d.reset();

@@ -81,7 +81,7 @@ void Desktop::layout() {
   target_->resize(box_.width, box_.height);
   if (backend_) backend_->resize(box_.width, box_.height);
   // The frame keeps the game's aspect exactly, so the visible size never changes with the window.
-  float width = static_cast<float>(box_.width);
+  auto width = static_cast<float>(box_.width);
   engine::Director::instance().setFrameSize(
       {width, width * static_cast<float>(options_.size.height) / static_cast<float>(options_.size.width)});
 }

@@ -39,22 +39,26 @@ GLuint compile(GLenum type, const char* source) {
   return shader;
 }
 
-}  // namespace
-
-FrameTarget::FrameTarget() {
+/// The program that copies the frame into the window.
+GLuint linkCopyProgram() {
   GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
   GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glBindAttribLocation(program_, kPositionAttribute, "a_position");
-  glLinkProgram(program_);
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glBindAttribLocation(program, kPositionAttribute, "a_position");
+  glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) throw StartError("the GL driver cannot link the window's copy shader.");
+  return program;
+}
 
+}  // namespace
+
+FrameTarget::FrameTarget() : program_(linkCopyProgram()) {
   const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
   glGenBuffers(1, &quad_);
   glBindBuffer(GL_ARRAY_BUFFER, quad_);

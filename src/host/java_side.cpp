@@ -38,7 +38,7 @@ bool loadSdkClass(JavaVM* vm) {
 JavaSide::JavaSide() {
   engine::java::EmbeddedJvm::Options options{.classPath = paths::executableFolder() + "pellorin-sdk.jar"};
   options.options.push_back("-Dquintaro.core=" + coreLibrary());
-  if (engine::log::verbose()) options.options.push_back("-Dquintaro.verbose=true");
+  if (engine::log::verbose()) options.options.emplace_back("-Dquintaro.verbose=true");
   auto started = engine::java::EmbeddedJvm::start(options);
   if (!started.jvm) {
     engine::log::error("{} The game runs without its Java side.", started.error);

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     if (!exit->error.empty()) std::fprintf(stderr, "%s\n", exit->error.c_str());
     return exit->status;
   }
-  const auto& options = std::get<host::Options>(parsed);
-  engine::log::setVerbose(options.verbose);
   try {
+    const auto& options = std::get<host::Options>(parsed);
+    engine::log::setVerbose(options.verbose);
     if (auto problem = host::paths::checkWritableFolder(options.save)) throw host::StartError(*problem + ".");
     host::JavaSide java;
     host::Desktop desktop(options, java.application());

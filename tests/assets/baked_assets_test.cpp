@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "support/scratch_folder.h"
 #include "tinyxml2.h"
 #include "tools/contact/asset_index.h"
 
@@ -184,10 +184,6 @@ TEST_F(BakedAssets, EveryBakedAssetLoadsThroughTheEngine) {
 /// A scratch asset root, written file by file.
 class ScratchAssets {
  public:
-  ScratchAssets() : root_(fs::temp_directory_path() / ("assets-test-" + std::to_string(getpid()))) {
-    fs::create_directories(root_);
-  }
-  ~ScratchAssets() { fs::remove_all(root_); }
   void write(const std::string& path, const std::string& text) const {
     fs::create_directories((root_ / path).parent_path());
     std::ofstream(root_ / path, std::ios::binary) << text;
@@ -203,7 +199,7 @@ class ScratchAssets {
   std::string root() const { return root_.string(); }
 
  private:
-  fs::path root_;
+  testing_support::ScratchFolder root_{"assets-test"};
 };
 
 std::string sheet(const std::string& texture) {

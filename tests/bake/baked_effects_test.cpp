@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,10 +159,9 @@ constexpr float kPastTheEnd = 0.01f;  // seconds
 class BakedEffectsTest : public testing::BakedTest {
  protected:
   static bool anythingShows(Armature& armature) {
-    for (const RigPlayer::SlotState& slot : armature.player().slots()) {
-      if (slot.attachment >= 0 && slot.opacity > 0) return true;
-    }
-    return false;
+    return std::ranges::any_of(armature.player().slots(), [](const RigPlayer::SlotState& slot) {
+      return slot.attachment >= 0 && slot.opacity > 0;
+    });
   }
 };
 

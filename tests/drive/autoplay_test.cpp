@@ -3,7 +3,6 @@
 // process with the same seed and commands plays the same games.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "core/app/app.h"
 #include "drive/driver.h"
 #include "support/process.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -63,10 +63,7 @@ TEST(Autoplay, TheCarefulBotWinsEveryLevelThroughItsCardsWithStarsAndTheAnswerAs
 }
 
 TEST(Autoplay, WithTooFewShotsItStopsAtTheReviveOfferWithNoStars) {
-  // A folder of its own, so that two runs of the suite at once do not share it.
-  std::string pattern = (std::filesystem::temp_directory_path() / "autoplay-one-shot-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  std::filesystem::path folder = pattern;
+  const testing_support::ScratchFolder folder("autoplay-one-shot");
   std::filesystem::create_directories(folder / "xml");
   std::ifstream in(std::string(QUINTARO_ASSETS_DIR) + "/xml/Quintaro.xml");
   std::stringstream table;
@@ -74,7 +71,6 @@ TEST(Autoplay, WithTooFewShotsItStopsAtTheReviveOfferWithNoStars) {
   std::ofstream(folder / "xml/Quintaro.xml")
       << std::regex_replace(table.str(), std::regex("target=\"[0-9]+\""), "target=\"1\"");
   std::vector<Answer> lost = games({"autoplay careful", "autoplay casual 4 goal"}, {5, 5}, folder.string());
-  std::filesystem::remove_all(folder);
   for (const Answer& a : lost) {
     SCOPED_TRACE(a.dump());
     ASSERT_EQ(a["ok"], true);

@@ -125,7 +125,7 @@ TEST_F(DriverTest, TapsByNameTheTopmostVisibleNodeWhosePathEndsSo) {
       EXPECT_TRUE(answer["error"].is_string()) << c.command;
     }
     std::vector<std::string> expected;
-    if (*c.tapped) expected.push_back(c.tapped);
+    if (*c.tapped) expected.emplace_back(c.tapped);
     EXPECT_EQ(seen.taps, expected) << c.command;
   }
 }

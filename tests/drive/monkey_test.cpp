@@ -2,6 +2,7 @@
 // monkey catching faults planted on purpose: a popup that cannot be left, and a payment that spends
 // coins the player does not have.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,7 +81,7 @@ constexpr const char* kStoredNumbers =
 std::vector<std::string> everyBalance(const std::string& typeAndValue) {
   std::vector<std::string> lines;
   std::istringstream keys(kStoredNumbers);
-  for (std::string key; keys >> key;) lines.push_back("set " + key + " " + typeAndValue);
+  for (std::string key; keys >> key;) lines.push_back(fmt::format("set {} {}", key, typeAndValue));
   return lines;
 }
 
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, MonkeyFromSave, ::testing::ValuesIn(saves()),
 /// with it whatever the test says.
 class Planted : public engine::Layer, public engine::PopupClass {
  public:
-  static engine::Ref<Planted> over(engine::Scene& scene, std::function<void()> onTouch) {
+  static engine::Ref<Planted> over(engine::Scene& scene, const std::function<void()>& onTouch) {
     auto planted = engine::make<Planted>();
     planted->setName("Planted");
     planted->setContentSize(engine::Director::instance().visibleSize());

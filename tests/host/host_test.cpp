@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "host/letterbox.h"
 #include "host/screen_size.h"
 #include "support/process.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -22,14 +22,9 @@ using testing_support::run;
 // A data folder of its own for each start, since a save serves one game at a time; all of them go
 // when the tests end.
 std::string scratchFolder() {
-  struct Root {
-    std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / ("quintaro-host-" + std::to_string(getpid()));
-    ~Root() { std::filesystem::remove_all(path); }
-  };
-  static Root root;
+  static const testing_support::ScratchFolder root("quintaro-host");
   static int count = 0;
-  auto folder = root.path / std::to_string(++count);
+  auto folder = root / std::to_string(++count);
   std::filesystem::create_directories(folder);
   return folder.string();
 }

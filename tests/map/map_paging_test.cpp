@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/map/pages/page_table.h"
@@ -41,9 +42,9 @@ class MapPagingTest : public MapTest {
     }
   }
   bool cached(int page) {
-    for (std::string_view file : map::pageInfo(page).textures)
-      if (!engine::TextureCache::instance().find(file)) return false;
-    return true;
+    return std::ranges::all_of(map::pageInfo(page).textures, [](std::string_view file) {
+      return engine::TextureCache::instance().find(file) != nullptr;
+    });
   }
 };
 

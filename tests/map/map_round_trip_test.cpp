@@ -99,7 +99,7 @@ TEST_F(MapRoundTrip, AllTenPagesAndBackLeaveTheNodesAndThePicturesAsTheyWere) {
   EXPECT_EQ(after.textureBytes, start.textureBytes + keptBytes);
   // A pooled button keeps the pressed and disabled pictures that its faces have set, once each,
   // while each button was refreshed for nine pages.
-  EXPECT_LE(after.poolNodes, start.poolNodes + 2 * map::Levels::kPoolSize);
+  EXPECT_LE(after.poolNodes, start.poolNodes + std::size_t{2} * map::Levels::kPoolSize);
 }
 
 TEST_F(MapRoundTrip, LeavingTheMapTakesThePicturesOfThePageItShowedOutOfTheCache) {

@@ -1,5 +1,6 @@
 // The JVM keeps what it allocates for the life of the process, even once it is destroyed, and so does
 // its zip library for the open jar. Under LeakSanitizer those blocks are not leaks of the game's.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime looks its hook up by this name
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libjvm.so\nleak:libzip.so\n";
 }

@@ -49,7 +49,7 @@ class Listener : public engine::Node {
     return true;
   }
   void market() {
-    answers.push_back("market");
+    answers.emplace_back("market");
     threads.push_back(std::this_thread::get_id());
   }
   std::vector<std::string> answers;

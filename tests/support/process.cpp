@@ -35,7 +35,9 @@ Finished run(const Launch& launch) {
       }
     }
     std::vector<char*> argv;
-    for (const std::string& arg : launch.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    // execv's C signature takes writable strings, though it only reads them.
+    for (const std::string& arg : launch.args)
+      argv.push_back(const_cast<char*>(arg.c_str()));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);

@@ -90,7 +90,7 @@ AssetIndex indexAssets(const std::string& root) {
       const std::string sheet = files::directoryOf(path) + stem + "0.plist";
       index.armatures.push_back({path, sheet, files::directoryOf(path) + stem + "0.png"});
       partOfOthers.insert(sheet);
-    } else if (extension == ".json" && present.count(withExtension(path, ".atlas"))) {
+    } else if (extension == ".json" && present.contains(withExtension(path, ".atlas"))) {
       index.skeletons.push_back({path, withExtension(path, ".atlas")});
     }
   }
@@ -102,7 +102,7 @@ AssetIndex indexAssets(const std::string& root) {
     }
   }
   for (const std::string& path : all) {
-    if (lower(fs::path(path).extension().string()) != ".plist" || partOfOthers.count(path)) continue;
+    if (lower(fs::path(path).extension().string()) != ".plist" || partOfOthers.contains(path)) continue;
     try {
       const Value list = plist::read(path);
       if (list.contains("frames")) {
@@ -118,7 +118,7 @@ AssetIndex indexAssets(const std::string& root) {
     }
   }
   for (const std::string& png : pngs) {
-    if (!partOfOthers.count(png)) index.pictures.push_back(png);
+    if (!partOfOthers.contains(png)) index.pictures.push_back(png);
   }
   sortAll(index);
   return index;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -95,7 +96,7 @@ std::vector<Strip> layoutStrips(const assets::AssetIndex& index, int frames) {
     const int length = layouts::createTimeline(layout)->length();
     Strip strip{fmt::format("{} ({} frames)", layout, length), {}};
     for (int i = 0; i < frames; ++i) {
-      const int frame = static_cast<int>(stripPoint(i, frames, static_cast<float>(length)) + 0.5f);
+      const auto frame = static_cast<int>(std::lround(stripPoint(i, frames, static_cast<float>(length))));
       strip.cells.push_back({fmt::format("frame {}", frame), [layout, frame] {
                                Ref<LayoutRoot> root = layouts::createNode(layout);
                                Ref<Timeline> timeline = layouts::createTimeline(layout);
@@ -208,14 +209,19 @@ int run(const std::string& assetsRoot, const std::string& out, const Choice& cho
 }  // namespace engine::contact
 
 int main(int argc, char** argv) {
-  CLI::App app{"Renders every baked picture and a strip of frames from every animation into pages"};
-  std::string assets = "build/debug/assets";
-  std::string out = "build/contact";
-  engine::contact::Choice choice;
-  app.add_option("--assets", assets, "the baked assets")->check(CLI::ExistingDirectory);
-  app.add_option("--out", out, "where the pages go");
-  app.add_option("--only", choice.only, "only the assets whose label holds this text, drawn large");
-  app.add_option("--frames", choice.frames, "frames in a strip")->check(CLI::Range(1, 16));
-  CLI11_PARSE(app, argc, argv);
-  return engine::contact::run(assets, out, choice);
+  try {
+    CLI::App app{"Renders every baked picture and a strip of frames from every animation into pages"};
+    std::string assets = "build/debug/assets";
+    std::string out = "build/contact";
+    engine::contact::Choice choice;
+    app.add_option("--assets", assets, "the baked assets")->check(CLI::ExistingDirectory);
+    app.add_option("--out", out, "where the pages go");
+    app.add_option("--only", choice.only, "only the assets whose label holds this text, drawn large");
+    app.add_option("--frames", choice.frames, "frames in a strip")->check(CLI::Range(1, 16));
+    CLI11_PARSE(app, argc, argv);
+    return engine::contact::run(assets, out, choice);
+  } catch (const std::exception& error) {
+    std::cerr << "contact: stopped: " << error.what() << ".\n";
+    return 1;
+  }
 }

@@ -117,7 +117,7 @@ void PageWriter::place(Node& page, const std::vector<const Cell*>& cells,
 int PageWriter::grid(const std::string& name, const std::vector<Cell>& cells) {
   const int columns = static_cast<int>((kWidth - kMargin) / (kGridCell + kMargin));
   const int rows = static_cast<int>((kHeight - kMargin) / (kGridCell + kLabelHeight + kMargin));
-  const size_t perPage = static_cast<size_t>(columns * rows);
+  const auto perPage = static_cast<size_t>(columns) * static_cast<size_t>(rows);
   int pages = 0;
   for (size_t first = 0; first < cells.size(); first += perPage) {
     Ref<Node> page = newPage();

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/services/animation_pool.h"
 #include "drive/command_words.h"
@@ -43,31 +45,40 @@ engine::Ref<quintaro::BubbleClear> liveBoard() {
 /// How a game ended.
 enum class End { none, won, lost };
 
-}  // namespace
-
-Answer Driver::autoplay(const std::vector<std::string>& words) {
-  expectWords(words, 2, 4, "autoplay careful|casual [SEED] [goal]");
-  quintaro::bot::Style style;
-  if (words[1] == "careful") {
-    style = quintaro::bot::Style::careful;
-  } else if (words[1] == "casual") {
-    style = quintaro::bot::Style::casual;
-  } else {
-    throw Refusal{"the style is careful or casual, not '" + words[1] + "'"};
-  }
+/// What `autoplay careful|casual [SEED] [goal]` asks for.
+struct Game {
+  quintaro::bot::Style style = quintaro::bot::Style::careful;
   uint32_t seed = 0;
   bool stopAtGoal = false;
+};
+
+quintaro::bot::Style styleNamed(const std::string& word) {
+  if (word == "careful") return quintaro::bot::Style::careful;
+  if (word == "casual") return quintaro::bot::Style::casual;
+  throw Refusal{"the style is careful or casual, not '" + word + "'"};
+}
+
+Game gameAskedFor(const std::vector<std::string>& words) {
+  expectWords(words, 2, 4, "autoplay careful|casual [SEED] [goal]");
+  Game game{.style = styleNamed(words[1])};
   for (size_t i = 2; i < words.size(); ++i) {
     if (words[i] == "goal" && i + 1 == words.size()) {
-      stopAtGoal = true;
+      game.stopAtGoal = true;
     } else if (i == 2) {
       double n = number(words[i], "SEED");
       if (n != std::floor(n) || n < 0 || n > UINT32_MAX) throw Refusal{"SEED is a whole number from 0"};
-      seed = static_cast<uint32_t>(n);
+      game.seed = static_cast<uint32_t>(n);
     } else {
       throw Refusal{"usage: autoplay careful|casual [SEED] [goal]"};
     }
   }
+  return game;
+}
+
+}  // namespace
+
+Answer Driver::autoplay(const std::vector<std::string>& words) {
+  const auto [style, seed, stopAtGoal] = gameAskedFor(words);
   // A level just asked for is still loading: its board comes with its game screen.
   for (int wait = 0; !liveBoard(); ++wait) {
     std::string screen = engine::showing(runningScene()).screen;

@@ -204,7 +204,7 @@ void Monkey::tripToBackground() {
 void Monkey::answerJava() {
   Answer calls = driver_.sdk_->command({"sdk"})["calls"];
   for (const Answer& call : calls) {
-    const std::string& name = call[0].get_ref<const std::string&>();
+    const auto& name = call[0].get_ref<const std::string&>();
     // Mostly a success, sometimes a failure, now and then no answer at all; once in a while twice.
     int roll = draw(0, 9);
     int result = roll < 7 ? 1 : 0;
@@ -212,7 +212,7 @@ void Monkey::answerJava() {
     if (name == "showExcitationVideo") {
       for (int i = 0; i < answers; ++i) quintaro::answers::video(result);
     } else if (name == "buyGoods" && call.size() > 2 && call[2].is_string()) {
-      const std::string& goods = call[2].get_ref<const std::string&>();
+      const auto& goods = call[2].get_ref<const std::string&>();
       int id = 0;
       std::from_chars(goods.data(), goods.data() + goods.size(), id);
       for (int i = 0; i < answers; ++i) quintaro::answers::purchase(result, id);

@@ -59,10 +59,10 @@ std::vector<ShownNode> visibleNodes(engine::Scene& scene) {
 }
 
 const ShownNode* findByPath(const std::vector<ShownNode>& nodes, std::string_view names) {
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    if (endsWithNames(it->path, names)) return &*it;
-  }
-  return nullptr;
+  // The walk goes in drawing order, so the last match is the one on top.
+  auto found = std::find_if(nodes.rbegin(), nodes.rend(),
+                            [&](const ShownNode& node) { return endsWithNames(node.path, names); });
+  return found == nodes.rend() ? nullptr : &*found;
 }
 
 engine::Vec2 screenCentre(engine::Scene& scene, engine::Node& node) {

@@ -133,7 +133,8 @@ void StartLayer::buildCarousel() {
   petPageView = child<engine::ui::PageView>("PageView_1").get();
   leftArrow = button("zuo").get();
   rightArrow = button("you").get();
-  petPageView->jumpToPage(static_cast<size_t>(entry_keys::storedPetChoice() + kFirstPetPage));
+  const int shownPage = entry_keys::storedPetChoice() + kFirstPetPage;
+  petPageView->jumpToPage(static_cast<size_t>(shownPage));
 
   for (size_t i = 0; i < kPages.size(); ++i) {
     const PetPage& entry = kPages[i];

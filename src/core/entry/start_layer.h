@@ -33,7 +33,7 @@ class StartLayer : public BaseLayer, public engine::PopupClass {
   ~StartLayer() override;
 
   void onExit() override;
-  virtual bool initWithLevel(int level);
+  virtual bool initWithLevel(int wanted);
 
   /// Shows the four prop slots as the stored counts and the choices stand.
   void reFreshUI();

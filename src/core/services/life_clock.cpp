@@ -85,7 +85,7 @@ CatchUp catchUp(LifeClock& clock, int life, int fullLives, const calendar::Local
   }
   CatchUp result{.life = livesAfter(life, due, clock, fullLives)};
   if (clock.shopSeconds + seconds < clock.shopRefreshSeconds) {
-    clock.shopSeconds += seconds;
+    clock.shopSeconds = static_cast<int>(clock.shopSeconds + seconds);  // below the refresh, so an int
   } else {
     clock.shopSeconds = 0;
     result.dealsDue = true;

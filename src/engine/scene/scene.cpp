@@ -1,7 +1,6 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/draw_list.h"
@@ -41,10 +40,11 @@ std::vector<Camera*> Scene::camerasInDrawOrder() const {
 
 Camera* Scene::cameraFor(const Node& node) const {
   if (node.cameraMask() & defaultCamera_->flag()) return defaultCamera_.get();
-  for (const auto& camera : std::views::reverse(cameras_)) {
-    if (node.cameraMask() & camera->flag()) return camera.get();
-  }
-  return nullptr;
+  // The newest camera that sees the node wins.
+  auto seen = std::find_if(cameras_.rbegin(), cameras_.rend(), [&](const Ref<Camera>& camera) {
+    return (node.cameraMask() & camera->flag()) != 0;
+  });
+  return seen == cameras_.rend() ? nullptr : seen->get();
 }
 
 PhysicsWorld& Scene::enablePhysics() {

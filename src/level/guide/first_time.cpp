@@ -74,7 +74,7 @@ void BubbleClear::doGuideFirstTime(GUIDE_TYPE kind) {
     shown->play(kClose.from, kClose.to, false);
     live->after(kCloseSeconds, [pieces] { removeAll({pieces[0], pieces[1], pieces[2], pieces[3]}); });
   };
-  after(kDeafSeconds, [blocker = engine::Weak(blocker), close] {
+  after(kDeafSeconds, [blocker = engine::Weak<MoveGuide>(blocker), close] {
     auto tappable = blocker.lock();
     if (!tappable) return;
     tappable->onTouch([close](engine::ui::Widget& sender, engine::ui::TouchEvent event) {

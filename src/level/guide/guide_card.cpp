@@ -125,7 +125,7 @@ void closeCard(BubbleClear& board, const TutorialCard& card, const ShownCard& sh
   }
   shown.play(card.close, false);
   board.after(kCloseSeconds, [board = engine::weakOf(&board), extra = card.extra, node = shown.node,
-                              modal = engine::Weak(modal)] {
+                              modal = engine::Weak<GuideCard>(modal)] {
     removeAll({node, modal});
     if (auto live = board.lock()) closeWithProp(*live, extra);
   });
@@ -147,23 +147,25 @@ void openStandardCard(BubbleClear& board, engine::Node& screen, const TutorialCa
   Vines vines;
   if (card.extra == CardExtra::Vines) vines = addVines(*shown.node.lock(), *panel);
 
-  board.after(kWaitSeconds, [board = engine::weakOf(&board), card, shown, panel = engine::Weak(panel),
-                             button = engine::Weak(button), modal = engine::Weak(modal), vines] {
-    auto live = board.lock();
-    auto play = button.lock();
-    auto holder = panel.lock();
-    auto root = shown.node.lock();
-    auto timeline = shown.timeline.lock();
-    if (!live || !play || !holder || !root || !timeline) return;
-    shown.play(card.loop, true);
-    play->runAction(engine::ease::in(engine::scaleTo(kButtonGrowSeconds, 1), kButtonGrowRate));
-    onPlayTouch(*play, card.sound, [board, card, shown, modal] {
-      auto owner = board.lock();
-      auto layer = modal.lock();
-      if (owner && layer) closeCard(*owner, card, shown, layer);
-    });
-    startParticulars(*live, card, *root, *timeline, *holder, vines);
-  });
+  board.after(
+      kWaitSeconds,
+      [board = engine::weakOf(&board), card, shown, panel = engine::Weak<engine::Node>(panel),
+       button = engine::Weak<engine::ui::Button>(button), modal = engine::Weak<GuideCard>(modal), vines] {
+        auto live = board.lock();
+        auto play = button.lock();
+        auto holder = panel.lock();
+        auto root = shown.node.lock();
+        auto timeline = shown.timeline.lock();
+        if (!live || !play || !holder || !root || !timeline) return;
+        shown.play(card.loop, true);
+        play->runAction(engine::ease::in(engine::scaleTo(kButtonGrowSeconds, 1), kButtonGrowRate));
+        onPlayTouch(*play, card.sound, [board, card, shown, modal] {
+          auto owner = board.lock();
+          auto layer = modal.lock();
+          if (owner && layer) closeCard(*owner, card, shown, layer);
+        });
+        startParticulars(*live, card, *root, *timeline, *holder, vines);
+      });
 }
 
 }  // namespace

@@ -79,12 +79,13 @@ void openSwapCard(BubbleClear& board, engine::Node& screen, const TutorialCard& 
   shade->addChild(target, kTapTargetZ);
 
   SwapPieces pieces{shade, light.ring, light.clip, hand};
-  board.after(kDeafSeconds, [board = engine::weakOf(&board), target = engine::Weak(target), shown, pieces,
-                             close = card.close] {
-    auto live = board.lock();
-    auto tappable = target.lock();
-    if (live && tappable) onTapTarget(*live, *tappable, shown, pieces, close);
-  });
+  board.after(kDeafSeconds,
+              [board = engine::weakOf(&board), target = engine::Weak<engine::ui::Button>(target), shown,
+               pieces, close = card.close] {
+                auto live = board.lock();
+                auto tappable = target.lock();
+                if (live && tappable) onTapTarget(*live, *tappable, shown, pieces, close);
+              });
 }
 
 }  // namespace quintaro

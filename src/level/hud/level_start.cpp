@@ -96,7 +96,7 @@ void videoStartBonus(BubbleClear& board, engine::Node& screen) {
           engine::spawn(engine::moveTo(0.5f, {w + 50, h / 2 - 100}), engine::scaleTo(0.5f, -1, 1))),
       engine::removeSelf()));
   auto arrive = [board = engine::weakOf(&board), screen = engine::weakOf(&screen),
-                 shots = engine::Weak(shots)] {
+                 shots = engine::Weak<engine::Sprite>(shots)] {
     auto live = board.lock();
     auto layer = screen.lock();
     if (!live || !layer) return;
@@ -132,7 +132,7 @@ float announceBooster(BubbleClear& board, engine::Node& screen, int index, float
 
   auto weakBoard = engine::weakOf(&board);
   auto weakScreen = engine::weakOf(&screen);
-  auto done = [weakBoard, weakScreen, index, picture = engine::Weak(picture)] {
+  auto done = [weakBoard, weakScreen, index, picture = engine::Weak<engine::Sprite>(picture)] {
     auto live = weakBoard.lock();
     auto layer = weakScreen.lock();
     if (!live || !layer) return;

@@ -29,7 +29,7 @@ void BubbleClear::autoMove() {
   }
   const board::HexGeometry g = geometry();
   const float d = g.diameter();
-  const auto depth = static_cast<float>(d * lowest * kSqrt3 / 2 + d);
+  const auto depth = static_cast<float>(d * static_cast<float>(lowest) * kSqrt3 / 2 + d);
   // Rows within the upper half stay at home; deeper ones put the lowest row's lower edge
   // 2D - 85 points above the middle of the screen.
   const float target = depth <= g.height() / 2 ? 0 : depth - g.height() / 2 + 2 * d;

@@ -17,7 +17,7 @@ constexpr int kSettingsTag = 5151;
 constexpr std::string_view kLosePopupClass = "DefeltLayer";
 
 const engine::Shown* asPopup(const engine::Node& node) {
-  auto* shown = dynamic_cast<const engine::Shown*>(&node);
+  const auto* shown = dynamic_cast<const engine::Shown*>(&node);
   return shown && shown->shownKind() == engine::Shown::Kind::Popup ? shown : nullptr;
 }
 

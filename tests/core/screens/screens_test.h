@@ -77,7 +77,7 @@ class ScreensTest : public EffectAssetsTest {
     std::filesystem::path full = engine::files::resolve("ui/ui.plist").value();
     full = full.parent_path().parent_path() / path;
     std::filesystem::create_directories(full.parent_path());
-    std::vector<uint8_t> rgba(4 * 4 * 4, 255);
+    std::vector<uint8_t> rgba(std::size_t{4} * 4 * 4, 255);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 4, 4, 32, 16, SDL_PIXELFORMAT_RGBA32);
     IMG_SavePNG(surface, full.string().c_str());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "support/scratch_folder.h"
 
 namespace quintaro::testing {
 
@@ -16,9 +16,6 @@ namespace quintaro::testing {
 class AssetsFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "core-assets-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     engine::files::setRoots({folder.string()});
     engine::log::setSink([this](engine::log::Level level, std::string_view line) {
       if (level == engine::log::Level::Error) errors += std::string(line) + "\n";
@@ -27,7 +24,6 @@ class AssetsFolderTest : public ::testing::Test {
   void TearDown() override {
     engine::log::setSink({});
     engine::files::setRoots({});
-    std::filesystem::remove_all(folder);
   }
 
   void write(const std::string& path, const std::string& text) {
@@ -35,7 +31,7 @@ class AssetsFolderTest : public ::testing::Test {
     std::ofstream(folder / path) << text;
   }
 
-  std::filesystem::path folder;
+  testing_support::ScratchFolder folder{"core-assets"};
   std::string errors;
 };
 

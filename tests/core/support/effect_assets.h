@@ -58,7 +58,7 @@ class EffectAssetsTest : public engine::testing::ContentTest {
  private:
   /// A white picture of 4 x 4 pixels, for the particles.
   void writeDot(const std::string& path) {
-    std::vector<uint8_t> rgba(4 * 4 * 4, 255);
+    std::vector<uint8_t> rgba(std::size_t{4} * 4 * 4, 255);
     std::filesystem::path full = engine::files::resolve("fx/fx0.plist").value();
     full = full.parent_path().parent_path() / path;
     SDL_Surface* surface =

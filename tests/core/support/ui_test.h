@@ -36,8 +36,8 @@ class UiTest : public engine::testing::ContentTest {
            std::string(buttons) + "]}}";
   }
   static std::string button(std::string_view name, int x, int y) {
-    return "{\"name\": \"" + std::string(name) + "\", \"type\": \"button\", \"normal\": \"ui/button.png\", " +
-           "\"size\": [100, 60], \"position\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}";
+    return R"({"name": ")" + std::string(name) + R"(", "type": "button", "normal": "ui/button.png", )" +
+           R"("size": [100, 60], "position": [)" + std::to_string(x) + ", " + std::to_string(y) + "]}";
   }
 
   void tap(float x, float y) {

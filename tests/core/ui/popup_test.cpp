@@ -1,9 +1,7 @@
 #include "core/ui/popup.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -16,6 +14,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "support/scratch_folder.h"
 
 namespace quintaro::testing {
 namespace {
@@ -153,9 +152,7 @@ int savedCoins(const std::string& file) {
 }
 
 TEST_F(PopupTest, APriceAndTheGrantItWaitsForReachTheSaveInOneCommit) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / fmt::format("popup_save_{}", ::getpid());
-  std::filesystem::create_directories(folder);
+  const testing_support::ScratchFolder folder("popup-save");
   const std::string save = (folder / "save.db").string();
   engine::Store::install(engine::Store::open(save).store);
   setCoins(kPrice);
@@ -191,7 +188,6 @@ TEST_F(PopupTest, APriceAndTheGrantItWaitsForReachTheSaveInOneCommit) {
   EXPECT_EQ(savedCoins(save), 7) << "the save is written each frame again";
 
   engine::Store::install(nullptr);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PopupTest, LayoutsMadeForTheDesignFitTheScreenHeight) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/actions/actions.h"
 #include "support/scene_test.h"
@@ -34,18 +35,24 @@ TEST_F(ActionTiming, LongChainsCarryLeftoverTime) {
   };
   const Case cases[] = {
       {"sequence",
-       [](std::function<void()> tick) {
+       [](const std::function<void()>& tick) {
          std::vector<Ref<FiniteAction>> parts;
+         parts.reserve(kParts);
          for (int i = 0; i < kParts; ++i) parts.push_back(sequence(delay(kPart), call(tick)));
          return sequence(parts);
        }},
       {"repeat",
-       [](std::function<void()> tick) { return repeat(sequence(delay(kPart), call(tick)), kParts); }},
+       [](std::function<void()> tick) {
+         return repeat(sequence(delay(kPart), call(std::move(tick))), kParts);
+       }},
       {"repeat forever",
-       [](std::function<void()> tick) { return repeatForever(sequence(delay(kPart), call(tick))); }},
+       [](std::function<void()> tick) {
+         return repeatForever(sequence(delay(kPart), call(std::move(tick))));
+       }},
       {"nested repeats",
        [](std::function<void()> tick) {
-         return repeat(sequence(repeat(sequence(delay(kPart), call(tick)), 20), delay(0)), kParts / 20);
+         return repeat(sequence(repeat(sequence(delay(kPart), call(std::move(tick))), 20), delay(0)),
+                       kParts / 20);
        }},
   };
   for (const Case& c : cases) {

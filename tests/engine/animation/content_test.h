@@ -1,8 +1,6 @@
 #pragma once
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "support/scene_test.h"
+#include "support/scratch_folder.h"
 
 namespace engine::testing {
 
@@ -25,11 +24,6 @@ class ContentTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    root_ = std::filesystem::temp_directory_path() /
-            fmt::format("anim_{}_{}", ::getpid(),
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
     files::setRoots({root_.string()});
     layouts::clearCache();
     rigs::clearCache();
@@ -38,7 +32,6 @@ class ContentTest : public SceneTest {
   }
   void TearDown() override {
     SpriteFrameCache::instance().clear();
-    std::filesystem::remove_all(root_);
     SceneTest::TearDown();
   }
 
@@ -54,7 +47,7 @@ class ContentTest : public SceneTest {
     write(path,
           R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" +
               entries + "</dict></dict></plist>");
-    auto texture = make<Texture>(path + ".png", 8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+    auto texture = make<Texture>(path + ".png", 8, 8, std::vector<uint8_t>(std::size_t{8} * 8 * 4, 255));
     SpriteFrameCache::instance().addSpriteFrames(path, texture);
   }
 
@@ -65,7 +58,7 @@ class ContentTest : public SceneTest {
   }
 
  private:
-  std::filesystem::path root_;
+  testing_support::ScratchFolder root_{"anim"};
 };
 
 }  // namespace engine::testing

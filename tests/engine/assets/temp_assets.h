@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/files.h"
+#include "support/scratch_folder.h"
 
 namespace engine::testing {
 
@@ -19,17 +19,12 @@ namespace engine::testing {
 class TempAssets {
  public:
   TempAssets() {
-    std::random_device seed;
-    root_ = std::filesystem::temp_directory_path() / ("quintaro-assets-" + std::to_string(seed()));
-    std::filesystem::create_directories(root_);
     files::setRoots({root_.string()});
     files::clearSearchPaths();
   }
   ~TempAssets() {
     files::setRoots({});
     files::clearSearchPaths();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   TempAssets(const TempAssets&) = delete;
   TempAssets& operator=(const TempAssets&) = delete;
@@ -46,8 +41,9 @@ class TempAssets {
   void writePng(std::string_view relative, int width, int height, const std::vector<uint8_t>& rgba) const {
     auto full = root_ / relative;
     std::filesystem::create_directories(full.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width,
-                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    std::vector<uint8_t> pixels = rgba;  // a surface takes writable pixels, though saving only reads them
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     IMG_SavePNG(surface, full.string().c_str());
     SDL_FreeSurface(surface);
   }
@@ -62,7 +58,7 @@ class TempAssets {
 
  private:
   static constexpr int kJpegQuality = 95;
-  std::filesystem::path root_;
+  testing_support::ScratchFolder root_{"quintaro-assets"};
 };
 
 }  // namespace engine::testing

@@ -15,6 +15,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/base/log.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -121,9 +122,6 @@ bool eventually(Done done) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "audio-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     wav = (folder / "press.wav").string();
     ogg = (folder / "basic.ogg").string();
     writeWav(wav, tone(0.1f));
@@ -140,14 +138,13 @@ class AudioTest : public ::testing::Test {
     } else {
       ::unsetenv("SDL_AUDIODRIVER");
     }
-    fs::remove_all(folder);
   }
   static bool openDummy() {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     return Audio::instance().open();
   }
 
-  fs::path folder;
+  testing_support::ScratchFolder folder{"audio-test"};
   std::string wav, ogg;
   std::vector<std::string> lines;
   std::optional<std::string> savedDriver;

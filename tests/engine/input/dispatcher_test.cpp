@@ -111,13 +111,13 @@ TEST_F(DispatcherTest, ListenersMayComeAndGoDuringDelivery) {
   scene->addChild(upper, 1);
   auto listener = make<TouchListener>();
   listener->began = [&](Touch&) {
-    log.push_back("upper began");
+    log.emplace_back("upper began");
     lower->removeFromParent();            // the next in line leaves
     listening("late", false, *scene, 9);  // joins from the next touch on
     return true;
   };
   listener->ended = [&](Touch&) {
-    log.push_back("upper ended");
+    log.emplace_back("upper ended");
     dispatcher().removeTouchListener(listener.get());
   };
   dispatcher().addTouchListener(*upper, listener);
@@ -161,7 +161,7 @@ TEST_F(DispatcherTest, LocationsComeThroughTheCameraThatDrawsTheNode) {
 
 TEST_F(DispatcherTest, KeysReachRunningListenersNewestFirst) {
   std::vector<std::string> heard;
-  auto keysOn = [&](Node& node, std::string name) {
+  auto keysOn = [&](Node& node, const std::string& name) {
     auto listener = make<KeyListener>();
     listener->released = [&heard, name](Key key) {
       heard.push_back(name + (key == Key::Back ? " back" : " other"));

@@ -204,7 +204,7 @@ TEST_F(RenderTest, ChildrenOfAClipOutsideTheCameraMaskAreCutAllTheSame) {
   auto byLayout = ui::Layout::create();
   byLayout->setContentSize({400, 1280});
   byLayout->setClippingEnabled(true);
-  for (Ref<Node> clip : {Ref<Node>(byNode), Ref<Node>(byLayout)}) {
+  for (const Ref<Node>& clip : {Ref<Node>(byNode), Ref<Node>(byLayout)}) {
     SCOPED_TRACE(clip == byNode ? "clipping node" : "layout");
     SetUp();
     auto second = Camera::createOrthographic(Director::instance().visibleSize());

@@ -117,7 +117,8 @@ TEST_F(TextureCacheTest, AsyncFailuresAreDeliveredNotAwaited) {
   bool loaded = false;
   for (const char* name : {"missing.png", "broken.png"}) {
     cache.loadAsync(
-        name, [&](Ref<Texture>) { loaded = true; }, [&](const AssetError& e) { errors.push_back(e.file()); });
+        name, [&](const Ref<Texture>&) { loaded = true; },
+        [&](const AssetError& e) { errors.push_back(e.file()); });
   }
   framesUntil([&] { return errors.size() == 2; });
   EXPECT_FALSE(loaded);
@@ -126,7 +127,7 @@ TEST_F(TextureCacheTest, AsyncFailuresAreDeliveredNotAwaited) {
 
   // Without a failure callback the error ends the frame that delivers it.
   cache.setCompletion(TextureCache::Completion::RequestOrder);
-  cache.loadAsync("missing.png", [](Ref<Texture>) {});
+  cache.loadAsync("missing.png", [](const Ref<Texture>&) {});
   EXPECT_THROW(frames(1), AssetError);
 }
 
@@ -136,7 +137,7 @@ TEST_F(TextureCacheTest, CompletionOrderCanBeFixed) {
   std::vector<std::string> order;
   auto request = [&] {
     for (const auto& n : names)
-      cache.loadAsync(n, [&order, n](Ref<Texture> t) {
+      cache.loadAsync(n, [&order, n](const Ref<Texture>& t) {
         EXPECT_EQ(t->path(), n);
         order.push_back(n);
       });
@@ -168,7 +169,7 @@ TEST_F(TextureCacheTest, ClearDropsPendingLoads) {
   assets.writeSolidPng("a.png", 4, 4, 1, 1, 1);
   bool called = false;
   cache.setCompletion(TextureCache::Completion::Held);
-  cache.loadAsync("a.png", [&](Ref<Texture>) { called = true; });
+  cache.loadAsync("a.png", [&](const Ref<Texture>&) { called = true; });
   cache.clear();
   cache.setCompletion(TextureCache::Completion::AsDecoded);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -18,6 +18,7 @@ TEST_F(SchedulerTest, ChildrenDrawByZThenArrival) {
   scene->addChild(d, 0);
   const auto& order = scene->sortedChildren();
   std::vector<Node*> got;
+  got.reserve(order.size());
   for (const auto& n : order) got.push_back(n.get());
   // The default camera is not a child; the four nodes are.
   EXPECT_EQ(got, (std::vector<Node*>{b.get(), d.get(), a.get(), c.get()}));
@@ -212,7 +213,7 @@ TEST_F(SchedulerTest, ATurnAboutXTiltsTheNodeAndItsSubtreeAboutTheAnchorLine) {
 TEST(Notifications, ObserversMayComeAndGoDuringDelivery) {
   auto& center = NotificationCenter::instance();
   int a = 0, b = 0, late = 0;
-  int ownerA, ownerB, ownerLate;
+  int ownerA = 0, ownerB = 0, ownerLate = 0;
   center.observe(&ownerA, "coinChange", [&](std::string_view) { a += 100; });
   center.observe(&ownerB, "coinChange", [&](std::string_view) { ++b; });
   // Observing the same name again replaces the handler: one owner, one observer.

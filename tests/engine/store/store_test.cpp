@@ -1,9 +1,8 @@
 #include "engine/store/store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): kill is POSIX's, declared here
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -23,16 +23,7 @@ namespace fs = std::filesystem;
 /// A fresh folder for each test's save, removed afterwards.
 class StoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "store-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    save = (folder / "save.db").string();
-  }
-  void TearDown() override {
-    log::setSink({});
-    fs::remove_all(folder);
-  }
+  void TearDown() override { log::setSink({}); }
 
   std::unique_ptr<Store> openSave() {
     auto opened = Store::open(save);
@@ -55,8 +46,8 @@ class StoreTest : public ::testing::Test {
     return data;
   }
 
-  fs::path folder;
-  std::string save;
+  testing_support::ScratchFolder folder{"store-test"};
+  std::string save = (folder / "save.db").string();
 };
 
 TEST_F(StoreTest, TypedValuesSurviveReopenAndWrongTypesReadAsDefaults) {
@@ -99,6 +90,8 @@ TEST_F(StoreTest, TypedValuesSurviveReopenAndWrongTypesReadAsDefaults) {
 }
 
 TEST_F(StoreTest, KeysAndTextsWithQuotesAreHarmless) {
+  // Each key holds itself twice, so that a value cut short or run together shows.
+  auto twice = [](const std::string& text) { return text + "|" + text; };
   const std::vector<std::string> hostile{
       "it's",
       "say \"hi\"",
@@ -110,12 +103,12 @@ TEST_F(StoreTest, KeysAndTextsWithQuotesAreHarmless) {
   {
     auto store = openSave();
     store->setInt("plain", 1);
-    for (const auto& text : hostile) store->setText(text, text + "|" + text);
+    for (const auto& text : hostile) store->setText(text, twice(text));
     store->commit();
   }
   auto store = openSave();
   EXPECT_EQ(store->getInt("plain", 0), 1);
-  for (const auto& text : hostile) EXPECT_EQ(store->getText(text), text + "|" + text);
+  for (const auto& text : hostile) EXPECT_EQ(store->getText(text), twice(text));
 }
 
 TEST_F(StoreTest, InMemoryStoreNeedsNoFile) {
@@ -124,7 +117,7 @@ TEST_F(StoreTest, InMemoryStoreNeedsNoFile) {
   opened.store->setInt("CURR_LEVEL", 3);
   opened.store->commit();
   EXPECT_EQ(opened.store->getInt("CURR_LEVEL", 0), 3);
-  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST_F(StoreTest, ASecondOpenerIsRefusedUntilTheFirstCloses) {
@@ -248,8 +241,8 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
     {
       auto store = openSave();
       // Enough rows to fill many pages, so that cutting the file loses some.

@@ -18,9 +18,9 @@ class WidgetTest : public engine::testing::TouchTest {
     w->setTouchEnabled(true);
     w->onTouch([this](Widget&, TouchEvent e) {
       static const char* names[] = {"began", "moved", "ended", "cancelled"};
-      log.push_back(names[static_cast<int>(e)]);
+      log.emplace_back(names[static_cast<int>(e)]);
     });
-    w->onTap([this] { log.push_back("tap"); });
+    w->onTap([this] { log.emplace_back("tap"); });
     parent.addChild(w);
     return w;
   }

@@ -14,7 +14,7 @@ namespace {
 using ParticleTest = testing::SceneTest;
 
 Ref<Texture> dot() {
-  return make<Texture>("dot.png", 8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+  return make<Texture>("dot.png", 8, 8, std::vector<uint8_t>(std::size_t{8} * 8 * 4, 255));
 }
 
 /// Ten a second for two seconds, each living one second.
@@ -33,7 +33,7 @@ Ref<ParticleConfig> burst() {
   return c;
 }
 
-std::vector<Vertex> drawnVertices(Ref<ParticleSystem> system) {
+std::vector<Vertex> drawnVertices(const Ref<ParticleSystem>& system) {
   DrawList list;
   RenderContext context(list);
   system->draw(context, system->worldTransform());

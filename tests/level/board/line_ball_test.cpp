@@ -74,7 +74,7 @@ TEST_F(LineBallTest, WindowsLieAlongTheFirstTwoPiecesOfTheBouncedPath) {
   EXPECT_EQ(line->bouncePoints, path.bouncePoints);
   EXPECT_EQ(line->bouncePoints[0], (engine::Vec2{400, 270}));
   EXPECT_FLOAT_EQ(line->bouncePoints[1].x, 800 - 800.0f / 24);
-  float clockwise = static_cast<float>(std::atan(0.5) * 180 / std::numbers::pi);
+  auto clockwise = static_cast<float>(std::atan(0.5) * 180 / std::numbers::pi);
   EXPECT_TRUE(line->segments[0]->isVisible());
   EXPECT_EQ(line->segments[0]->position(), line->bouncePoints[0]);
   EXPECT_NEAR(line->segments[0]->rotation(), clockwise, 1e-3);

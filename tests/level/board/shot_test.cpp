@@ -274,7 +274,7 @@ TEST_F(ShotTest, AFireBallPointsAndFliesAlongItsAimStraightUpToo) {
   };
   // It flies a screen and a half (1920 points) and grows to twice its size; straight up it points
   // straight up.
-  float across = static_cast<float>(1920 * std::cos(70 * std::numbers::pi / 180));
+  auto across = static_cast<float>(1920 * std::cos(70 * std::numbers::pi / 180));
   for (Case c : {Case{aimPoint(20), 20, 400 + across}, Case{aimPoint(-20), -20, 400 - across},
                  Case{{400, 800}, 0, 400}}) {
     playRows({"111111111111"});

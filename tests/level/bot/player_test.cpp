@@ -33,7 +33,7 @@ class BotTest : public LevelTest {
 
   static bool hasCode(const std::vector<std::string>& rows, char code) {
     return std::any_of(rows.begin(), rows.end(),
-                       [code](const std::string& r) { return r.find(code) != r.npos; });
+                       [code](const std::string& r) { return r.find(code) != std::string::npos; });
   }
 };
 
@@ -80,8 +80,10 @@ TEST_F(BotTest, ACasualBotWithASeedRepeatsItselfAndAnotherSeedDoesNot) {
   bot::BoardView seen = view();
   auto game = [&](uint32_t seed) {
     bot::Player player(bot::Style::casual, seed);
+    constexpr int kShots = 20;
     std::vector<double> aims;
-    for (int shot = 0; shot < 20; ++shot) aims.push_back(player.choose(seen).degrees);
+    aims.reserve(kShots);
+    for (int shot = 0; shot < kShots; ++shot) aims.push_back(player.choose(seen).degrees);
     return aims;
   };
   EXPECT_EQ(game(7), game(7));

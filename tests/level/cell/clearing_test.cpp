@@ -308,6 +308,7 @@ TEST_F(WaterTest, EmptiedColumnsSendADropEachAFifthOfASecondApart) {
     if (child->localZOrder() == 50000) drops.push_back(child);
   }
   std::vector<engine::Vec2> starts;
+  starts.reserve(drops.size());
   for (const auto& d : drops) starts.push_back(d->position());
   seconds(0.1f);
   EXPECT_NE(drops[0]->position(), starts[0]);

@@ -54,7 +54,7 @@ TEST_F(LevelStartTest, ThePanShowsTheLowestRowsAndTheGoalComesWhenItEnds) {
   float diameter = visible.width / 12;
   for (int rows : {3, 30}) {
     playRows(rows);
-    float r = static_cast<float>(board().bubbleNode->rowsPlusOne);
+    auto r = static_cast<float>(board().bubbleNode->rowsPlusOne);
     float extent = r * diameter / 2 * std::sqrt(3.0f) + diameter;
     float expectedY = extent > visible.height / 2 ? extent - visible.height / 2 : 0;
     int panFrames = static_cast<int>(std::lround((r / 150 * 2 + 0.5f) * 60));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ui/loading_layers.h"
 #include "core/ui/touch_blocker.h"
 #include "engine/render/sprite.h"
@@ -31,10 +33,9 @@ class BackKeyTest : public LevelPopupTest {
     frames(1);
   }
   bool curtainUp() const {
-    for (const auto& child : screen().children()) {
-      if (dynamic_cast<LoadingLayers*>(child.get())) return true;
-    }
-    return false;
+    return std::ranges::any_of(screen().children(), [](const auto& child) {
+      return dynamic_cast<LoadingLayers*>(child.get()) != nullptr;
+    });
   }
 };
 

@@ -101,7 +101,7 @@ TEST_F(LoseTest, WithNoLifeAndNoUnlimitedPeriodNoVideoIsAskedFor) {
   EXPECT_EQ(calls("showExcitationVideo"), 0u);
   EXPECT_EQ(shown<LifeLayer>(), nullptr);
   seconds(0.4f);
-  LifeLayer* livesShop = shown<LifeLayer>();
+  auto* livesShop = shown<LifeLayer>();
   ASSERT_NE(livesShop, nullptr) << "the lives shop opens instead";
   EXPECT_EQ(livesShop->localZOrder(), LifeLayer::kOnGameScreenZ);
 }

@@ -31,7 +31,7 @@ class ReviveTest : public LevelPopupTest {
   fuHuoLayer& outOfShots(bool fresh = false, int level = 1) {
     if (!fresh) kFreeReviveDue.set(false);
     runOutOfShots(level);
-    fuHuoLayer* offer = shown<fuHuoLayer>();
+    auto* offer = shown<fuHuoLayer>();
     EXPECT_NE(offer, nullptr) << "the turn end opens the offer";
     return *offer;
   }
@@ -123,7 +123,7 @@ TEST_F(ReviveTest, AVideoRevivesOnceALevelForFiveShotsAndLaterOffersCentreTheDia
   // The level runs out again: the offer hides the video.
   board().stepsLeft = 0;
   board().overAction();
-  fuHuoLayer* again = shown<fuHuoLayer>();
+  auto* again = shown<fuHuoLayer>();
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, &offer);
   EXPECT_FALSE(again->button("Button_20")->isVisible());
@@ -206,7 +206,7 @@ TEST_F(ReviveTest, FromLevelTwentyEverySecondOfferSinceTheStartClosesIntoAGiftPa
     EXPECT_EQ(kGiftTimes.get(), c.giftPack ? 3 : 2);
     EXPECT_EQ(held.expired(), c.giftPack) << "the gift pack takes the offer's place";
     EXPECT_EQ(shown<DefeltLayer>() != nullptr, !c.giftPack);
-    GiftsLayer* pack = shown<GiftsLayer>();
+    auto* pack = shown<GiftsLayer>();
     ASSERT_EQ(pack != nullptr, c.giftPack);
     if (!pack) continue;
     EXPECT_EQ(pack->giftType, GIFT_LIMITED_3) << "the third of the five for the fifth level started";

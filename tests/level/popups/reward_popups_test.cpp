@@ -114,7 +114,7 @@ TEST_F(RewardPopupsTest, AChestGrantsOnItsClaimOnlyAndAnUnclaimedChestAsItGoes) 
 TEST_F(RewardPopupsTest, CountLabelsAndTheLivesRewards) {
   struct Case {
     GetReward reward;
-    const char* text;
+    const char* text = nullptr;
   };
   const Case cases[] = {
       {{REWARD_LIFE_TIME, 7200}, " 2:00:00"},

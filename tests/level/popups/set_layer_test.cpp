@@ -37,7 +37,7 @@ class SetLayerTest : public LevelScreenTest {
   }
   /// The picture a toggle shows, by its file.
   std::string picture(std::string_view name) const {
-    auto* sprite = dynamic_cast<const engine::Sprite*>(popup->button(name)->shownPicture());
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(popup->button(name)->shownPicture());
     return sprite && sprite->spriteFrame() ? sprite->spriteFrame()->texture->path() : "";
   }
   bool shown() const { return popup->parent() != nullptr; }

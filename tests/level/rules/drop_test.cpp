@@ -105,8 +105,8 @@ TEST_F(DropTest, ACellThatFallsBelowTheScreenKeepsItsIdleUntilItRemovesItself) {
   // Thirteen full rows hang from (0, 5) alone. Dropped last, the house and the rocket of the bottom
   // row leave the screen well before their turn in the drop order comes, idle and all.
   std::vector<std::string> rows{"000001000000"};
-  for (int row = 1; row < 13; ++row) rows.push_back(row % 2 ? "45454545454" : "454545454545");
-  rows.push_back("4545454w845");
+  for (int row = 1; row < 13; ++row) rows.emplace_back(row % 2 ? "45454545454" : "454545454545");
+  rows.emplace_back("4545454w845");
   playReady(waterLevel(rows));
   engine::Ref<PopCell> house = engine::refOf(at(13, 7));
   engine::Ref<PopCell> rocket = engine::refOf(at(13, 8));

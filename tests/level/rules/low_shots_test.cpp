@@ -135,8 +135,8 @@ TEST_F(LowShotsTest, WithEveryPropOpenTheHintPointsAtEachOfThem) {
     auto distance = [&](const engine::Sprite* slot) {
       return std::abs(slot->toWorld({slot->contentSize().width / 2, 0}).x - ring->position().x);
     };
-    const auto nearest = std::ranges::min_element(slots, {}, distance);
-    pointedAt[static_cast<size_t>(nearest - slots.begin())] = true;
+    const auto nearest = std::ranges::distance(slots.begin(), std::ranges::min_element(slots, {}, distance));
+    pointedAt[static_cast<size_t>(nearest)] = true;
   }
   EXPECT_TRUE(std::ranges::all_of(pointedAt, std::identity{})) << "the vine is a slot it may pick too";
 }

@@ -1,8 +1,6 @@
 #include "level/screen/game_loading_scene.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +23,7 @@
 #include "level/screen/game_scene.h"
 #include "level/screen/level_assets.h"
 #include "level/support/level_test.h"
+#include "support/scratch_folder.h"
 
 namespace quintaro::testing {
 namespace {
@@ -123,9 +122,7 @@ TEST_F(GameLoadingSceneTest,
 }
 
 TEST_F(GameLoadingSceneTest, ASheetThatCannotBeLoadedIsAnAssetErrorNamingItNotAWaitForEver) {
-  std::filesystem::path broken =
-      std::filesystem::temp_directory_path() / fmt::format("broken_sheet_{}", ::getpid());
-  std::filesystem::create_directories(broken);
+  const testing_support::ScratchFolder broken("broken-sheet");
   std::ofstream(broken / "CellSprite.png") << "not a picture";
   std::vector<std::string> roots = engine::files::roots();
   roots.insert(roots.begin(), broken.string());
@@ -139,7 +136,6 @@ TEST_F(GameLoadingSceneTest, ASheetThatCannotBeLoadedIsAnAssetErrorNamingItNotAW
   } catch (const engine::AssetError& error) {
     EXPECT_NE(std::string(error.what()).find("CellSprite.png"), std::string::npos) << error.what();
   }
-  std::filesystem::remove_all(broken);
 }
 
 }  // namespace

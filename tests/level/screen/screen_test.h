@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +24,7 @@
 #include "sdk/sdk_util.h"
 #include "support/java_recorder.h"
 #include "support/scene_test.h"
+#include "support/scratch_folder.h"
 
 namespace quintaro::testing {
 
@@ -35,11 +34,6 @@ class LevelScreenTest : public engine::testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    root_ = std::filesystem::temp_directory_path() /
-            fmt::format("level_screen_{}_{}", ::getpid(),
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
     engine::files::setRoots({root_.string(), QUINTARO_ASSETS_DIR});
     engine::layouts::clearCache();
     engine::SpriteFrameCache::instance().clear();
@@ -58,7 +52,6 @@ class LevelScreenTest : public engine::testing::SceneTest {
     engine::input::Dispatcher::instance().reset();
     engine::Store::install(nullptr);
     engine::SpriteFrameCache::instance().clear();
-    std::filesystem::remove_all(root_);
     SceneTest::TearDown();
   }
 
@@ -94,7 +87,7 @@ class LevelScreenTest : public engine::testing::SceneTest {
   std::vector<std::string> javaCalls;
 
  private:
-  std::filesystem::path root_;
+  testing_support::ScratchFolder root_{"level-screen"};
 };
 
 }  // namespace quintaro::testing

@@ -1,5 +1,6 @@
 // The bomb and the super bomb, set off by real shots.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,7 @@ TEST_F(BombsTest, ASuperBombTakesEveryCellWithinTwoStepsAndSetsOffSpecialsAfterT
 
   board::SlotList reach = board::near18Pop(landing);
   auto reached = [&](int row, int col) {
-    for (board::Slot s : reach) {
-      if (s.row == row && s.col == col) return true;
-    }
-    return false;
+    return std::ranges::any_of(reach, [&](board::Slot s) { return s.row == row && s.col == col; });
   };
   ASSERT_TRUE(reached(4, 4)) << "the missile lies within reach";
   seconds(0.25f);

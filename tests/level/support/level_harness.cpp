@@ -1,8 +1,8 @@
 #include "level/support/level_harness.h"
 
 #include <tinyxml2.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -139,7 +139,7 @@ void LevelHarness::start(const std::string& name) {
           },
       .title =
           [this] {
-            routesTaken.push_back("title");
+            routesTaken.emplace_back("title");
             return engine::Scene::create();
           },
       .levelLoading =
@@ -153,11 +153,12 @@ void LevelHarness::start(const std::string& name) {
       .losePopup = []() -> engine::Ref<engine::Node> { return DefeltLayer::create(); },
   });
 
-  tables_ = std::filesystem::temp_directory_path() / fmt::format("level_{}_{}", ::getpid(), name);
-  std::filesystem::remove_all(tables_);
-  std::filesystem::create_directories(tables_ / "xml");
+  std::string label = "level-" + name;
+  std::replace(label.begin(), label.end(), '/', '-');  // a parameterised test's name holds slashes
+  tables_.emplace(label);
+  std::filesystem::create_directories(*tables_ / "xml");
   savedRoots_ = engine::files::roots();
-  engine::files::setRoots({tables_.string(), QUINTARO_ASSETS_DIR});
+  engine::files::setRoots({tables_->string(), QUINTARO_ASSETS_DIR});
   loadLevelAssets();
 }
 
@@ -180,7 +181,7 @@ void LevelHarness::stop() {
   engine::TextureCache::instance().clear();
   engine::TextureCache::instance().setCompletion(engine::TextureCache::Completion::AsDecoded);
   engine::files::setRoots(savedRoots_);
-  std::filesystem::remove_all(tables_);
+  tables_.reset();
   engine::java::install(nullptr);
   engine::clock::setSource({});
   engine::input::Dispatcher::instance().reset();
@@ -194,17 +195,17 @@ void LevelHarness::writeTables(const LevelSpec& plan) {
   std::string extras;
   for (const LevelSpec::Extra& extra : plan.extras) {
     extras +=
-        fmt::format("<extra row=\"{}\" col=\"{}\" type=\"{}\"/>", extra.row, extra.col, escaped(extra.type));
+        fmt::format(R"(<extra row="{}" col="{}" type="{}"/>)", extra.row, extra.col, escaped(extra.type));
   }
   std::string balls;
   for (char code : plan.scriptedBalls) balls += "<ball>" + escaped(std::string(1, code)) + "</ball>";
   auto write = [this](const std::string& name, const std::string& text) {
-    std::ofstream(tables_ / "xml" / name) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << text;
+    std::ofstream(*tables_ / "xml" / name) << R"(<?xml version="1.0" encoding="UTF-8"?>)" << text;
   };
-  write("Quintaro.xml", fmt::format("<levels><level {} gameType=\"{}\" target=\"{}\">{}</level></levels>",
+  write("Quintaro.xml", fmt::format(R"(<levels><level {} gameType="{}" target="{}">{}</level></levels>)",
                                     level, plan.gameType, plan.shots, rows));
   write("levelSpecial.xml", fmt::format("<special><level {}>{}</level></special>", level, extras));
-  write("BubbleScore.xml", fmt::format("<scores><level {} star1=\"{}\" star2=\"{}\" star3=\"{}\"/></scores>",
+  write("BubbleScore.xml", fmt::format(R"(<scores><level {} star1="{}" star2="{}" star3="{}"/></scores>)",
                                        level, plan.starScores[0], plan.starScores[1], plan.starScores[2]));
   write("PopDead.xml", plan.scriptedBalls.empty()
                            ? std::string("<levels/>")

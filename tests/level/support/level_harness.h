@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/hex_geometry.h"
 #include "engine/base/geometry.h"
+#include "support/scratch_folder.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -56,8 +58,8 @@ class LevelHarness {
   LevelHarness(const LevelHarness&) = delete;
   LevelHarness& operator=(const LevelHarness&) = delete;
 
-  /// Sets the process up for levels (`name` tells the folder of this run's tables apart), and
-  /// puts everything back as it was.
+  /// Sets the process up for levels (`name` labels the folder of this run's tables), and puts
+  /// everything back as it was.
   void start(const std::string& name);
   void stop();
 
@@ -102,7 +104,7 @@ class LevelHarness {
   /// Runs frames until `done` holds, at most `limit` seconds; false when it never does.
   bool runUntil(const std::function<bool()>& done, float limit);
 
-  std::filesystem::path tables_;
+  std::optional<testing_support::ScratchFolder> tables_;
   std::vector<std::string> savedRoots_;
   std::unique_ptr<tinyxml2::XMLDocument> levelTable_;
   std::unique_ptr<tinyxml2::XMLDocument> extrasTable_;

@@ -25,7 +25,7 @@ namespace {
 using map::LevelsButton;
 
 std::string pictureOf(const engine::Node& node) {
-  if (auto* button = dynamic_cast<const engine::ui::Button*>(&node))
+  if (const auto* button = dynamic_cast<const engine::ui::Button*>(&node))
     return pictureOf(*button->shownPicture());
   return dynamic_cast<const engine::Sprite&>(node).spriteFrame()->texture->path();
 }
@@ -198,7 +198,7 @@ TEST_F(LevelsButtonTest, TheStarOverlayShowsTheWonStarsAndPlaysWhateverTheCount)
       EXPECT_EQ(holder->childByName("star_1_" + std::to_string(i))->isVisible(), expected[i]) << i;
     }
     EXPECT_EQ(button->cameraMask(), 4);
-    auto overlay = holder->parent();
+    auto* overlay = holder->parent();
     EXPECT_EQ(overlay->runningActionCount(), 1u) << "the overlay plays frames 0 to 135";
   }
 }

@@ -20,6 +20,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "level/support/level_test.h"
+#include "support/scratch_folder.h"
 
 namespace quintaro::testing {
 namespace {
@@ -48,7 +49,6 @@ class MapPageTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    scratch_ = std::filesystem::temp_directory_path() / ("map_pages_" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch_ / "CSBs");
     for (int page = 1; page <= map::kPageCount; ++page) {
       std::ofstream(scratch_ / std::string(map::pageInfo(page).layout)) << kPageLayout;
@@ -75,7 +75,6 @@ class MapPageTest : public LevelTest {
     for (auto& button : Levels::levelsArr) button = nullptr;
     Levels::scoNode.reset();
     LevelTest::TearDown();
-    std::filesystem::remove_all(scratch_);
   }
 
   engine::Ref<MapPage> show(int page) {
@@ -84,7 +83,7 @@ class MapPageTest : public LevelTest {
     return built;
   }
 
-  std::filesystem::path scratch_;
+  testing_support::ScratchFolder scratch_{"map-pages"};
   engine::Ref<engine::Scene> screen_;
   engine::Ref<engine::Node> container_;
 };

@@ -82,7 +82,7 @@ class Daily30Test : public MapScreenTest {
     std::vector<int> days;
     const engine::Node& board = *calendar.dayButton(0).parent();
     for (const auto& child : board.children()) {
-      auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
       if (!sprite || !sprite->isVisible() || sprite->spriteFrame()->texture->path() != "users.png") continue;
       for (int day = 0; day < kCalendarDays; ++day) {
         engine::Vec2 at = calendar.dayButton(day).position();
@@ -94,7 +94,7 @@ class Daily30Test : public MapScreenTest {
   }
 
   static std::string face(const Daily30Layer& calendar, int day) {
-    auto* sprite = dynamic_cast<const engine::Sprite*>(calendar.dayButton(day).shownPicture());
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(calendar.dayButton(day).shownPicture());
     return sprite ? sprite->spriteFrame()->texture->path() : "";
   }
 
@@ -265,7 +265,7 @@ TEST_F(Daily30Test, HoldingADayShowsWhatItPaysAndWhenUntilItIsLetGo) {
     size_t rewards;
     std::string daysText;  // empty: no days label
   };
-  for (Held held :
+  for (const Held& held :
        {Held{2, 1, ""}, Held{5, 1, "You can get it\n after 0 days"},
         Held{8, 3, "You can get it\n after 3 days"}, Held{29, 3, "You can get it\n after 24 days"}}) {
     SCOPED_TRACE(held.day);

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/loading_bar.h"
 #include "rewards/milestones/milestones_test.h"
+#include "support/scratch_folder.h"
 
 namespace quintaro::testing {
 namespace {
@@ -199,21 +201,20 @@ class MilestonesWithTable : public MilestonesTest {
  protected:
   void TearDown() override {
     engine::log::setSink({});
-    if (!folder_.empty()) {
+    if (folder_) {
       engine::files::setRoots(savedRoots_);
-      std::filesystem::remove_all(folder_);
+      folder_.reset();
     }
     MilestonesTest::TearDown();
   }
   void useTable(std::string_view pages) {
-    folder_ = std::filesystem::temp_directory_path() / fmt::format("milestones_{}", ::getpid());
-    std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ / "ChengJiuJiangli.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" << pages
+    folder_.emplace("milestones");
+    std::ofstream(*folder_ / "ChengJiuJiangli.plist")
+        << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" << pages
         << "</dict></plist>";
     savedRoots_ = engine::files::roots();
     std::vector<std::string> roots = savedRoots_;
-    roots.insert(roots.begin(), folder_.string());
+    roots.insert(roots.begin(), folder_->string());
     engine::files::setRoots(roots);
     engine::log::setSink([this](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
   }
@@ -221,7 +222,7 @@ class MilestonesWithTable : public MilestonesTest {
   std::vector<std::string> logged;
 
  private:
-  std::filesystem::path folder_;
+  std::optional<testing_support::ScratchFolder> folder_;
   std::vector<std::string> savedRoots_;
 };
 

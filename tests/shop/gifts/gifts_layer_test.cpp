@@ -180,7 +180,7 @@ TEST_F(GiftsTest, TheSmallNewcomerPacksCountdownRunsToTheEndOfItsWindowAndThenCl
   for (const Case& c : {Case{1, 24}, Case{2, 31}}) {
     SCOPED_TRACE(c.hours);
     gift_keys::kGiftForNewTime.set(c.remoteHours);
-    keys::kFirstPlayTime.set(now() - c.hours * 3600 + 2 * 3600 + 5);
+    keys::kFirstPlayTime.set(now() - c.hours * kHour + 2 * kHour + 5);
     GiftsLayer& gifts = openOnMap(GIFT_NEWCOMER_SMALL);
     EXPECT_EQ(gifts.newcomerHours, c.hours);
     auto label = gifts.child<engine::Label>("jishi_2");
@@ -189,7 +189,7 @@ TEST_F(GiftsTest, TheSmallNewcomerPacksCountdownRunsToTheEndOfItsWindowAndThenCl
     run(1);
     EXPECT_EQ(label->string(), "02:00:04") << "as it runs";
   }
-  keys::kFirstPlayTime.set(now() - 24 * 3600 + 2);
+  keys::kFirstPlayTime.set(now() - 24 * kHour + 2);
   gift_keys::kGiftForNewTime.set(1);
   GiftsLayer& gifts = openOnMap(GIFT_NEWCOMER_SMALL);
   EXPECT_EQ(gifts.child<engine::Label>("jishi_2")->string(), "0:2");
@@ -202,7 +202,7 @@ TEST_F(GiftsTest, TheDailySalesCountDownToMidnightUnpaddedAtFirstAndPaddedFromTh
   // Each opens at 23:30 UTC.
   for (int kind = GIFT_LIMITED_1; kind <= GIFT_LIMITED_4; ++kind) {
     SCOPED_TRACE(kind);
-    useClock(kNoonUtc + 11 * 3600 + 30 * 60);
+    useClock(kNoonUtc + 11 * kHour + 30 * kMinute);
     auto gifts = GiftsLayer::createWithType(static_cast<GIFT_TYPE>(kind));
     auto label = gifts->child<engine::Label>("jishi_1");
     EXPECT_TRUE(label->isVisible());
@@ -241,7 +241,7 @@ TEST_F(GiftsTest, TheAdventureGiftIsClaimedOnceAndClosingItsRewardOpensTheNextLe
 }
 
 TEST_F(GiftsTest, TheFreeNewcomerGiftCannotBeTakenAgainWhileItsPopupCloses) {
-  keys::kFirstPlayTime.set(now() - 30 * 3600);
+  keys::kFirstPlayTime.set(now() - 30 * kHour);
   GiftsLayer& gifts = openOnMap(GIFT_NEWCOMER_FREE);
   EXPECT_EQ(gifts.child<engine::Label>("jishi")->string(), "18:00:00");
   tapBuy(gifts);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,7 @@ class GiftsTest : public LevelPopupTest {
     engine::clock::setSource([this] { return clockStart_ + clockFrames_ * 1'000'000 / 60; });
   }
   void run(float s) {
-    int steps = static_cast<int>(s * 60 + 0.5f);
+    auto steps = static_cast<int>(std::lround(s * 60));
     for (int i = 0; i < steps; ++i) {
       ++clockFrames_;
       frames(1);
@@ -84,6 +85,8 @@ class GiftsTest : public LevelPopupTest {
 
   /// 12:00 UTC on 15 June 2026.
   static constexpr int64_t kNoonUtc = 1781524800;
+  static constexpr int64_t kMinute = 60;
+  static constexpr int64_t kHour = 60 * kMinute;
 
  private:
   int64_t clockStart_ = 0;

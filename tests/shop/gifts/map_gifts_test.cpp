@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/services/common_tool.h"
 #include "core/services/day_keys.h"
 #include "core/shop/gifts/gift_keys.h"
@@ -17,7 +19,7 @@
 namespace quintaro::testing {
 namespace {
 
-constexpr int kHour = 3600;
+constexpr int64_t kHour = 3600;
 
 class MapGifts : public MapScreenTest {
  protected:

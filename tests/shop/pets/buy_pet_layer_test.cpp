@@ -34,8 +34,8 @@ const PetSale kChick{3,   PET_CHICK,       kDiamondBalance,       "zuanshi_3",
 TEST_F(PetShopTest, AnExactBalanceBuysThePetAndOneShortBuysNothing) {
   struct Case {
     PetSale sale;
-    int balance;
-    bool bought;
+    int balance = 0;
+    bool bought = false;
   };
   for (const Case& c : {Case{kRabbit, 10000, true}, Case{kRabbit, 9999, false}, Case{kChick, 800, true},
                         Case{kChick, 799, false}}) {
@@ -46,7 +46,7 @@ TEST_F(PetShopTest, AnExactBalanceBuysThePetAndOneShortBuysNothing) {
     javaCalls.clear();
     StartLayer& popup = open(3);
     tapPet(popup, c.sale.page);
-    BuyPetLayer* offer = childOf<BuyPetLayer>(popup);
+    auto* offer = childOf<BuyPetLayer>(popup);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->localZOrder(), BuyPetLayer::kZ);
     auto price = offer->child(c.sale.priceLabel);
@@ -66,7 +66,7 @@ TEST_F(PetShopTest, AnExactBalanceBuysThePetAndOneShortBuysNothing) {
       auto closed = std::find_if(javaCalls.begin(), javaCalls.end(),
                                  [](const std::string& call) { return call.starts_with("closeAd(2)"); });
       EXPECT_LT(shown, closed) << "the shop is made before the shop advertisement is closed";
-      ShopLayer* shop = childOf<ShopLayer>(*offer);
+      auto* shop = childOf<ShopLayer>(*offer);
       ASSERT_NE(shop, nullptr) << "the shop opens above the offer";
       EXPECT_EQ(shop->localZOrder(), 10000);
       EXPECT_EQ(shop->currentTab, c.sale.shopTab);

@@ -35,7 +35,7 @@ TEST_F(PetShopTest, TheElfBoughtFromTheCarouselIsGrantedOnceAndCelebratedThere) 
   kDiamondBalance.set(0);
   StartLayer& popup = open(3);
   tapPet(popup, kElfPage);
-  EstelSaleLayer* sale = childOf<EstelSaleLayer>(popup);
+  auto* sale = childOf<EstelSaleLayer>(popup);
   ASSERT_NE(sale, nullptr);
   EXPECT_EQ(sale->localZOrder(), EstelSaleLayer::kStartZ);
   EXPECT_EQ(calls("UMUserAgent(event, Eatel_Sale_show"), 1u);

@@ -61,8 +61,8 @@ class PropPurchaseTest : public StartLayerTest {
 
 TEST_F(PropPurchaseTest, ThePacksShowTheirPricesInTheSlotsCurrency) {
   struct Case {
-    int index;
-    bool coins;
+    int index = 0;
+    bool coins = false;
     std::array<std::string, 5> labels;  // the three prices, then the full prices of packs 3 and 9
   };
   for (const Case& c : {Case{0, true, {"1000", "2700", "6300", "3000", "9000"}},

@@ -200,7 +200,7 @@ TEST_F(ShopDeals, TheRefreshTakesExactlyTwentyFiveDiamondsAndPutsEveryDealBackIn
 
 TEST_F(ShopDeals, TheVideoGivesFiveDiamondsOnlyForItsOwnAnswerAndThenCoolsDownForThreeMinutes) {
   ShopLayer& opened = openDeals();
-  engine::ui::Button& video = dynamic_cast<engine::ui::Button&>(in(opened, "dikuai_0_1_0_0_0"));
+  auto& video = dynamic_cast<engine::ui::Button&>(in(opened, "dikuai_0_1_0_0_0"));
   ASSERT_TRUE(video.isVisible()) << "a video is ready past level 4";
   tapNode(video);
   EXPECT_EQ(SDKUtil::getInstance().videoRequester, VIDEO_REQ_SHOP_DIAMONDS);

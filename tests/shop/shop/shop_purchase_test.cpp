@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/services/common_tool.h"
@@ -28,10 +29,9 @@ class ShopPurchase : public ShopTest {
     return in(opened, gift ? "Button_3_0" : "Button_5", &in(opened, row));
   }
   bool rewardShown() const {
-    for (const auto& child : shop().children()) {
-      if (dynamic_cast<GetRewardLayers*>(child.get())) return true;
-    }
-    return false;
+    return std::ranges::any_of(shop().children(), [](const auto& child) {
+      return dynamic_cast<GetRewardLayers*>(child.get()) != nullptr;
+    });
   }
 };
 

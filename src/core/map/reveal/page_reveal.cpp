@@ -91,6 +91,47 @@ void barsBack(LevelScene& map, float seconds) {
   reveal::fadeInBars(map, seconds);
 }
 
+/// The first page's last steps: the map opens for play, level 1 shows its stars and level 2's
+/// popup comes.
+void openFirstPage(LevelScene& map) {
+  map.scrollView->setEnabled(true);
+  map.pageBusy = false;
+  if (map::LevelsButton* levelOne = reveal::pageButton(*map.currentPage, 0)) {
+    levelOne->starAction(kLevelStars.get(1));
+  }
+  barsBack(map, kBarsBack);
+  remask(map);
+  map.after(kStarsSeconds, [&map] {
+    reveal::fadeInBars(map, kBarsFade);
+    map.markCurrentLevelOn(*map.currentPage, 2);
+    remask(map);
+    map.after(kPopupAfter, [&map] {
+      removeTouchBlocker(map);
+      map.openStartLayer(2);
+    });
+  });
+}
+
+/// Once the bird has flown over the first page: its first two levels are marked, then it opens.
+void markFirstPage(LevelScene& map) {
+  map.scrollView->scrollToBottom(kFirstScrollDown, ScrollEasing::EaseOut);
+  map.after(kFirstMarkAfter, [&map] {
+    map::LevelsButton* first = reveal::pageButton(*map.currentPage, 0);
+    map::LevelsButton* second = reveal::pageButton(*map.currentPage, 1);
+    if (second) reveal::tapOpensStart(map, *second, 2);
+    if (first) first->showCurrLevel();
+    remask(map);
+    map.after(kFirstEndLookAfter, [&map] {
+      if (map::LevelsButton* levelOne = reveal::pageButton(*map.currentPage, 0)) {
+        levelOne->showEndAction();
+        reveal::tapOpensStart(map, *levelOne, 1);
+      }
+      remask(map);
+      map.after(kFirstOpenAfter, [&map] { openFirstPage(map); });
+    });
+  });
+}
+
 void revealFirstPage(LevelScene& map) {
   engine::Size visible = engine::Director::instance().visibleSize();
   engine::Node& page = *map.currentPage;
@@ -104,42 +145,7 @@ void revealFirstPage(LevelScene& map) {
   (root ? *root : page).addChild(bird, kBirdZ);
   remask(map);
 
-  auto flown = [&map] {
-    map.scrollView->scrollToBottom(kFirstScrollDown, ScrollEasing::EaseOut);
-    map.after(kFirstMarkAfter, [&map] {
-      map::LevelsButton* first = reveal::pageButton(*map.currentPage, 0);
-      map::LevelsButton* second = reveal::pageButton(*map.currentPage, 1);
-      if (second) reveal::tapOpensStart(map, *second, 2);
-      if (first) first->showCurrLevel();
-      remask(map);
-      map.after(kFirstEndLookAfter, [&map] {
-        if (map::LevelsButton* levelOne = reveal::pageButton(*map.currentPage, 0)) {
-          levelOne->showEndAction();
-          reveal::tapOpensStart(map, *levelOne, 1);
-        }
-        remask(map);
-        map.after(kFirstOpenAfter, [&map] {
-          map.scrollView->setEnabled(true);
-          map.pageBusy = false;
-          if (map::LevelsButton* levelOne = reveal::pageButton(*map.currentPage, 0)) {
-            levelOne->starAction(kLevelStars.get(1));
-          }
-          barsBack(map, kBarsBack);
-          remask(map);
-          map.after(kStarsSeconds, [&map] {
-            reveal::fadeInBars(map, kBarsFade);
-            map.markCurrentLevelOn(*map.currentPage, 2);
-            remask(map);
-            map.after(kPopupAfter, [&map] {
-              removeTouchBlocker(map);
-              map.openStartLayer(2);
-            });
-          });
-        });
-      });
-    });
-  };
-  bird->runAction(engine::sequence(flight(1, kFirstFlight), engine::call(flown)));
+  bird->runAction(engine::sequence(flight(1, kFirstFlight), engine::call([&map] { markFirstPage(map); })));
 }
 
 void revealNextPage(LevelScene& map, int page) {

@@ -161,7 +161,7 @@ void LevelScene::loadMap(int page, int index) {
     return;
   }
   engine::Weak<LevelScene> self = engine::weakOf(this);
-  cache.loadAsync(file, [self](engine::Ref<engine::Texture> texture) {
+  cache.loadAsync(file, [self](const engine::Ref<engine::Texture>& texture) {
     if (auto map = self.lock()) map->loadingCallBack(texture);
   });
 }
@@ -347,7 +347,7 @@ engine::Ref<engine::Node> LevelScene::buildLoader(bool top) {
   }
   float half = groove->contentSize().width * groove->scaleX() / 2;
   knob->setPositionX(half);
-  for (engine::Ref<engine::Node> part :
+  for (const engine::Ref<engine::Node>& part :
        {engine::Ref<engine::Node>(badge), engine::Ref<engine::Node>(groove), engine::Ref<engine::Node>(bar),
         engine::Ref<engine::Node>(knob), engine::Ref<engine::Node>(label)})
     loader->addChild(part);

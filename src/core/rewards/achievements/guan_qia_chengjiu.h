@@ -8,12 +8,10 @@
 #include "engine/base/handle.h"
 #include "engine/scene/shown.h"
 
-namespace engine {
-namespace ui {
+namespace engine::ui {
 class Button;
 class ScrollView;
-}  // namespace ui
-}  // namespace engine
+}  // namespace engine::ui
 
 namespace quintaro {
 
@@ -35,9 +33,9 @@ class GuanQiaChengJiu : public BaseLayer, public engine::PopupClass {
 
   void createCells();
   void reloadData();
-  /// The list follows a row that opened, or closed; `row` is its index in decimal.
-  void openItem(std::string_view row);
-  void closeItem(std::string_view row);
+  /// The list follows a row that opened, or closed; `text` is its index in decimal.
+  void openItem(std::string_view text);
+  void closeItem(std::string_view text);
   /// Every row again from the stored counters, the layout left as it is.
   void reflashAllCell();
   void removeLayer();

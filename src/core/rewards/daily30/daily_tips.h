@@ -15,7 +15,7 @@ namespace quintaro {
 class DailyTips : public engine::Node {
  public:
   static engine::Ref<DailyTips> createWithRewardType(RewardBundle rewards, int daysLeft);
-  virtual bool initWithRewardType(RewardBundle rewards, int daysLeft);
+  virtual bool initWithRewardType(RewardBundle given, int left);
 
   RewardBundle rewards;
   /// 0 for the next claim, negative for a day already claimed.

@@ -53,7 +53,7 @@ class BuyPropLayer : public Popup, public engine::PopupClass {
 
   static engine::Ref<BuyPropLayer> createWithType(BUY_PROP_TYPE kind);
 
-  virtual bool initWithType(BUY_PROP_TYPE kind);
+  virtual bool initWithType(BUY_PROP_TYPE type);
   void initUi();
   /// Grants a paid purchase by its index (colour 0, bomb 1, vine 2, ten shots 3) when `ok` is 1.
   bool buySuccessCallBack(int purchaseIndex, int ok);

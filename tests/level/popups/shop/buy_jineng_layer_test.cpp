@@ -50,7 +50,7 @@ class SkillChargeTest : public LevelPopupTest {
   BuyJiNengLayer* tapMeter() {
     board().setTemperture(3);
     tapNode(meterTapArea());
-    BuyJiNengLayer* popup = shown<BuyJiNengLayer>();
+    auto* popup = shown<BuyJiNengLayer>();
     if (popup) seconds(0.6f);  // opened
     return popup;
   }

@@ -71,7 +71,7 @@ TEST_F(BuyPropTest, TenShotsFromTheOfferCostThreeHundredDiamondsAndArriveAfterTh
   playDownTo(5);
   ASSERT_TRUE(board().tenBallButton->isVisible());
   tapNode(*board().tenBallButton);
-  BuyPropLayer* popup = shown<BuyPropLayer>();
+  auto* popup = shown<BuyPropLayer>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->localZOrder(), BuyPropLayer::kZ);
   EXPECT_NE(popup->tag(), BuyPropLayer::kHiddenTag);
