@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -58,12 +60,19 @@ bool onScreen(const engine::Rect& box, engine::Size screen) {
          box.origin.y + box.size.height > 0;
 }
 
-/// How often a shown node is picked for a tap: an enabled button most, any other widget that takes
-/// touches next, and a bare named node or text least.
-int tapWeight(engine::Node& node) {
-  if (auto* button = dynamic_cast<engine::ui::Button*>(&node)) return button->isEnabled() ? 8 : 1;
-  if (auto* widget = dynamic_cast<engine::ui::Widget*>(&node)) return widget->isTouchEnabled() ? 4 : 1;
-  return 1;
+/// What a shown node is to a tap: an enabled button, any other widget that takes touches, or
+/// anything else (a disabled button or widget, a bare named node, a text).
+enum TapKind : uint8_t { kButton, kWidget, kOther, kTapKinds };
+
+/// How often a tap goes to each kind, however many of each are shown: a popup drawn from a hundred
+/// named parts still has its few buttons tapped most.
+constexpr std::array<int, kTapKinds> kTapKindWeights{6, 3, 1};
+
+TapKind tapKind(engine::Node& node) {
+  if (auto* button = dynamic_cast<engine::ui::Button*>(&node)) return button->isEnabled() ? kButton : kOther;
+  if (auto* widget = dynamic_cast<engine::ui::Widget*>(&node))
+    return widget->isTouchEnabled() ? kWidget : kOther;
+  return kOther;
 }
 
 /// Every visible widget that takes touches, named or not: a tutorial's tap target is often a bare
@@ -125,16 +134,18 @@ void Monkey::tapShown() {
   std::vector<engine::Node*> nodes;
   for (const ShownNode& shown : visibleNodes(*scene)) nodes.push_back(shown.node);
   touchables(*scene, nodes);
-  std::vector<engine::Rect> boxes;
-  std::vector<int> weights;
+  std::array<std::vector<engine::Rect>, kTapKinds> boxes;
   for (engine::Node* node : nodes) {
     engine::Rect box = screenBox(*scene, *node);
-    if (!onScreen(box, screen)) continue;
-    boxes.push_back(box);
-    weights.push_back(tapWeight(*node));
+    if (onScreen(box, screen)) boxes[tapKind(*node)].push_back(box);
   }
-  if (boxes.empty()) return tapAnywhere();
-  engine::Rect box = boxes[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+  std::array<int, kTapKinds> weights{};
+  for (size_t kind = 0; kind < boxes.size(); ++kind)
+    weights[kind] = boxes[kind].empty() ? 0 : kTapKindWeights[kind];
+  if (std::ranges::all_of(weights, [](int weight) { return weight == 0; })) return tapAnywhere();
+  const std::vector<engine::Rect>& kind =
+      boxes[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+  engine::Rect box = kind[static_cast<size_t>(draw(0, static_cast<int>(kind.size()) - 1))];
   std::uniform_real_distribution<float> across(0.25f, 0.75f);
   press({box.origin.x + box.size.width * across(random_), box.origin.y + box.size.height * across(random_)});
 }
