@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -63,26 +64,19 @@ std::vector<std::string> playOnce(const std::set<int>& levels, int seed) {
         "the driver stopped after {} games (status {}):\n{}", games.size(), finished.status,
         finished.err.substr(finished.err.size() > 2000 ? finished.err.size() - 2000 : 0));
   }
-  games.resize(levels.size(), "{\"ok\":false,\"error\":\"no answer\"}");
+  games.resize(levels.size(), R"({"ok":false,"error":"no answer"})");
   return games;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: every_level_wins FIRST LAST\n";
-    return 2;
-  }
-  int first = argument(argv[1]);
-  int last = argument(argv[2]);
+/// Plays levels `first` to `last` until each is won or has had its tries; 1 when any was not won.
+int playAll(int first, int last) {
   std::set<int> waiting;
   for (int level : levelsInTable()) {
     if (level >= first && level <= last) waiting.insert(level);
   }
   bool failed = false;
   for (int level = first; level <= last; ++level) {
-    if (waiting.count(level)) continue;
+    if (waiting.contains(level)) continue;
     std::cerr << fmt::format("level {} is not in the table\n", level);
     failed = true;
   }
@@ -96,7 +90,7 @@ int main(int argc, char** argv) {
       const std::string& answer = games[i++];
       tries[level].push_back(answer);
       nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
-      if (!parsed.is_object() || parsed.value("ok", false) != true || !parsed.contains("won")) {
+      if (!parsed.is_object() || !parsed.value("ok", false) || !parsed.contains("won")) {
         broken[level] = answer;
       } else if (!parsed["won"].get<bool>()) {
         stillWaiting.insert(level);
@@ -112,4 +106,19 @@ int main(int argc, char** argv) {
   std::cout << fmt::format("levels {} to {}: {} broken, {} not won\n", first, last, broken.size(),
                            waiting.size());
   return failed || !broken.empty() || !waiting.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: every_level_wins FIRST LAST\n";
+    return 2;
+  }
+  try {
+    return playAll(argument(argv[1]), argument(argv[2]));
+  } catch (const std::exception& error) {
+    std::cerr << "every_level_wins: stopped: " << error.what() << "\n";
+    return 1;
+  }
 }
