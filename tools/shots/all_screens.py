@@ -40,14 +40,27 @@ def read_tour(path):
     return clock, stops
 
 
-def shoot(drive, clock, name, commands, height, out):
-    picture = out / f"{name}_{height}.png"
-    script = "\n".join(commands + [f"screenshot {picture}"]) + "\n"
+def run_drive(drive, clock, commands, height):
+    """Runs one driver on these commands, drawn off screen at WIDTH x `height`; whether it ended
+    well, its answers that were not ok, and the end of what it wrote to stderr."""
     run = subprocess.run(
         [str(drive), "--render", "--size", f"{WIDTH}x{height}", "--seed", "1", "--clock", clock],
-        input=script, capture_output=True, text=True, timeout=600, check=False)
+        input="\n".join(commands) + "\n", capture_output=True, text=True, timeout=600, check=False)
     failed = [line for line in run.stdout.splitlines() if '"ok":false' in line]
-    return picture, run.returncode == 0 and picture.exists(), failed
+    return run.returncode == 0 and not failed, failed, run.stderr.strip()[-500:]
+
+
+def run_drive_or_stop(drive, clock, commands, height):
+    """As run_drive, but stops the program when the driver did not end well."""
+    fine, failed, errors = run_drive(drive, clock, commands, height)
+    if not fine:
+        raise SystemExit(f"the driver failed: {'; '.join(failed) or errors}")
+
+
+def shoot(drive, clock, name, commands, height, out):
+    picture = out / f"{name}_{height}.png"
+    fine, failed, _ = run_drive(drive, clock, commands + [f"screenshot {picture}"], height)
+    return picture, fine and picture.exists(), failed
 
 
 def main():

@@ -13,13 +13,12 @@ import argparse
 import concurrent.futures
 import pathlib
 import re
-import subprocess
 import sys
 import tempfile
 
 from PIL import Image
 
-from all_screens import ROOT, WIDTH
+from all_screens import ROOT, TOUR, read_tour, run_drive
 
 HEIGHT = 1280
 TABLE = ROOT / "src" / "level" / "guide" / "card_table.cpp"
@@ -35,7 +34,6 @@ COLUMNS = 6
 SHOWN_WIDTH = 250
 GAP = 6
 BACKGROUND = (40, 30, 24)
-CLOCK = "2026-01-31T10:00:00"
 
 
 def cards():
@@ -52,21 +50,19 @@ def cards():
 
 
 def commands(level, popup, seconds, picture):
-    """From the title to the card of `level`, with today's sign-ins done so that no calendar opens."""
+    """From the title to the card of `level`, with today's sign-ins done (the tour's clock is the 31st
+    day of the year) so that no calendar opens."""
     return ["until MainScene 60", "set LastDailyDay int 31", "set Last30DailyDay int 31",
             f"set CURR_LEVEL int {max(level - 1, 1)}", f"level {level}", f"until {popup} 10",
             f"wait {seconds:.3f}", f"screenshot {picture}"]
 
 
-def shoot(drive, card, scratch):
+def shoot(drive, clock, card, scratch):
     level = card[0]
     picture = scratch / f"card_{level}.png"
-    script = "\n".join(commands(*card, picture)) + "\n"
-    run = subprocess.run([str(drive), "--render", "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--clock", CLOCK],
-                         input=script, capture_output=True, text=True, timeout=600, check=False)
-    failed = [line for line in run.stdout.splitlines() if '"ok":false' in line]
-    if run.returncode != 0 or failed or not picture.exists():
-        raise SystemExit(f"level {level}: {'; '.join(failed) or run.stderr.strip()[-500:]}")
+    fine, failed, errors = run_drive(drive, clock, commands(*card, picture), HEIGHT)
+    if not fine or not picture.exists():
+        raise SystemExit(f"level {level}: {'; '.join(failed) or errors}")
     return picture
 
 
@@ -90,9 +86,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     args = parser.parse_args()
     drive = args.drive.resolve()
+    clock, _ = read_tour(TOUR)
     with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         scratch = pathlib.Path(folder)
-        pictures = list(pool.map(lambda card: shoot(drive, card, scratch), cards()))
+        pictures = list(pool.map(lambda card: shoot(drive, clock, card, scratch), cards()))
         lay_out(pictures).save(args.out, optimize=True)
     print(f"{len(pictures)} cards in {args.out}")
     return 0

@@ -12,13 +12,12 @@ OUT_DIR is docs/pictures by default.
 
 import argparse
 import pathlib
-import subprocess
 import sys
 import tempfile
 
 from PIL import Image
 
-from all_screens import ROOT, TOUR, WIDTH, read_tour
+from all_screens import ROOT, TOUR, read_tour, run_drive_or_stop
 
 HEIGHT = 1280
 SHOWN_WIDTH = 360
@@ -40,17 +39,6 @@ COLOURS = 128  # a palette for each frame; the GIF stays near 1.2 MB
 ANIMATION = "shot.gif"
 
 
-def run_drive(drive, clock, commands):
-    """Runs one driver on these commands; stops the program with the first command not ok."""
-    script = "\n".join(commands) + "\n"
-    run = subprocess.run(
-        [str(drive), "--render", "--size", f"{WIDTH}x{HEIGHT}", "--seed", "1", "--clock", clock],
-        input=script, capture_output=True, text=True, timeout=600, check=False)
-    failed = [line for line in run.stdout.splitlines() if '"ok":false' in line]
-    if run.returncode != 0 or failed:
-        raise SystemExit(f"the driver failed: {'; '.join(failed) or run.stderr.strip()[-500:]}")
-
-
 def shown(path):
     """The screenshot at the README's width, as an RGB picture."""
     picture = Image.open(path).convert("RGB")
@@ -61,7 +49,7 @@ def shown(path):
 def take_stills(drive, clock, stops, scratch, out):
     for name, stop, more in STILLS:
         raw = scratch / name
-        run_drive(drive, clock, stops[stop] + more + [f"screenshot {raw}"])
+        run_drive_or_stop(drive, clock, stops[stop] + more + [f"screenshot {raw}"], HEIGHT)
         shown(raw).save(out / name, optimize=True)
 
 
@@ -70,7 +58,7 @@ def take_animation(drive, clock, stops, scratch, out):
     steps = [SHOT]
     for frame in frames:
         steps += [f"screenshot {frame}", f"wait {FRAMES_APART / 60:.4f}"]
-    run_drive(drive, clock, stops[SHOT_STOP] + SHOT_SETUP + steps)
+    run_drive_or_stop(drive, clock, stops[SHOT_STOP] + SHOT_SETUP + steps, HEIGHT)
     pictures = [shown(frame).quantize(colors=COLOURS, method=Image.Quantize.MEDIANCUT) for frame in frames]
     pictures[0].save(out / ANIMATION, save_all=True, append_images=pictures[1:], optimize=True,
                      duration=10 * round(FRAMES_APART * 100 / 60), loop=0)  # GIF counts hundredths
